@@ -1,0 +1,7 @@
+#include "business/meeting.h"
+
+namespace business {
+
+void advanceMeeting(game::Game&) {}  // not built yet
+
+}  // namespace business

@@ -1,0 +1,9 @@
+#include "business/ppv_screen.h"
+
+#include "game/game.h"
+
+namespace business {
+
+PpvScreen::PpvScreen(game::Game& game) : ui::Screen(game.desktop, "Form25") {}
+
+}  // namespace business

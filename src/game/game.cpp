@@ -1,0 +1,38 @@
+#include "game/game.h"
+
+#include "shell/startup.h"
+
+namespace game {
+
+Game::Game(platform::Services services)
+    : dice(services.dice),
+      dialogs(services.dialogs),
+      clock(services.clock),
+      pictures(services.pictures),
+      files(services.files) {}
+
+void Game::start() {
+    dispatch([this] { shell::startProgram(*this); });
+}
+
+bool Game::dispatch(const std::function<void()>& handler) {
+    if (ended_) return false;
+    try {
+        handler();
+    } catch (const ProgramEnd&) {
+        ended_ = true;
+    }
+    return !ended_;
+}
+
+bool loadPicture(Game& game, ui::Image& image, const std::string& file) {
+    auto path = game.pictures.load(game.files, file);
+    if (!path) {
+        game.dialogs.inform("The picture \"" + file + "\" could not be shown: the file is missing or is not a picture.");
+        return false;
+    }
+    image.picture = *path;
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+#include "ui/screen.h"
+
+namespace game { class Game; }
+
+namespace merchandise {
+
+class MerchandiseScreen : public ui::Screen {
+public:
+    explicit MerchandiseScreen(game::Game& game);
+};
+
+}  // namespace merchandise

@@ -1,0 +1,9 @@
+#pragma once
+namespace game { class Game; }
+
+namespace saves {
+
+// "LOAD SAVED GAME": the load panel in place of the title menu.
+void openloadpanel(game::Game& game);
+
+}  // namespace saves

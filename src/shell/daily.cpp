@@ -1,0 +1,7 @@
+#include "shell/daily.h"
+
+namespace shell {
+
+void nextday(game::Game&) {}  // not built yet
+
+}  // namespace shell

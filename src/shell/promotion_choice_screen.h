@@ -1,0 +1,13 @@
+#pragma once
+#include "ui/screen.h"
+
+namespace game { class Game; }
+
+namespace shell {
+
+class PromotionChoiceScreen : public ui::Screen {
+public:
+    explicit PromotionChoiceScreen(game::Game& game);
+};
+
+}  // namespace shell

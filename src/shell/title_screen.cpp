@@ -1,0 +1,37 @@
+#include "shell/title_screen.h"
+
+#include "game/game.h"
+#include "saves/load.h"
+#include "shell/new_game.h"
+#include "shell/startup.h"
+
+namespace shell {
+
+TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
+    // A white frame round the picture and the menu column.
+    constexpr int left = 162, top = 40, width = 700;
+    frame.place(left, top, width, 690);
+    frame.borderWidth = 3;
+    titlePicture.place(left + 3, top + 3, width - 6, 330);
+
+    ui::Line* rules[] = {&ruleAboveNewGame, &ruleAboveLoad, &ruleAboveExit, &ruleAboveBackground, &ruleBelowMenu};
+    ui::Label* entries[] = {&startNewGame, &openLoadPanel, &exitGame, &changeBackground};
+    int y = top + 380;
+    for (int i = 0; i < 5; ++i) {
+        rules[i]->between(left, y, left + width, y);
+        rules[i]->width = 2;
+        if (i == 4) break;
+        ui::Label& e = *entries[i];
+        e.font.points = 14.25;
+        e.align = ui::Align::Centre;
+        e.place(left, y + 18, width, 36);
+        y += 72;
+    }
+
+    startNewGame.onClick = [&game] { startnewgame(game); };
+    openLoadPanel.onClick = [&game] { saves::openloadpanel(game); };
+    exitGame.onClick = [&game] { exitFromTitle(game); };
+    changeBackground.onClick = [&game] { shell::changeBackground(game); };
+}
+
+}  // namespace shell

@@ -1,0 +1,9 @@
+#include "shownight/playback_screen.h"
+
+#include "game/game.h"
+
+namespace shownight {
+
+PlaybackScreen::PlaybackScreen(game::Game& game) : ui::Screen(game.desktop, "Form17") {}
+
+}  // namespace shownight

@@ -1,0 +1,40 @@
+#pragma once
+// The comma-field syntax of the data files: fields end at a comma or a line
+// end, blanks before a field are skipped, a field in double quotes keeps its
+// commas and blanks, an unquoted number is stored in plain decimal form, and
+// records are counted in fields, not lines.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace state {
+
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view content) : s_(content) {}
+
+    // Tested before each record. Only blank lines left count as the end, so a
+    // trailing blank line never starts a record of empty fields.
+    bool atEnd() const;
+    // True when not a single character is left; inside a record only this ends it.
+    bool exhausted() const { return pos_ >= s_.size(); }
+    std::string next();
+
+private:
+    void skipLineEnd();
+    std::string_view s_;
+    size_t pos_ = 0;
+};
+
+using Record = std::vector<std::string>;
+
+// Reads every record of `fields` fields. A file that ends inside a record
+// throws FieldError saying which record is cut short.
+std::vector<Record> readRecords(std::string_view content, int fields);
+
+}  // namespace state

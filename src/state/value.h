@@ -1,0 +1,24 @@
+#pragma once
+// Every stored value is text; these convert between text and numbers the way
+// the game's rules expect.
+#include <string>
+#include <string_view>
+
+namespace state {
+
+// The number the text begins with, after leading blanks ("" and "abc" read 0,
+// "5 weeks" reads 5, ".94" reads 0.94).
+double val(std::string_view s);
+
+// Shortest decimal text of at most 15 significant digits, no trailing zeros,
+// no thousands separators ("61.6666666666667", "75", "0.5", "-2.5").
+std::string text(double x);
+
+// Rounds down, towards minus infinity.
+double Int(double x);
+
+// True when the whole text (no blanks) is a plain decimal number: optional
+// sign, digits, optional point and digits, at least one digit.
+bool isPlainNumber(std::string_view s);
+
+}  // namespace state

@@ -1,0 +1,103 @@
+#include "ui/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+Control::Control(Screen& owner, std::string name, Kind kind)
+    : owner_(owner), name_(std::move(name)), kind_(kind) {
+    owner_.controls_.push_back(this);
+}
+
+void Control::click() {
+    if (visible && enabled && onClick) onClick();
+}
+
+void Control::mouseMove(int x, int y) {
+    if (visible && enabled && onMouseMove) onMouseMove(x, y);
+}
+
+std::string ListBox::item(int i) const {
+    return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : std::string();
+}
+
+void ListBox::pick(int i) {
+    if (!visible || !enabled || i < 0 || i >= static_cast<int>(items.size())) return;
+    index = i;
+    if (onClick) onClick();
+}
+
+void ComboBox::pick(int i) {
+    if (!visible || !enabled || i < 0 || i >= static_cast<int>(items.size())) return;
+    index = i;
+    text = items[i];
+    if (onClick) onClick();
+}
+
+void TextBox::type(const std::string& typed) {
+    text = typed;
+    if (onChange) onChange();
+}
+
+void Line::between(int ax, int ay, int bx, int by) {
+    x1 = ax;
+    y1 = ay;
+    x2 = bx;
+    y2 = by;
+    rect = {std::min(ax, bx), std::min(ay, by), std::max(std::abs(bx - ax), 1), std::max(std::abs(by - ay), 1)};
+}
+
+std::string FileList::item(int i) const {
+    return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : std::string();
+}
+
+void FileList::pick(int i) {
+    if (!visible || !enabled || i < 0 || i >= static_cast<int>(items.size())) return;
+    index = i;
+    if (onClick) onClick();
+}
+
+Timer::Timer(Screen& owner, std::string name, int intervalMs) : interval(intervalMs), name_(std::move(name)) {
+    owner.timers_.push_back(this);
+}
+
+void Timer::fire() {
+    if (enabled && onTimer) onTimer();
+}
+
+Screen::Screen(Desktop& desktop, std::string name) : desktop_(desktop), name_(std::move(name)) {
+    desktop_.screens_.push_back(this);
+}
+
+void Screen::show() {
+    visible_ = true;
+    order_ = ++desktop_.counter_;
+}
+
+void Screen::hide() { visible_ = false; }
+
+void Screen::keyDown(Key k) {
+    if (onKeyDown) onKeyDown(k);
+}
+
+Control* Screen::find(const std::string& name) const {
+    for (Control* c : controls_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+Screen* Desktop::top() const {
+    Screen* best = nullptr;
+    for (Screen* s : screens_)
+        if (s->visible() && (!best || s->order() > best->order())) best = s;
+    return best;
+}
+
+Screen* Desktop::find(const std::string& name) const {
+    for (Screen* s : screens_)
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,255 @@
+#pragma once
+// The toolkit-neutral screen model. Game code and tests speak to it as the
+// player does (label.click(), screen.keyDown(Key::Space), timer.fire()); the
+// front end draws whatever it holds after every event.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The window system's colour values: blue in the high byte, red in the low.
+using Colour = std::uint32_t;
+constexpr Colour rgb(int r, int g, int b) {
+    return static_cast<Colour>((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF));
+}
+namespace colour {
+constexpr Colour black = 0x000000;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour darkBlue = 0x800000;
+constexpr Colour yellow = 0x00FFFF;
+}  // namespace colour
+
+enum class Key { Space, Enter, Other };
+enum class Align { Left, Centre, Right };
+
+struct Font {
+    std::string family = "Verdana";
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Position and size in the virtual 1024 x 768 layout.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+constexpr int kLayoutWidth = 1024;
+constexpr int kLayoutHeight = 768;
+
+class Screen;
+class Desktop;
+
+class Control {
+public:
+    enum class Kind { Label, ListBox, ComboBox, TextBox, Button, Image, Shape, Line, FileList };
+
+    Control(Screen& owner, std::string name, Kind kind);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    Screen& screen() const { return owner_; }
+
+    bool visible = true;
+    bool enabled = true;
+    Colour foreColour = colour::white;
+    Colour backColour = colour::black;
+    bool transparent = true;  // shows the screen's background instead of backColour
+    Font font;
+    Rect rect;
+
+    void place(int x, int y, int w, int h) { rect = {x, y, w, h}; }
+
+    std::function<void()> onClick;
+    std::function<void(int x, int y)> onMouseMove;
+
+    // The player's click: does nothing on a hidden or disabled control.
+    void click();
+    void mouseMove(int x, int y);
+
+private:
+    Screen& owner_;
+    std::string name_;
+    Kind kind_;
+};
+
+class Label : public Control {
+public:
+    Label(Screen& s, std::string name, std::string caption = {})
+        : Control(s, std::move(name), Kind::Label), caption(std::move(caption)) {}
+    std::string caption;
+    Align align = Align::Left;
+    bool border = false;
+    bool wordWrap = true;
+};
+
+class Button : public Control {
+public:
+    Button(Screen& s, std::string name, std::string caption = {})
+        : Control(s, std::move(name), Kind::Button), caption(std::move(caption)) {
+        transparent = false;
+        foreColour = colour::black;
+        backColour = rgb(0xE0, 0xE0, 0xE0);
+    }
+    std::string caption;
+};
+
+// A list the player sees. Reading at or past its end yields "".
+class ListBox : public Control {
+public:
+    ListBox(Screen& s, std::string name) : Control(s, std::move(name), Kind::ListBox) {
+        transparent = false;
+        backColour = colour::white;
+        foreColour = colour::black;
+    }
+    std::vector<std::string> items;
+    int index = -1;
+    std::string item(int i) const;
+    // The player's pick: selects row i and runs onClick.
+    void pick(int i);
+};
+
+class ComboBox : public Control {
+public:
+    ComboBox(Screen& s, std::string name) : Control(s, std::move(name), Kind::ComboBox) {
+        transparent = false;
+        backColour = colour::white;
+        foreColour = colour::black;
+    }
+    std::vector<std::string> items;
+    std::string text;
+    int index = -1;
+    bool editable = true;  // text can be typed as well as picked
+    // Only the player's own pick runs onClick, re-picking the same item included;
+    // code that sets text or index runs nothing.
+    void pick(int i);
+    void type(const std::string& typed) { text = typed; index = -1; }
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Screen& s, std::string name) : Control(s, std::move(name), Kind::TextBox) {
+        transparent = false;
+        backColour = colour::white;
+        foreColour = colour::black;
+    }
+    std::string text;
+    bool multiLine = false;
+    std::function<void()> onChange;
+    void type(const std::string& typed);
+};
+
+class Image : public Control {
+public:
+    Image(Screen& s, std::string name) : Control(s, std::move(name), Kind::Image) {}
+    std::string picture;  // path of the loaded picture, empty for none
+    bool stretch = true;
+};
+
+class Shape : public Control {
+public:
+    Shape(Screen& s, std::string name) : Control(s, std::move(name), Kind::Shape) {}
+    Colour borderColour = colour::white;
+    int borderWidth = 1;
+    bool filled = false;
+    Colour fillColour = colour::black;
+};
+
+class Line : public Control {
+public:
+    Line(Screen& s, std::string name) : Control(s, std::move(name), Kind::Line) {}
+    Colour lineColour = colour::white;
+    int width = 1;
+    // End points in the virtual layout; rect follows them.
+    void between(int x1, int y1, int x2, int y2);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The working folder's files matching a pattern; its owner fills the items.
+class FileList : public Control {
+public:
+    FileList(Screen& s, std::string name) : Control(s, std::move(name), Kind::FileList) {
+        transparent = false;
+        backColour = colour::white;
+        foreColour = colour::black;
+    }
+    std::string pattern = "*.*";
+    std::vector<std::string> items;
+    int index = -1;
+    std::string item(int i) const;
+    void pick(int i);
+};
+
+class Timer {
+public:
+    Timer(Screen& owner, std::string name, int intervalMs);
+    const std::string& name() const { return name_; }
+    int interval;
+    bool enabled = false;
+    std::function<void()> onTimer;
+    // One tick: the front end calls this when the interval has passed.
+    void fire();
+
+private:
+    std::string name_;
+};
+
+class Screen {
+public:
+    Screen(Desktop& desktop, std::string name);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen() = default;
+
+    const std::string& name() const { return name_; }
+    Desktop& desktop() const { return desktop_; }
+
+    std::string caption = "Brawlhaven";
+    Colour background = colour::black;
+
+    bool visible() const { return visible_; }
+    // Never waits: the screen becomes the one drawn on top.
+    void show();
+    void hide();
+
+    std::function<void(Key)> onKeyDown;
+    void keyDown(Key k);
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Timer*>& timers() const { return timers_; }
+    Control* find(const std::string& name) const;
+    unsigned order() const { return order_; }
+
+private:
+    friend class Control;
+    friend class Timer;
+    Desktop& desktop_;
+    std::string name_;
+    bool visible_ = false;
+    unsigned order_ = 0;
+    std::vector<Control*> controls_;
+    std::vector<Timer*> timers_;
+};
+
+// Every screen made on it, in the order made; the front end draws the visible
+// one shown last.
+class Desktop {
+public:
+    const std::vector<Screen*>& screens() const { return screens_; }
+    Screen* top() const;
+    Screen* find(const std::string& name) const;
+
+private:
+    friend class Screen;
+    std::vector<Screen*> screens_;
+    unsigned counter_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets the machine up, then builds and runs every test twice: plainly, and
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+cd "$root"
+source scripts/setup.sh
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+for variant in plain sanitize; do
+    dir="build/test-$variant"
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    [ "$variant" = sanitize ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DBRAWLHAVEN_SANITIZE=ON)
+    echo "== $variant build"
+    cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+    echo "== $variant tests"
+    (cd "$dir" && ctest --output-on-failure -j"$jobs")
+done
+echo "All tests passed."

@@ -1,0 +1,64 @@
+// Checks that keep the code's shape: layers stay apart, randomness has one
+// source, every screen's controls are named once and lie inside the layout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "support/harness.h"
+
+namespace fs = std::filesystem;
+using testing_support::sourceDir;
+
+namespace {
+
+std::vector<std::string> offenders(const std::regex& pattern, const std::vector<std::string>& allowedDirs) {
+    std::vector<std::string> out;
+    for (const char* top : {"src", "app", "tests", "bench"}) {
+        fs::path root = sourceDir() / top;
+        if (!fs::exists(root)) continue;
+        for (auto& e : fs::recursive_directory_iterator(root)) {
+            auto ext = e.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::string rel = fs::relative(e.path(), sourceDir()).string();
+            bool allowed = false;
+            for (const auto& dir : allowedDirs) allowed = allowed || rel.rfind(dir, 0) == 0;
+            if (allowed) continue;
+            std::ifstream in(e.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            if (std::regex_search(ss.str(), pattern)) out.push_back(rel);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Shape, OnlyTheFrontEndIncludesQt) {
+    std::regex qt(R"(#\s*include\s*[<"]Q[A-Za-z]*[>"/])");
+    EXPECT_EQ(offenders(qt, {"src/qt/", "app/", "tests/qt/"}), std::vector<std::string>{});
+}
+
+TEST(Shape, RandomnessComesOnlyFromTheDice) {
+    std::regex random(R"(\brand\s*\(|std::random_device|std::mt19937|QRandomGenerator)");
+    EXPECT_EQ(offenders(random, {"src/platform/", "tests/game/shape_test.cpp"}), std::vector<std::string>{});
+}
+
+TEST(Shape, EveryScreenNamesItsControlsOnceInsideTheLayout) {
+    testing_support::TestGame t;
+    std::set<std::string> screenNames;
+    for (ui::Screen* s : t.game.desktop.screens()) {
+        EXPECT_TRUE(screenNames.insert(s->name()).second) << "two screens named " << s->name();
+        std::set<std::string> names;
+        for (ui::Control* c : s->controls()) {
+            EXPECT_TRUE(names.insert(c->name()).second) << s->name() << " has two controls named " << c->name();
+            const ui::Rect& r = c->rect;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= ui::kLayoutWidth && r.y + r.h <= ui::kLayoutHeight)
+                << s->name() << "." << c->name() << " lies outside the layout";
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/dialogs.h"
+#include "platform/dice.h"
+#include "platform/files.h"
+
+using platform::ScriptError;
+
+TEST(ScriptedDice, ReturnsScriptedDrawsAndRefusesOthers) {
+    platform::ScriptedDice dice;
+    dice.then(5, 3).then(2, 1);
+    EXPECT_EQ(dice.draw(5), 3);
+    EXPECT_THROW(dice.draw(3), ScriptError);  // the script expects 1..2
+    EXPECT_EQ(dice.draw(2), 1);
+    EXPECT_THROW(dice.draw(2), ScriptError);  // past the end
+}
+
+TEST(RandomDice, StaysInRange) {
+    platform::RandomDice dice(42);
+    for (int i = 0; i < 1000; ++i) {
+        int d = dice.draw(6);
+        ASSERT_GE(d, 1);
+        ASSERT_LE(d, 6);
+    }
+}
+
+TEST(ScriptedDialogs, AnswersAndRecordsEveryBox) {
+    platform::ScriptedDialogs d;
+    d.expectInput("Ann", "Enter your name.").expectQuestion(false).expectMessage("Done.");
+    EXPECT_EQ(d.input("Enter your name.", "Brawlhaven", "Player 1"), "Ann");
+    EXPECT_FALSE(d.confirm("Sure?"));
+    d.inform("Done.");
+    ASSERT_EQ(d.shown().size(), 3u);
+    EXPECT_EQ(d.shown()[0].defaultText, "Player 1");
+    EXPECT_EQ(d.shown()[1].title, "Brawlhaven");
+    EXPECT_EQ(d.remaining(), 0u);
+}
+
+TEST(ScriptedDialogs, FailsOnABoxItWasNotTold) {
+    platform::ScriptedDialogs d;
+    EXPECT_THROW(d.inform("surprise"), ScriptError);
+    d.expectMessage("one text");
+    EXPECT_THROW(d.inform("another text"), ScriptError);
+    d.expectMessage();
+    EXPECT_THROW(d.confirm("a question"), ScriptError);
+}
+
+TEST(FilePatterns, MatchLikeTheFileList) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"game1.sav", "*sav", true}, {"game1.sav", "*.sav", true}, {"sav", "*sav", true},
+        {"game1.save", "*sav", false}, {"a.qx1", "?.qx1", true}, {"ab.qx1", "?.qx1", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::matchesPattern(c.name, c.pattern), c.match) << c.name;
+}

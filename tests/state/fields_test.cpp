@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "state/fields.h"
+#include "state/lines.h"
+
+using state::FieldError;
+using state::readRecords;
+using Records = std::vector<state::Record>;
+
+TEST(FieldReader, ReadsTheDataFileSyntax) {
+    struct Case {
+        const char* name;
+        const char* content;
+        int fields;
+        Records want;
+    } cases[] = {
+        {"quoted comma", "\"Smith, Jr.\",5\r\n", 2, {{"Smith, Jr.", "5"}}},
+        {"leading blanks", "   a,   b  \r\n", 2, {{"a", "b"}}},
+        {"numbers in plain decimal", "075,1500.0,-03,7.50\r\n", 4, {{"75", "1500", "-3", "7.5"}}},
+        {"quoted number kept", "\"075\",x\r\n", 2, {{"075", "x"}}},
+        {"empty fields", "a,,c\r\n", 3, {{"a", "", "c"}}},
+        {"after the closing quote", "\"a\" junk,b\n", 2, {{"a", "b"}}},
+        {"record over two lines", "a,b\r\nc,d\r\n", 4, {{"a", "b", "c", "d"}}},
+        {"two records on one line", "a,b,c,d\n", 2, {{"a", "b"}, {"c", "d"}}},
+        {"no newline at the end", "a,b\r\nc,d", 2, {{"a", "b"}, {"c", "d"}}},
+        {"blank line inside is an empty field", "a\n\nc\n", 3, {{"a", "", "c"}}},
+        {"trailing blank lines start no record", "a,b\r\n\r\n\r\n", 2, {{"a", "b"}}},
+        {"lone CR line ends", "a,b\rc,d\r", 2, {{"a", "b"}, {"c", "d"}}},
+        {"text that is not a number", "5 weeks,Big Man\n", 2, {{"5 weeks", "Big Man"}}},
+        {"empty file", "", 2, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readRecords(c.content, c.fields), c.want) << c.name;
+}
+
+TEST(FieldReader, ARecordCutShortIsAnError) {
+    EXPECT_THROW(readRecords("a,b,c\r\nd,e", 3), FieldError);
+    try {
+        readRecords("a,b,c\r\nd,e\r\n", 3);
+        FAIL();
+    } catch (const FieldError& e) {
+        EXPECT_NE(std::string(e.what()).find("record 2"), std::string::npos) << e.what();
+    }
+}
+
+TEST(LineFiles, ReadAnyLineEndAndWriteCrLf) {
+    using L = std::vector<std::string>;
+    EXPECT_EQ(state::splitLines("a\r\nb\nc\rd"), (L{"a", "b", "c", "d"}));
+    EXPECT_EQ(state::splitLines("a\r\n\r\nb\r\n"), (L{"a", "", "b"}));
+    EXPECT_EQ(state::splitLines(""), L{});
+    EXPECT_EQ(state::joinLines({"x", "", "y"}), "x\r\n\r\ny\r\n");
+    EXPECT_EQ(state::splitLines(state::joinLines({"x", "", "y"})), (L{"x", "", "y"}));
+}

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "state/value.h"
+
+using state::Int;
+using state::text;
+using state::val;
+
+TEST(Val, ReadsTheNumberTheTextBeginsWith) {
+    struct Case {
+        const char* in;
+        double out;
+    } cases[] = {
+        {"", 0},        {"40000 (Sell-Out)", 40000}, {".94", 0.94}, {"-75", -75},   {"5 weeks", 5},
+        {"ppv buy rate", 0}, {"  75", 75},           {"75.5", 75.5}, {"075", 75},   {"-", 0},
+        {"1e3", 1000},  {"3e", 3},                   {"+5", 5},      {"Highest Rating", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(Text, WritesTheShortestDecimalOfFifteenDigits) {
+    struct Case {
+        double in;
+        const char* out;
+    } cases[] = {
+        {185.0 / 3, "61.6666666666667"}, {75.0, "75"}, {-2.5, "-2.5"}, {0.1 + 0.2, "0.3"},
+        {0.94, "0.94"}, {-0.0, "0"}, {1500000, "1500000"}, {-75, "-75"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text(c.in), c.out);
+}
+
+TEST(Text, SurvivesARoundTripThroughVal) {
+    for (double x : {185.0 / 3, 0.1 + 0.2, -2.5, 1234567.25}) EXPECT_EQ(text(val(text(x))), text(x));
+}
+
+TEST(Int, RoundsTowardsMinusInfinity) {
+    EXPECT_EQ(Int(2.7), 2);
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Int(-3), -3);
+    EXPECT_EQ(Int(0.1 + 0.2), 0);
+}

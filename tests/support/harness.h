@@ -1,0 +1,80 @@
+#pragma once
+// A Game on the scripted platform, in a fresh working folder of its own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "platform/platform.h"
+
+namespace testing_support {
+
+inline std::filesystem::path sourceDir() { return BRAWLHAVEN_SOURCE_DIR; }
+inline std::filesystem::path shippedData() { return sourceDir() / "data"; }
+inline std::filesystem::path fixtures() { return sourceDir() / "tests" / "data"; }
+
+// A fresh temporary folder, removed when the object goes.
+class TempFolder {
+public:
+    TempFolder() {
+        static int counter = 0;
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "brawlhaven";
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path_ = std::filesystem::temp_directory_path() /
+                ("brawlhaven_" + name + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+    // Copies every file of a folder in (fixtures, or the shipped data).
+    void fillFrom(const std::filesystem::path& from) const {
+        for (auto& e : std::filesystem::directory_iterator(from))
+            if (e.is_regular_file())
+                std::filesystem::copy_file(e.path(), path_ / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+    }
+    void write(const std::string& name, const std::string& content) const {
+        std::filesystem::create_directories((path_ / name).parent_path());
+        FILE* f = std::fopen((path_ / name).c_str(), "wb");
+        std::fwrite(content.data(), 1, content.size(), f);
+        std::fclose(f);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The scripted platform and a Game on it. Construct, fill the folder, then use
+// `game`. Every draw and every box must be scripted on `dice` and `dialogs`.
+// A fixture for TEST_F derives from both ::testing::Test and TestGame.
+struct TestGame {
+    TempFolder folder;
+    platform::ScriptedDice dice;
+    platform::ScriptedDialogs dialogs;
+    platform::FixedClock clock{{2026, 12, 12, 10, 30, 0}};
+    platform::SignaturePictures pictures;
+    platform::Files files{folder.path()};
+    std::unique_ptr<game::Game> gamePtr =
+        std::make_unique<game::Game>(platform::Services{dice, dialogs, clock, pictures, files});
+    game::Game& game = *gamePtr;
+
+    // Runs a handler as the front end would; false once the program has ended.
+    template <class F>
+    bool run(F&& f) {
+        return game.dispatch(std::forward<F>(f));
+    }
+};
+
+}  // namespace testing_support
