@@ -1,0 +1,92 @@
+#pragma once
+// The game's one window: draws the screen shown last, scaled from the
+// 1024 x 768 layout, and turns the player's clicks, keys and the timers into
+// events of the game.
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "ui/screen.h"
+
+class QTimer;
+
+namespace game { class Game; }
+
+namespace qtfront {
+
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(game::Game& game, QWidget* parent = nullptr);
+    ~Window() override;
+
+    // Asked when the player closes the window; true lets it close.
+    std::function<bool()> onCloseRequest;
+
+    // Runs one event through the game, then brings the window up to date with
+    // the model. False once the program has ended.
+    bool dispatch(const std::function<void()>& handler);
+
+    // Brings every widget and timer in line with the model and repaints.
+    // Values are set with signals blocked, so this never runs a handler.
+    void sync();
+
+    // The layout is scaled uniformly and centred; the rest of the window shows
+    // the screen's background.
+    double scale() const;
+    QRect toWindow(const ui::Rect& r) const;
+    QPointF toLayout(QPointF windowPos) const;
+
+    // The real widget standing for a list, combo, text box or button, once made.
+    QWidget* widgetFor(const ui::Control& control) const;
+
+signals:
+    // The game has ended the program; the window has closed.
+    void programEnded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Bound;
+    struct TimerBinding;
+
+    ui::Screen* shown() const;
+    // The painted control (label or image) under a window position, topmost first.
+    ui::Control* paintedControlAt(QPointF windowPos) const;
+    void forwardKey(int qtKey);
+    void end();
+
+    Bound& bind(ui::Control& control);
+    void makeWidget(Bound& b);
+    void syncWidget(Bound& b, bool onTop);
+    void syncTimers();
+
+    game::Game& game_;
+    std::map<const ui::Control*, std::unique_ptr<Bound>> bound_;
+    std::map<const ui::Timer*, std::unique_ptr<TimerBinding>> timers_;
+    ui::Screen* lastShown_ = nullptr;
+    ui::Control* pressed_ = nullptr;
+    int depth_ = 0;  // handlers running; a box shown by one runs its own event loop
+    bool ended_ = false;
+};
+
+// Draws the game's current screen into an image of the given size, as the
+// window would show it.
+QImage render(game::Game& game, QSize size);
+
+}  // namespace qtfront
