@@ -1,13 +1,31 @@
 #pragma once
+#include <string>
+
 #include "ui/screen.h"
 
 namespace game { class Game; }
 
 namespace booking {
 
+// "Match Line Up": tonight's booked matches.
 class LineUpScreen : public ui::Screen {
 public:
     explicit LineUpScreen(game::Game& game);
+
+    // Rows of matches 6 and 7, which only a PPV has.
+    ui::Label match6{*this, "match6"};
+    ui::Label matchtype6{*this, "matchtype6"};
+    ui::Label match7{*this, "match7"};
+    ui::Label matchtype7{*this, "matchtype7"};
+
+    // Highest and lowest match entertainment of tonight's show.
+    std::string bestmatchent = "0";
+    std::string worstmatchent = "100";
+
+    // The title holders while a show runs: belts 1 to 5, then the tag
+    // champions' caption and its two members.
+    std::string worldchamp, secondchamp, thirdchamp, cruiserchamp, hardcorechamp;
+    std::string tagchamp, tagchamp1, tagchamp2;
 };
 
 }  // namespace booking

@@ -4,4 +4,6 @@ namespace business {
 
 void advanceMeeting(game::Game&) {}  // not built yet
 
+void callmeeting(game::Game&) {}  // not built yet
+
 }  // namespace business

@@ -6,4 +6,6 @@ namespace business {
 
 PpvScreen::PpvScreen(game::Game& game) : ui::Screen(game.desktop, "Form25") {}
 
+void openppv(game::Game&) {}  // not built yet
+
 }  // namespace business

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "ui/screen.h"
 
 namespace game { class Game; }
@@ -8,6 +10,13 @@ namespace business {
 class PpvScreen : public ui::Screen {
 public:
     explicit PpvScreen(game::Game& game);
+
+    // PPV hype gathered so far, and the promotion level bought ("0" none), added to it every day.
+    std::string extrapop = "0";
+    std::string levelofpromotion = "0";
 };
+
+// The main screen's "Pay Per View": the PPV promotion screen.
+void openppv(game::Game& game);
 
 }  // namespace business

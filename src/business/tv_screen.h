@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "ui/screen.h"
 
 namespace game { class Game; }
@@ -8,6 +10,30 @@ namespace business {
 class TvScreen : public ui::Screen {
 public:
     explicit TvScreen(game::Game& game);
+
+    // Production quality "1" to "5"; the chosen one of the five buttons is yellow.
+    std::string quality;
+    ui::Label quality1{*this, "quality1", "Low"};
+    ui::Label quality2{*this, "quality2", "Average"};
+    ui::Label quality3{*this, "quality3", "Good"};
+    ui::Label quality4{*this, "quality4", "High"};
+    ui::Label quality5{*this, "quality5", "Very High"};
+
+    // Commentary strength of the Monday show and PPV, and of the midweek show.
+    std::string commtotal1, commtotal2;
+    // comm1b is the longest unbroken lead in weeks; the others are carried in saves only.
+    std::string comm1a, comm1b = "0", comm1c, comm2a, comm2b, comm2c;
+
+    // Rival rating range, in hundredths of a rating point.
+    std::string opphighestrating, opplowestrating;
+    // Audience and attendance potential of the Monday show, the midweek show and the PPV.
+    std::string show1aud, show2aud, ppvaud, show1att, show2att, ppvatt;
+    // Last Monday ratings of the profile "1" and the profile "2" promotion's shows; "" before the first.
+    ui::Label rawrating{*this, "rawrating"};
+    ui::Label nitrorating{*this, "nitrorating"};
 };
+
+// The main screen's "TV": the TV screen.
+void opentv(game::Game& game);
 
 }  // namespace business

@@ -1,9 +1,39 @@
 #include "contracts/news_screen.h"
 
+#include "contracts/news.h"
 #include "game/game.h"
 
 namespace contracts {
 
-NewsScreen::NewsScreen(game::Game& game) : ui::Screen(game.desktop, "Form8") {}
+NewsScreen::NewsScreen(game::Game& game) : ui::Screen(game.desktop, "Form8") {
+    heading.font.points = 24;
+    heading.align = ui::Align::Centre;
+    heading.place(112, 60, 800, 60);
+
+    // A large area that wraps the sentence; "&" shows as itself.
+    news.font.points = 18;
+    news.align = ui::Align::Centre;
+    news.wordWrap = true;
+    news.place(112, 180, 800, 360);
+
+    ok.font.points = 18;
+    ok.align = ui::Align::Centre;
+    ok.border = true;
+    ok.transparent = false;
+    ok.backColour = ui::rgb(0, 0, 0xC0);
+    ok.place(412, 600, 200, 50);
+    ok.onClick = [&game] { nextnews(game); };
+}
+
+std::vector<ui::Control*> NewsScreen::campControls() {
+    return {&nameCaption,     &wrestlername,  &ringStyleCaption, &ringstyle,        &entertainmentCaption,
+            &ent,             &signToContract, &back,            &ringNameCaption,  &keptRingName,
+            &ringNameText,    &ringNameDown,  &ringNameUp,       &finisherCaption,  &finisherText,
+            &finisherType,    &finisherTypeDown, &finisherTypeUp, &alignmentCaption, &alignment,
+            &alignmentDown,   &alignmentUp,   &weaponCaption,    &weaponCombo,      &confirmSigning,
+            &cancelSigning};
+}
+
+void opentrainingcamp(game::Game&) {}  // not built yet
 
 }  // namespace contracts

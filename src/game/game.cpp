@@ -28,6 +28,7 @@ bool Game::dispatch(const std::function<void()>& handler) {
 bool loadPicture(Game& game, ui::Image& image, const std::string& file) {
     auto path = game.pictures.load(game.files, file);
     if (!path) {
+        image.picture.clear();
         game.dialogs.inform("The picture \"" + file + "\" could not be shown: the file is missing or is not a picture.");
         return false;
     }

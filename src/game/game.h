@@ -95,7 +95,7 @@ private:
 };
 
 // Loads a picture file of the working folder into an image. A missing or
-// unreadable file gets a message box naming it; the image is left as it was.
+// unreadable file gets a message box naming it, and the image shows nothing.
 bool loadPicture(Game& game, ui::Image& image, const std::string& file);
 
 }  // namespace game

@@ -6,4 +6,7 @@ namespace market {
 
 DealsScreen::DealsScreen(game::Game& game) : ui::Screen(game.desktop, "Form20") {}
 
+void opendeals(game::Game&) {}  // not built yet
+void openpushes(game::Game&) {}  // not built yet
+
 }  // namespace market

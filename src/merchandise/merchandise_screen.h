@@ -10,4 +10,7 @@ public:
     explicit MerchandiseScreen(game::Game& game);
 };
 
+// The main screen's "Merchandise": the merchandise screen.
+void openmerchandise(game::Game& game);
+
 }  // namespace merchandise

@@ -1,11 +1,196 @@
 #include "roster/roster_screen.h"
 
+#include <cmath>
+
+#include "feuds/feud_screen.h"
 #include "game/game.h"
+#include "roster/roster_views.h"
+#include "roster/row_click.h"
+#include "state/value.h"
+#include "titles/champion_colours.h"
 
 namespace roster {
 
-RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6") {}
+namespace {
 
-void showroster(game::Game&) {}  // not built yet
+// The screen was laid out on an 11880 x 8595 grid.
+int tx(int twips) { return static_cast<int>(std::lround(twips * 1024.0 / 11880)); }
+int ty(int twips) { return static_cast<int>(std::lround(twips * 768.0 / 8595)); }
+
+void lay(ui::Control& c, int left, int top, int width, int height) {
+    int x = tx(left), w = tx(width);
+    if (x < 0) {
+        w += x;
+        x = 0;
+    }
+    c.place(x, ty(top), w, ty(height));
+}
+
+void bar(ui::Label& l, ui::Colour back, double points) {
+    l.transparent = false;
+    l.backColour = back;
+    l.foreColour = ui::colour::white;
+    l.align = ui::Align::Centre;
+    l.font.points = points;
+}
+
+const char* const kViews[] = {"View All",
+                              "View Upper Card Only",
+                              "View Mid Card Only",
+                              "View Lower Card Only",
+                              "Sort by Draw Value",
+                              "Sort by Entertainment Value",
+                              "Sort by Morale",
+                              "Sort by Contract Expiry Date",
+                              "View All Injuries"};
+
+std::string itemOf(const std::vector<std::string>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : std::string();
+}
+
+}  // namespace
+
+RosterScreen::Row RosterScreen::row(int k) {
+    using L = ui::Label RosterScreen::*;
+    static constexpr L names[] = {&RosterScreen::wrestler1, &RosterScreen::wrestler2, &RosterScreen::wrestler3, &RosterScreen::wrestler4, &RosterScreen::wrestler5, &RosterScreen::wrestler6, &RosterScreen::wrestler7, &RosterScreen::wrestler8, &RosterScreen::wrestler9, &RosterScreen::wrestler10};
+    static constexpr L pops[] = {&RosterScreen::pop1, &RosterScreen::pop2, &RosterScreen::pop3, &RosterScreen::pop4, &RosterScreen::pop5, &RosterScreen::pop6, &RosterScreen::pop7, &RosterScreen::pop8, &RosterScreen::pop9, &RosterScreen::pop10};
+    static constexpr L ents[] = {&RosterScreen::ent1, &RosterScreen::ent2, &RosterScreen::ent3, &RosterScreen::ent4, &RosterScreen::ent5, &RosterScreen::ent6, &RosterScreen::ent7, &RosterScreen::ent8, &RosterScreen::ent9, &RosterScreen::ent10};
+    static constexpr L wageses[] = {&RosterScreen::wages1, &RosterScreen::wages2, &RosterScreen::wages3, &RosterScreen::wages4, &RosterScreen::wages5, &RosterScreen::wages6, &RosterScreen::wages7, &RosterScreen::wages8, &RosterScreen::wages9, &RosterScreen::wages10};
+    static constexpr L values[] = {&RosterScreen::value1, &RosterScreen::value2, &RosterScreen::value3, &RosterScreen::value4, &RosterScreen::value5, &RosterScreen::value6, &RosterScreen::value7, &RosterScreen::value8, &RosterScreen::value9, &RosterScreen::value10};
+    int i = k - 1;
+    return {this->*names[i], this->*pops[i], this->*ents[i], this->*wageses[i], this->*values[i]};
+}
+
+RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6") {
+    lay(heading, -420, 210, 4845, 540);
+    bar(heading, ui::rgb(0, 0, 255), 18);
+    heading.align = ui::Align::Right;
+    heading.border = true;
+
+    lay(viewCombo, 4515, 210, 4845, 465);
+    viewCombo.font.points = 14.25;
+    viewCombo.editable = false;
+    for (const char* v : kViews) viewCombo.items.emplace_back(v);
+    viewCombo.text = "View All";
+
+    ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
+    const int headingLeft[] = {5565, 6615, 7665, 9450};
+    const int headingWidth[] = {960, 960, 1695, 1695};
+    for (int c = 0; c < 4; ++c) {
+        lay(*headings[c], headingLeft[c], 735, headingWidth[c], 300);
+        headings[c]->align = ui::Align::Centre;
+        headings[c]->font.points = 9.75;
+        headings[c]->wordWrap = false;
+    }
+
+    for (int k = 1; k <= kRows; ++k) {
+        Row r = row(k);
+        int top = 1050 + 630 * (k - 1);
+        ui::Label* cells[] = {&r.name, &r.pop, &r.ent, &r.wages, &r.value};
+        const int left[] = {630, 5565, 6615, 7665, 9450};
+        const int width[] = {4845, 960, 960, 1695, 1695};
+        for (int c = 0; c < 5; ++c) {
+            lay(*cells[c], left[c], top, width[c], 540);
+            bar(*cells[c], kNormalRow, 18);
+            cells[c]->wordWrap = false;
+        }
+        r.name.onClick = [&game, k] { wrestlerclick(game, k); };
+    }
+
+    lay(pagenumber, 630, 7350, 5160, 435);
+    bar(pagenumber, ui::rgb(0, 0, 255), 15.75);
+    lay(nextPage, 5985, 7350, 5160, 435);
+    bar(nextPage, ui::rgb(0, 0, 255), 15.75);
+    lay(back, 630, 7875, 10515, 540);
+    bar(back, ui::rgb(0, 0, 255), 18);
+    back.border = true;
+
+    viewCombo.onClick = [&game] { chooseview(game); };
+    nextPage.onClick = [&game] { nextpage(game); };
+    back.onClick = [&game] { backtomain(game); };
+}
+
+void showroster(game::Game& game) {
+    pagefill(game);
+    game.roster.show();
+    game.main.hide();
+}
+
+void pagefill(game::Game& game) {
+    RosterScreen& r = game.roster;
+    r.firstnum = "0";
+    r.page = "1";
+    r.pagenumber.caption = "Page 1";
+    r.viewNames.clear();
+    r.viewPop.clear();
+    r.viewEnt.clear();
+    r.viewWages.clear();
+    r.viewValues.clear();
+    r.viewCombo.text = "View All";
+    r.viewCombo.index = 0;
+    for (int i = 1; i < r.table.count(); ++i) listrow(game, i);
+    fillrows(game);
+    injurycheck(game);
+}
+
+void clearstats(game::Game& game) {
+    for (int k = 1; k <= kRows; ++k) {
+        auto r = game.roster.row(k);
+        for (ui::Label* l : {&r.name, &r.pop, &r.ent, &r.wages, &r.value}) l->caption.clear();
+    }
+}
+
+void fillrows(game::Game& game) {
+    RosterScreen& s = game.roster;
+    int first = static_cast<int>(state::val(s.firstnum));
+    for (int k = 1; k <= kRows; ++k) {
+        auto r = s.row(k);
+        int i = first + k - 1;
+        r.name.caption = itemOf(s.viewNames, i);
+        r.pop.caption = itemOf(s.viewPop, i);
+        r.ent.caption = itemOf(s.viewEnt, i);
+        r.wages.caption = itemOf(s.viewWages, i);
+        r.value.caption = itemOf(s.viewValues, i);
+    }
+}
+
+void injurycheck(game::Game& game) {
+    titles::showchampions(game);
+    RosterScreen& s = game.roster;
+    // The placeholder row takes part: a shown name equal to it is black when it is injured.
+    for (const Wrestler& w : s.table) {
+        if (!(state::val(w.injury) > 0)) continue;
+        for (int k = 1; k <= kRows; ++k) {
+            ui::Label& name = s.row(k).name;
+            // A blank row shows no wrestler, whatever the table holds.
+            if (!name.caption.empty() && name.caption == w.names) name.backColour = kInjuredRow;
+        }
+    }
+}
+
+void nextpage(game::Game& game) {
+    RosterScreen& s = game.roster;
+    clearstats(game);
+    s.firstnum = state::text(state::val(s.firstnum) + 10);
+    s.page = state::text(state::val(s.page) + 1);
+    s.pagenumber.caption = "Page " + s.page;
+    fillrows(game);
+    injurycheck(game);
+    if (!s.row(1).name.caption.empty()) return;
+    s.firstnum = "0";
+    s.page = "1";
+    s.pagenumber.caption = "Page 1";
+    fillrows(game);
+    injurycheck(game);
+}
+
+void backtomain(game::Game& game) {
+    if (game.main.booking == "f" && game.feuds.numtochoose != game.feuds.numchosen) {
+        game.dialogs.inform("You must finish choosing the feud.");
+        return;
+    }
+    game.main.show();
+    game.roster.hide();
+}
 
 }  // namespace roster

@@ -1,9 +1,147 @@
 #include "shell/main_screen.h"
 
+#include <cmath>
+
+#include "business/meeting.h"
+#include "business/ppv_screen.h"
+#include "business/tv_screen.h"
+#include "contracts/news_screen.h"
+#include "feuds/feud_screen.h"
 #include "game/game.h"
+#include "market/deals_screen.h"
+#include "merchandise/merchandise_screen.h"
+#include "otherrosters/other_rosters_screen.h"
+#include "roster/roster_screen.h"
+#include "saves/save_panel.h"
+#include "shell/daily.h"
+#include "shell/upkeep.h"
+#include "titles/champions_screen.h"
 
 namespace shell {
 
-MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {}
+namespace {
+
+// The screen was drawn 11880 x 8595 twips; the layout is 1024 x 768.
+int tx(int twips) { return static_cast<int>(std::lround(twips * double(ui::kLayoutWidth) / 11880)); }
+int ty(int twips) { return static_cast<int>(std::lround(twips * double(ui::kLayoutHeight) / 8595)); }
+void placeTwips(ui::Control& c, int left, int top, int width, int height) {
+    c.place(tx(left), ty(top), tx(left + width) - tx(left), ty(top + height) - ty(top));
+}
+
+constexpr ui::Colour kBand = 0xC00000;  // dark blue of the top bar and the menu
+
+void barText(ui::Label& l, ui::Align align = ui::Align::Left) {
+    l.font.points = 14.25;
+    l.foreColour = ui::colour::white;
+    l.backColour = kBand;
+    l.transparent = false;
+    l.align = align;
+    l.wordWrap = false;
+}
+
+void menuEntry(ui::Label& l, int column, int row) {
+    static constexpr int lefts[] = {315, 3675, 8295};
+    placeTwips(l, lefts[column], 1155 + 630 * row, 3270, 540);
+    l.font.points = 18;
+    l.foreColour = ui::colour::white;
+    l.backColour = kBand;
+    l.transparent = false;
+    l.align = ui::Align::Centre;
+    l.wordWrap = false;
+}
+
+void panelButton(ui::Label& l, int top) {
+    placeTwips(l, 3960, top, 3015, 465);
+    l.font.points = 15.75;
+    l.foreColour = ui::colour::white;
+    l.backColour = kBand;
+    l.transparent = false;
+    l.align = ui::Align::Centre;
+    l.border = true;
+    l.wordWrap = false;
+    l.visible = false;
+}
+
+}  // namespace
+
+MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
+    topBand.place(0, 0, ui::kLayoutWidth, ty(900));
+    topBand.filled = true;
+    topBand.fillColour = kBand;
+    topBand.borderWidth = 0;
+    topBandRule.between(0, ty(900), ui::kLayoutWidth - 1, ty(900));
+    topBandRule.width = 3;
+
+    // Each box of the bar ends where the next begins.
+    placeTwips(fulldate, 120, 210, 4920, 525);
+    barText(fulldate, ui::Align::Centre);
+    placeTwips(dollarSign, 5040, 210, 525, 405);
+    barText(dollarSign);
+    placeTwips(balance, 5565, 210, 3465, 540);
+    barText(balance);
+    placeTwips(ratingCaption, 9030, 210, 1470, 540);
+    barText(ratingCaption);
+    placeTwips(ratingpluspercent, 10500, 210, 1065, 540);
+    barText(ratingpluspercent);
+
+    menuEntry(openRoster, 0, 0);
+    menuEntry(openFeuds, 0, 1);
+    menuEntry(openChampionships, 0, 2);
+    menuEntry(openTv, 0, 3);
+    menuEntry(openTrainingCamp, 0, 4);
+    menuEntry(exitGame, 0, 5);
+    menuEntry(callMeeting, 1, 0);
+    menuEntry(openDeals, 1, 1);
+    menuEntry(openPushes, 1, 2);
+    menuEntry(openPayPerView, 1, 3);
+    menuEntry(toggleSavePanel, 1, 4);
+    menuEntry(openMerchandise, 1, 5);
+    menuEntry(otherRostersHeading, 2, 0);
+    menuEntry(openRivalRoster, 2, 1);
+    menuEntry(openThirdRoster, 2, 2);
+    menuEntry(openMoreRosters, 2, 3);
+    for (ui::Label* l : {&openRivalRoster, &openThirdRoster, &openMoreRosters}) l->border = true;
+    menuEntry(nextDay, 2, 0);
+    placeTwips(nextDay, 8295, 3885, 3270, 960);
+    nextDay.font.points = 27.75;
+    nextDay.border = true;
+
+    placeTwips(logo, 7320, 5160, 4230, 3225);
+
+    placeTwips(saveFiles, 360, 5640, 3495, 1455);
+    saveFiles.pattern = "*sav";
+    saveFiles.visible = false;
+    panelButton(saveSelected, 5640);
+    panelButton(newSave, 6120);
+    panelButton(deleteSave, 6600);
+    placeTwips(savePreview, 360, 7200, 6615, 975);
+    savePreview.font.points = 12;
+    savePreview.font.bold = true;
+    savePreview.foreColour = ui::colour::black;
+    savePreview.backColour = ui::colour::white;
+    savePreview.transparent = false;
+    savePreview.visible = false;
+
+    nextDay.onClick = [&game] { nextday(game); };
+    exitGame.onClick = [&game] { confirmexit(game); };
+    openRoster.onClick = [&game] { roster::showroster(game); };
+    openFeuds.onClick = [&game] { feuds::openfeuds(game); };
+    openChampionships.onClick = [&game] { titles::openchampions(game); };
+    openTv.onClick = [&game] { business::opentv(game); };
+    openTrainingCamp.onClick = [&game] { contracts::opentrainingcamp(game); };
+    callMeeting.onClick = [&game] { business::callmeeting(game); };
+    openDeals.onClick = [&game] { market::opendeals(game); };
+    openPushes.onClick = [&game] { market::openpushes(game); };
+    openPayPerView.onClick = [&game] { business::openppv(game); };
+    toggleSavePanel.onClick = [&game] { saves::togglesavepanel(game); };
+    openMerchandise.onClick = [&game] { merchandise::openmerchandise(game); };
+    openRivalRoster.onClick = [&game] { otherrosters::openrivalroster(game); };
+    openThirdRoster.onClick = [&game] { otherrosters::openthirdroster(game); };
+    openMoreRosters.onClick = [&game] { otherrosters::openmorerosters(game); };
+    saveFiles.onClick = [&game] { saves::choosesave(game); };
+    saveSelected.onClick = [&game] { saves::saveselected(game); };
+    newSave.onClick = [&game] { saves::newsave(game); };
+    deleteSave.onClick = [&game] { saves::deletesave(game); };
+}
 
 }  // namespace shell

@@ -1,7 +1,257 @@
 #include "shell/new_game.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "state/fields.h"
+#include "state/lines.h"
+#include "state/value.h"
+#include "shell/settings.h"
+
 namespace shell {
 
-void startnewgame(game::Game&) {}  // not built yet
+namespace {
+
+constexpr const char* kNewGameData = "newgamedata.qx1";
+constexpr int kStartValues = 34;  // values per block of the new-game data file
+constexpr int kSourceFields = 16;
+constexpr int kManagerFields = 2;
+constexpr int kRosterFields = 19;
+
+// What tells the two pictures apart.
+struct PromotionFiles {
+    const char* infoFile;
+    int firstValueField;  // 1-based field of value 1 in the new-game data file
+    const char* rosterFile;
+    const char* quality;
+    ui::Label business::TvScreen::*qualityLabel;
+    const char* commtotal1;
+    const char* commtotal2;
+    ui::Image PromotionChoiceScreen::*picture;
+};
+
+const PromotionFiles& filesOf(Promotion p) {
+    // The first picture's block is the second half of the new-game data file.
+    static const PromotionFiles first{"wwfinfo.txt", 70, "wwf1.qx1", "5", &business::TvScreen::quality5,
+                                      "89", "81", &PromotionChoiceScreen::firstLogo};
+    static const PromotionFiles second{"wcwinfo.txt", 2, "wcw1.qx1", "4", &business::TvScreen::quality4,
+                                       "71", "72", &PromotionChoiceScreen::secondLogo};
+    return p == Promotion::first ? first : second;
+}
+
+std::string quoted(const std::string& file) { return "\"" + file + "\""; }
+
+// Each reader below tells the player what is wrong and gives nothing back, so
+// that the caller can stop before it has changed any store.
+
+std::optional<std::string> readFile(game::Game& game, const std::string& file) {
+    auto content = game.files.read(file);
+    if (!content) game.dialogs.inform("The file " + quoted(file) + " is missing or cannot be read.");
+    return content;
+}
+
+// Records of `fields` fields. A roster file needs at least its placeholder row.
+std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file, int fields,
+                                                   bool placeholder) {
+    auto content = readFile(game, file);
+    if (!content) return std::nullopt;
+    std::vector<state::Record> records;
+    try {
+        records = state::readRecords(*content, fields);
+    } catch (const state::FieldError& e) {
+        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + e.what() + ".");
+        return std::nullopt;
+    }
+    if (placeholder && records.empty()) {
+        game.dialogs.inform("The file " + quoted(file) + " holds no records.");
+        return std::nullopt;
+    }
+    return records;
+}
+
+// A promotion info file with every line the game reads.
+std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file) {
+    auto content = readFile(game, file);
+    if (!content) return std::nullopt;
+    auto lines = state::splitLines(*content);
+    if (static_cast<int>(lines.size()) < settings::kInfoLines) {
+        game.dialogs.inform("The file " + quoted(file) + " is too short: it has " + std::to_string(lines.size()) +
+                            " lines, and the game needs " + std::to_string(settings::kInfoLines) + ".");
+        return std::nullopt;
+    }
+    return lines;
+}
+
+// Values 1 to 34 of one block of the new-game data file (index 0 unused).
+std::optional<std::vector<std::string>> readStartValues(game::Game& game, const PromotionFiles& p) {
+    auto content = readFile(game, kNewGameData);
+    if (!content) return std::nullopt;
+    const int needed = p.firstValueField + 2 * (kStartValues - 1);
+    std::vector<std::string> fields;
+    state::FieldReader reader(*content);
+    while (!reader.exhausted()) fields.push_back(reader.next());
+    if (static_cast<int>(fields.size()) < needed) {
+        game.dialogs.inform("The file " + quoted(kNewGameData) + " is too short: it has " +
+                            std::to_string(fields.size()) + " fields, and this promotion needs " +
+                            std::to_string(needed) + ".");
+        return std::nullopt;
+    }
+    std::vector<std::string> values(kStartValues + 1);
+    for (int k = 1; k <= kStartValues; ++k) values[k] = fields[p.firstValueField + 2 * (k - 1) - 1];
+    return values;
+}
+
+}  // namespace
+
+void startnewgame(game::Game& game) {
+    std::string name = game.dialogs.input("Enter your name.", platform::kTitle, "Player 1");
+    if (name.empty()) return;
+
+    // Everything is read before anything is stored, so a bad file leaves the
+    // title screen as it was and a later try starts clean.
+    auto wcw = readData(game, "wcw.qx1", kSourceFields, true);
+    if (!wcw) return;
+    auto wwf = readData(game, "wwf.qx1", kSourceFields, true);
+    if (!wwf) return;
+    auto ecw = readData(game, "ecw.qx1", kSourceFields, true);
+    if (!ecw) return;
+    auto other = readData(game, "otherbig.qx1", kSourceFields, true);
+    if (!other) return;
+    auto wcwManagers = readData(game, "wcwmanagers.qx1", kManagerFields, false);
+    if (!wcwManagers) return;
+    auto wwfManagers = readData(game, "wwfmanagers.qx1", kManagerFields, false);
+    if (!wwfManagers) return;
+
+    // A logo that fails takes back the one loaded before it.
+    auto& choice = game.promotionChoice;
+    const std::string firstBefore = choice.firstLogo.picture, secondBefore = choice.secondLogo.picture;
+    auto logos = [&] {
+        auto firstInfo = readInfo(game, "wwfinfo.txt");
+        if (!firstInfo || !game::loadPicture(game, choice.firstLogo, settings::read(*firstInfo, settings::logoPicture)))
+            return false;
+        auto secondInfo = readInfo(game, "wcwinfo.txt");
+        return secondInfo &&
+               game::loadPicture(game, choice.secondLogo, settings::read(*secondInfo, settings::logoPicture));
+    };
+    if (!logos()) {
+        choice.firstLogo.picture = firstBefore;
+        choice.secondLogo.picture = secondBefore;
+        return;
+    }
+
+    auto& world = game.world;
+    world.playername = name;
+    for (auto& r : *wcw) world.wcw.append(r);
+    for (auto& r : *wwf) world.wwf.append(r);
+    for (auto& r : *ecw) world.ecw.append(r);
+    for (auto& r : *other) world.other.append(r);
+    for (auto& r : *wcwManagers) {
+        world.wcwmanagers.push_back(r[0]);
+        world.wcwmanagersmf.push_back(r[1]);
+    }
+    for (auto& r : *wwfManagers) {
+        world.wwfmanagers.push_back(r[0]);
+        world.wwfmanagersmf.push_back(r[1]);
+    }
+
+    choice.show();
+    world.hide();
+}
+
+void showpromotion(game::Game& game, Promotion promotion) {
+    // Read afresh on every move; a line the file lacks reads "", and a file
+    // gone missing since the choice screen opened leaves the texts as they were
+    // (a box on every mouse move would never let the player go).
+    auto content = game.files.read(filesOf(promotion).infoFile);
+    if (!content) return;
+    auto lines = state::splitLines(*content);
+    game.promotionChoice.promotionName.caption = settings::read(lines, settings::fullName);
+    game.promotionChoice.promotionDescription.caption = settings::read(lines, settings::description);
+}
+
+void choosepromotion(game::Game& game, Promotion promotion) {
+    const PromotionFiles& p = filesOf(promotion);
+
+    auto v = readStartValues(game, p);
+    if (!v) return;
+    auto info = readInfo(game, p.infoFile);
+    if (!info) return;
+    auto roster = readData(game, p.rosterFile, kRosterFields, true);
+    if (!roster) return;
+
+    auto& world = game.world;
+    auto& main = game.main;
+    auto& champions = game.champions;
+    auto& reigns = game.titleHistory;
+    auto& tv = game.tv;
+
+    // The logo already on the choice screen, not read again from its file.
+    main.logo.picture = (game.promotionChoice.*p.picture).picture;
+
+    main.day = (*v)[1];
+    main.month = (*v)[2];
+    main.number = (*v)[3];
+    main.year = (*v)[4];
+    main.nextppv = (*v)[5];
+    world.topbeltvalue = (*v)[6];
+    champions.belt1Champion.caption = (*v)[7];
+    champions.belt2Champion.caption = (*v)[8];
+    champions.belt3Champion.caption = (*v)[9];
+    champions.belt4Champion.caption = (*v)[10];
+    champions.belt5Champion.caption = (*v)[11];
+    champions.belt6Champions.caption = (*v)[12];
+    champions.tagchamp1 = (*v)[13];
+    champions.tagchamp2 = (*v)[14];
+    champions.belt1History.push_back((*v)[15]);
+    champions.belt2History.push_back((*v)[16]);
+    champions.belt3History.push_back((*v)[17]);
+    champions.belt4History.push_back((*v)[18]);
+    champions.belt5History.push_back((*v)[19]);
+    champions.belt6History.push_back((*v)[20]);
+    reigns.currentreign1 = (*v)[21];
+    reigns.currentreign2 = (*v)[22];
+    reigns.currentreign3 = (*v)[23];
+    reigns.currentreign4 = (*v)[24];
+    reigns.currentreign5 = (*v)[25];
+    reigns.currentreign6 = (*v)[26];
+    tv.opphighestrating = (*v)[27];
+    tv.opplowestrating = (*v)[28];
+    tv.show1aud = (*v)[29];
+    tv.show2aud = (*v)[30];
+    tv.ppvaud = (*v)[31];
+    tv.show1att = (*v)[32];
+    tv.show2att = (*v)[33];
+    tv.ppvatt = (*v)[34];
+
+    world.startday = state::val(main.number) > 28 ? "28" : main.number;
+    main.openMerchandise.visible = main.day == "Saturday";
+
+    for (auto& line : *info) world.info.push_back(line);
+    main.openRivalRoster.caption = settings::read(world.info, settings::rivalCode);
+    main.openTrainingCamp.caption = settings::read(world.info, settings::trainingCamp);
+    world.interviewer1 = settings::read(world.info, settings::interviewer1);
+    world.interviewer2 = settings::read(world.info, settings::interviewer2);
+    world.federation = settings::read(world.info, settings::promotionCode);
+    main.balance.caption = settings::read(world.info, settings::startingBalance);
+
+    world.dayssincewin = state::text(state::val(reigns.currentreign1));
+
+    for (auto& r : *roster) game.roster.table.append(r);
+
+    tv.quality = p.quality;
+    (tv.*p.qualityLabel).backColour = ui::colour::yellow;
+    tv.comm1a = tv.comm1b = tv.comm1c = "0";
+    tv.comm2a = tv.comm2b = tv.comm2c = "0";
+    tv.commtotal1 = p.commtotal1;
+    tv.commtotal2 = p.commtotal2;
+
+    main.openThirdRoster.caption = settings::read(world.info, settings::thirdCode);
+    main.fulldate.caption = main.day + " " + main.number + " " + main.month + " " + main.year;
+
+    main.show();
+    game.promotionChoice.hide();
+}
 
 }  // namespace shell

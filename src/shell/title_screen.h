@@ -39,6 +39,22 @@ public:
     std::string playername;
     std::string startday;
     std::string federation;  // the player's promotion code
+    std::string interviewer1, interviewer2;  // backstage interviewers
+
+    // The world title's prestige, 0 to 60, and the days since its holder's last win.
+    std::string topbeltvalue;
+    std::string dayssincewin;
+
+    // Crowd interest of the stipulations the daily step keeps from staying below 0.
+    std::string cagematchpop = "30";
+    std::string streetfightpop = "20";
+    std::string ladderpop = "40";
+    std::string hardcorepop = "25";
+    std::string fallscountpop = "35";
+    std::string hellincellpop = "60";
+    std::string triplecagepop = "60";
+
+    std::string wagetotal;  // the last Friday's wage total
 };
 
 }  // namespace shell

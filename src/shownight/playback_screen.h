@@ -5,9 +5,13 @@ namespace game { class Game; }
 
 namespace shownight {
 
+// The show played back one line per Space.
 class PlaybackScreen : public ui::Screen {
 public:
     explicit PlaybackScreen(game::Game& game);
+
+    ui::Image showPicture{*this, "Image1"};
+    ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
 };
 
 }  // namespace shownight

@@ -5,9 +5,16 @@ namespace game { class Game; }
 
 namespace shownight {
 
+// The show screen: tonight's venue, date and crowd, and the ways on.
 class ShowScreen : public ui::Screen {
 public:
     explicit ShowScreen(game::Game& game);
+
+    ui::Image showPicture{*this, "Image1"};
+    ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
+    ui::Label viewHighlights{*this, "label1", "View Highlights "};
+    ui::Label skipToResults{*this, "Label2", "Skip To Results Screen"};
+    ui::Label viewTournamentHighlights{*this, "Label3", "Tournament Highlights"};  // tournament nights only
 };
 
 }  // namespace shownight

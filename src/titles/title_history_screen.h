@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "ui/screen.h"
 
 namespace game { class Game; }
@@ -8,6 +10,9 @@ namespace titles {
 class TitleHistoryScreen : public ui::Screen {
 public:
     explicit TitleHistoryScreen(game::Game& game);
+
+    // Days the present holder of belts 1 to 6 has held the belt.
+    std::string currentreign1, currentreign2, currentreign3, currentreign4, currentreign5, currentreign6;
 };
 
 }  // namespace titles

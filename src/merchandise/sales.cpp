@@ -1,0 +1,7 @@
+#include "merchandise/sales.h"
+
+namespace merchandise {
+
+void merchandisesales(game::Game&) {}  // not built yet
+
+}  // namespace merchandise

@@ -1,0 +1,97 @@
+#include "shell/calendar.h"
+
+#include <cmath>
+
+#include "game/game.h"
+#include "state/value.h"
+
+namespace shell {
+
+namespace {
+
+struct MonthEnd {
+    const char* month;
+    const char* rollsAt;  // the new day of month that starts the next month
+    const char* next;
+};
+
+// February is handled on its own: its end depends on the year.
+constexpr MonthEnd kMonthEnds[] = {
+    {"January", "32", "February"}, {"March", "32", "April"},       {"April", "31", "May"},
+    {"May", "32", "June"},         {"June", "31", "July"},         {"July", "32", "August"},
+    {"August", "32", "September"}, {"September", "31", "October"}, {"October", "32", "November"},
+    {"November", "31", "December"}, {"December", "32", "January"},
+};
+
+std::string nextWeekday(const std::string& day) {
+    static const char* const order[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int i = 0; i < 5; ++i)
+        if (day == order[i]) return order[i + 1];
+    if (day == "Saturday") return "Sunday";
+    return "Monday";  // "Sunday", and any text that is no weekday
+}
+
+}  // namespace
+
+Calendar calendarOf(const game::Game& game) {
+    const auto& m = game.main;
+    return {m.day, m.number, m.month, m.year};
+}
+
+bool isleapyear(const std::string& year) {
+    double y = state::val(year);
+    if (y != std::floor(y)) return false;
+    return std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
+}
+
+void stepdate(Calendar& c) {
+    c.number = state::text(state::val(c.number) + 1);
+    c.day = nextWeekday(c.day);
+    if (c.month == "February") {
+        if (c.number == "30" || (c.number == "29" && !isleapyear(c.year))) {
+            c.month = "March";
+            c.number = "1";
+        }
+        return;
+    }
+    for (const auto& end : kMonthEnds) {
+        if (c.month == end.month && c.number == end.rollsAt) {
+            if (c.month == "December") c.year = state::text(state::val(c.year) + 1);
+            c.month = end.next;
+            c.number = "1";
+            return;
+        }
+    }
+}
+
+void datechange(game::Game& game) {
+    Calendar c = calendarOf(game);
+    stepdate(c);
+    auto& m = game.main;
+    m.day = c.day;
+    m.number = c.number;
+    m.month = c.month;
+    m.year = c.year;
+}
+
+std::string fulldateOf(const Calendar& c) { return c.day + " " + c.number + " " + c.month + " " + c.year; }
+
+void showfulldate(game::Game& game) { game.main.fulldate.caption = fulldateOf(calendarOf(game)); }
+
+void addtobalance(game::Game& game, double amount) {
+    auto& balance = game.main.balance.caption;
+    balance = state::text(state::val(balance) + amount);
+}
+
+std::optional<Calendar> lookahead(const game::Game& game, const std::function<bool(const Calendar&)>& reached,
+                                  const std::function<void(const Calendar&)>& onStep) {
+    Calendar c = calendarOf(game);
+    for (int steps = 0;; ++steps) {
+        if (reached(c)) return c;
+        if (steps == kLookAheadDays) return std::nullopt;
+        stepdate(c);
+        if (onStep) onStep(c);
+    }
+}
+
+}  // namespace shell

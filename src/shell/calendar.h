@@ -1,0 +1,53 @@
+#pragma once
+// The calendar of the main screen, its one-day step, the full date, the bank
+// balance and the look-ahead that steps a copy of the calendar into the future.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace game { class Game; }
+
+namespace shell {
+
+// The four calendar fields, as text.
+struct Calendar {
+    std::string day;     // weekday name
+    std::string number;  // day of month
+    std::string month;   // month name
+    std::string year;
+    bool operator==(const Calendar&) const = default;
+};
+
+Calendar calendarOf(const game::Game& game);
+
+// February 29th exists in this year (the numeric value of its text).
+bool isleapyear(const std::string& year);
+
+// One day on: the weekday and the date move side by side, never checked
+// against each other; month ends are matched as exact text.
+void stepdate(Calendar& c);
+
+// The main screen's calendar one day on. Changes nothing else.
+void datechange(game::Game& game);
+
+// "Tuesday 4 January 2000"
+std::string fulldateOf(const Calendar& c);
+// Rebuilds the main screen's full date from the calendar.
+void showfulldate(game::Game& game);
+
+// Adds to the bank balance (a negative amount takes money away). Whole
+// dollars as decimal text; it may go below 0.
+void addtobalance(game::Game& game, double amount);
+
+// How far a look-ahead may step before it gives up: a corrupt date or a
+// contract expiry already past would otherwise never be reached.
+constexpr int kLookAheadDays = 8 * 366;
+
+// Steps a copy of the calendar a day at a time until `reached` holds for the
+// date stepped onto; a calendar that already meets it is not stepped. `onStep`
+// sees every date stepped onto before `reached` is tested on it. The game's
+// calendar is never touched. Gives up after kLookAheadDays steps.
+std::optional<Calendar> lookahead(const game::Game& game, const std::function<bool(const Calendar&)>& reached,
+                                  const std::function<void(const Calendar&)>& onStep = {});
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+#pragma once
+// The optional challenge of the promotion settings: started on the first
+// "Next Day", counted in whole weeks, judged once when the count reaches its
+// length. A failed challenge ends the program.
+namespace game { class Game; }
+
+namespace shell {
+
+// The first step of "Next Day", on the weekday shown before the calendar moves.
+void challengecheck(game::Game& game);
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#pragma once
+// The promotion settings list (`world.info`): one item per line of the chosen
+// promotion info file, item k being line k + 1. This is the one place that
+// says what each item means; every reader goes through these names.
+#include <string>
+#include <vector>
+
+namespace shell::settings {
+
+// A complete info file has this many lines (items 0 to 122).
+constexpr int kInfoLines = 123;
+
+// Item 0 is a label, but must not be empty: a loaded list whose item 0 is
+// empty is rebuilt from the promotion's info file.
+constexpr int firstLabel = 0;
+
+// The promotions.
+constexpr int promotionCode = 1;      // the player's code, e.g. "WWF"; copied to world.federation
+constexpr int fullName = 3;           // the player's promotion's full name
+constexpr int transferNewsName = 5;   // "... has left <5> and signed a deal with <19>."
+constexpr int runningName = 7;        // the player's promotion in running text
+constexpr int rivalCode = 9;          // main rival's code: main screen button caption
+constexpr int rivalObjectName = 13;   // main rival as an object in running text
+constexpr int rivalDisplayName = 15;  // "Roster of <15>"
+constexpr int thirdCode = 17;         // third promotion's code: main screen button caption
+constexpr int thirdDisplayName = 19;  // "Roster of <19>"
+
+// Belts 1 (world title) to 6 (tag team titles).
+constexpr int beltName(int belt) { return 17 + 4 * belt; }     // 21, 25, ..., 41
+constexpr int beltCaption(int belt) { return 19 + 4 * belt; }  // 23, 27, ..., 43: champions screen captions
+
+// Shows and pictures.
+constexpr int mondayShow = 45;           // booking heading, the show's opening line
+constexpr int mondayShowInRatings = 47;  // the player's Monday show in ratings and verdict texts
+constexpr int midweekShow = 49;
+constexpr int rivalMondayShow = 53;
+constexpr int logoPicture = 55;          // picture file name
+constexpr int mondayPicture = 57;        // picture file name
+constexpr int midweekPicture = 59;       // picture file name
+
+constexpr int trainingCamp = 61;     // the camp's name: main screen button caption
+constexpr int startingBalance = 63;  // whole dollars, read by the new game only
+constexpr int interviewer1 = 65;
+constexpr int interviewer2 = 67;
+
+// PPV name of month 1 (January, item 69) to 12 (December, item 91).
+constexpr int ppvName(int month) { return 69 + 2 * (month - 1); }
+
+// "1" or "2": which big promotion the player runs (own and rival rosters,
+// midweek day, PPV week, manager list, cage script). Not the promotion code.
+constexpr int profile = 93;
+constexpr int description = 94;  // one line, shown on the promotion choice screen
+
+// What the board measures the player against.
+constexpr int expectedChampionDraw = 96;  // 0-100 draw scale
+constexpr int expectedMondayRating = 98;
+constexpr int expectedPpvBuyRate = 100;
+constexpr int expectedBalance = 102;      // whole dollars
+constexpr int topLineDraw = 104;          // 0-100 draw scale
+
+// The optional challenge.
+constexpr int challengeJudged = 105;         // set to "No" after a successful judgement
+constexpr int challengeSet = 106;            // "Yes" = a challenge is set
+constexpr int challengeRatingTarget = 108;   // empty = none
+constexpr int challengeBalanceTarget = 110;  // empty = none
+constexpr int challengeLeadTarget = 112;     // empty = none
+constexpr int challengeMustLead = 114;       // "Yes" = must be ahead of the rival
+constexpr int challengeWeeks = 116;          // compared as text with the week count
+constexpr int challengeRatingResult = 117;   // "Yes" / "No" once judged
+constexpr int challengeBalanceResult = 118;
+constexpr int challengeLeadResult = 119;
+constexpr int challengeAheadResult = 120;
+constexpr int challengeStartDay = 121;       // "Used By QX" until started, then a weekday name
+constexpr int challengeWeekCount = 122;
+
+constexpr const char* kChallengeNotStarted = "Used By QX";
+
+// Item i; at or past the end of the list (or below 0) it reads "".
+inline std::string read(const std::vector<std::string>& info, int i) {
+    return i >= 0 && i < static_cast<int>(info.size()) ? info[i] : std::string();
+}
+
+// Replaces item i; a short list is first filled up with empty items.
+inline void write(std::vector<std::string>& info, int i, std::string value) {
+    if (i < 0) return;
+    if (i >= static_cast<int>(info.size())) info.resize(i + 1);
+    info[i] = std::move(value);
+}
+
+}  // namespace shell::settings

@@ -1,0 +1,129 @@
+#include "shell/shownights.h"
+
+#include "business/daily_upkeep.h"
+#include "game/game.h"
+#include "roster/roster_screen.h"
+#include "shell/calendar.h"
+#include "shell/settings.h"
+#include "state/value.h"
+
+namespace shell {
+
+using state::val;
+
+namespace {
+
+std::string profileOf(game::Game& game) { return settings::read(game.world.info, settings::profile); }
+
+// Controls of the booking screen's match definition face.
+std::vector<ui::Control*> matchDefinition(booking::BookingScreen& b) {
+    return {&b.showPicture, &b.matchCaption, &b.matchnum,          &b.matchlevel,  &b.matchTypeCaption, &b.matchtype,
+            &b.titleCaption, &b.titleonline, &b.stipulationCaption, &b.stipulation, &b.chooseParticipants};
+}
+
+void openBooking(game::Game& game) {
+    game.booking.show();
+    game.main.hide();
+}
+
+// The June PPV: the player picks the King Of The Ring's eight entrants.
+void kingofthering(game::Game& game) {
+    game.dialogs.inform(
+        "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they will "
+        "fill the brackets.");
+    auto& bracket = game.bracket;
+    bracket.numchosen = "0";
+    game.main.booking = "t";
+    game.roster.back.visible = false;
+    game.profile.togglePush.visible = false;
+    game.profile.openContract.visible = false;
+    game.profile.bookInMatch.visible = true;
+    auto& show = game.show;
+    show.viewTournamentHighlights.visible = true;
+    show.viewHighlights.visible = false;
+    show.skipToResults.visible = false;
+    bracket.totalent = "0";
+    bracket.totalpop = "0";
+    bracket.worstmatch = "200";
+    bracket.bestmatch = "0";
+    bracket.heading.caption = "King Of The Ring Tournament";
+    roster::pagefill(game);
+    game.roster.show();
+    game.main.hide();
+    game.booking.tournamentTitleCombo.visible = false;
+}
+
+}  // namespace
+
+void opentvshow(game::Game& game, int showNameItem, int pictureItem) {
+    addtobalance(game, -val(game.tv.quality) * 10000);
+    auto& b = game.booking;
+    const auto& info = game.world.info;
+    b.heading.caption = "Booking For " + settings::read(info, showNameItem);
+    const std::string picture = settings::read(info, pictureItem);
+    // One load, one report if it fails; the show and playback screens share it.
+    game::loadPicture(game, b.showPicture, picture);
+    game.show.showPicture.picture = b.showPicture.picture;
+    game.playback.showPicture.picture = b.showPicture.picture;
+    for (ui::Control* c : matchDefinition(b)) c->visible = false;
+    b.formatHeading.visible = true;
+    b.formatHeading.caption = "Choose The Format For The Show";
+    b.chooseStandard.visible = true;
+    b.chooseTournament.visible = true;
+    b.chooseTournament.enabled = true;
+    openBooking(game);
+}
+
+bool isppvsunday(game::Game& game) {
+    if (game.main.day != "Sunday") return false;
+    const double d = val(game.main.number);
+    const std::string profile = profileOf(game);
+    return (profile == "1" && d > 20 && d < 28) || (profile == "2" && d > 10 && d < 18);
+}
+
+void shownights(game::Game& game) {
+    const std::string& day = game.main.day;
+    const std::string profile = profileOf(game);
+    auto& night = game.night;
+
+    if (day == "Monday" || day == "Wednesday" || day == "Thursday" || day == "Sunday") {
+        for (auto* list : {&night.angle1, &night.angle2, &night.angle3, &night.angle4, &night.angle5, &night.angle6,
+                           &night.angle7, &night.match6, &night.match7, &night.match8})
+            list->clear();
+    }
+
+    auto& lineup = game.lineup;
+    for (ui::Label* row : {&lineup.match6, &lineup.matchtype6, &lineup.match7, &lineup.matchtype7})
+        row->visible = day == "Sunday";
+
+    if (day == "Monday") opentvshow(game, settings::mondayShow, settings::mondayPicture);
+    if ((day == "Wednesday" && profile == "2") || (day == "Thursday" && profile == "1"))
+        opentvshow(game, settings::midweekShow, settings::midweekPicture);
+
+    if (day != "Sunday" || !isppvsunday(game)) return;
+
+    addtobalance(game, -val(game.tv.quality) * 20000);
+    auto& b = game.booking;
+    b.formatHeading.visible = false;
+    b.chooseTournament.visible = false;
+    for (ui::Control* c : matchDefinition(b)) c->visible = true;
+    b.heading.caption = "Booking for the Pay Per View";
+    auto& results = game.results;
+    for (ui::Label* row : {&results.matchtype6, &results.match6, &results.matchtype7, &results.match7})
+        row->visible = true;
+    business::PPV(game);
+    business::updatenextppv(game);
+
+    if (game.main.month != "June" || profile == "2") {
+        openBooking(game);
+        return;
+    }
+    // The June PPV is the King Of The Ring under the "WWF" code. Under any
+    // other code it is an ordinary PPV: its cost has been paid and it is named.
+    if (game.world.federation == "WWF")
+        kingofthering(game);
+    else
+        openBooking(game);
+}
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+// The end of "Next Day": tonight's show, if today has one.
+namespace game { class Game; }
+
+namespace shell {
+
+// Clears what the last show left, then opens a TV show night (Monday, and the
+// midweek show's day) or the PPV Sunday, or the King Of The Ring picks.
+void shownights(game::Game& game);
+
+// A TV show night: its production cost, then the booking screen's format choice.
+void opentvshow(game::Game& game, int showNameItem, int pictureItem);
+
+// The PPV Sunday of the month.
+bool isppvsunday(game::Game& game);
+
+}  // namespace shell

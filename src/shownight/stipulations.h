@@ -1,0 +1,10 @@
+#pragma once
+// The stipulation table's daily upkeep.
+namespace game { class Game; }
+
+namespace shownight {
+
+// Days since each stipulation's last use, and crowd interest restored.
+void stipulationsupdate(game::Game& game);
+
+}  // namespace shownight

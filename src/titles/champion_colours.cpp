@@ -1,0 +1,30 @@
+#include "titles/champion_colours.h"
+
+#include <string>
+
+#include "game/game.h"
+
+namespace titles {
+
+void showchampions(game::Game& game) {
+    roster::RosterScreen& r = game.roster;
+    for (int k = 1; k <= roster::kRows; ++k) r.row(k).name.backColour = roster::kNormalRow;
+
+    const ChampionsScreen& c = game.champions;
+    // The tag titles count by each member's own name, never by the team's caption.
+    const std::string* holders[] = {&c.belt1Champion.caption, &c.belt2Champion.caption, &c.belt3Champion.caption,
+                                    &c.belt4Champion.caption, &c.belt5Champion.caption, &c.tagchamp1,
+                                    &c.tagchamp2};
+    for (int k = 1; k <= roster::kRows; ++k) {
+        ui::Label& name = r.row(k).name;
+        // A blank row is nobody: vacant tag titles leave both members empty.
+        if (name.caption.empty()) continue;
+        for (const std::string* h : holders)
+            if (name.caption == *h) {
+                name.backColour = roster::kChampionRow;
+                break;
+            }
+    }
+}
+
+}  // namespace titles

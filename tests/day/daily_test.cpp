@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "day_fixture.h"
+#include "shell/daily.h"
+
+namespace set = shell::settings;
+
+namespace {
+
+struct Daily : ::testing::Test, day_test::DayGame {
+    bool nextDay() {
+        bool running = run([&] { shell::nextday(game); });
+        EXPECT_EQ(dice.remaining(), 0u);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        return running;
+    }
+};
+
+}  // namespace
+
+TEST_F(Daily, KeepsSharedValuesWithinBounds) {
+    date("Tuesday", "10", "October", "2000");  // to a Wednesday: no news, no show
+    set(set::profile, "2");
+    auto& tv = game.tv;
+    tv.show1aud = "1500";
+    tv.show2aud = "50";
+    tv.ppvaud = "10";
+    auto& w = game.world;
+    w.cagematchpop = "-5";
+    w.triplecagepop = "-0.5";
+    w.ladderpop = "0";
+    auto& ppv = game.ppv;
+    ppv.extrapop = "7";
+    ppv.levelofpromotion = "2";
+    dice.then(5, 3).then(3, 3);
+    nextDay();
+    EXPECT_EQ(tv.show1aud, "1200");
+    EXPECT_EQ(tv.show2aud, "80");
+    EXPECT_EQ(tv.ppvaud, "10");
+    EXPECT_EQ(w.cagematchpop, "0");
+    EXPECT_EQ(w.triplecagepop, "0");
+    EXPECT_EQ(w.ladderpop, "0");
+    EXPECT_EQ(ppv.extrapop, "9");
+
+    tv.show1aud = "";
+    tv.ppvaud = "400";
+    dice.then(5, 3);
+    game.booking.hide();  // Wednesday under profile "2" was a show night
+    game.main.show();
+    nextDay();
+    EXPECT_EQ(tv.show1aud, "80");
+    EXPECT_EQ(tv.ppvaud, "350");
+}
+
+TEST_F(Daily, RivalRangeDriftsOnFridays) {
+    struct Case {
+        const char* profile;
+        const char* top;
+        const char* bottom;
+        int draw;
+        const char* newTop;
+        const char* newBottom;
+    };
+    const Case cases[] = {
+        {"1", "815", "300", 2, "824", "309"}, {"1", "815", "300", 4, "814", "299"},
+        {"1", "815", "300", 5, "815", "300"}, {"1", "820", "300", 1, "820", "300"},
+        {"1", "819", "300", 3, "828", "309"}, {"2", "700", "350", 4, "700", "350"},
+        {"2", "700", "351", 4, "699", "350"}, {"1", "700", "210", 4, "700", "210"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " " + c.top + "-" + c.bottom + " draw " + std::to_string(c.draw));
+        day_test::DayGame g;
+        g.set(set::profile, c.profile);
+        g.date("Thursday", "9", "March", "2000");
+        g.game.tv.opphighestrating = c.top;
+        g.game.tv.opplowestrating = c.bottom;
+        g.dice.then(5, 2).then(5, c.draw);
+        ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
+        EXPECT_EQ(g.game.tv.opphighestrating, c.newTop);
+        EXPECT_EQ(g.game.tv.opplowestrating, c.newBottom);
+    }
+    // Under any other profile there is no Friday draw at all.
+    set(set::profile, "3");
+    date("Thursday", "9", "March", "2000");
+    dice.then(5, 2);
+    nextDay();
+    EXPECT_EQ(game.tv.opphighestrating, "600");
+}
+
+TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
+    wrestler("Low", "50", "0", "0", "29");
+    wrestler("Fine", "50", "0", "0", "30");
+    wrestler("Empty", "50", "0", "0", "");
+    game.roster.table[0].morale = "0";
+    auto& c = game.champions;
+    c.belt1Champion.caption = "World Champ";
+    c.belt2Champion.caption = "Second";
+    c.belt3Champion.caption = "Third";
+    c.belt4Champion.caption = "Fourth";
+    c.belt5Champion.caption = "Vacant";
+    c.belt6Champions.caption = "Tag A & Tag B";
+    c.tagchamp1 = "Tag A";
+    c.tagchamp2 = "Tag B";
+    auto& l = game.lineup;
+    l.bestmatchent = "77";
+    l.worstmatchent = "12";
+    l.worldchamp = "Stale";
+    date("Friday", "10", "March", "2000");  // to a Saturday
+    dice.then(5, 2);
+    nextDay();
+    EXPECT_EQ(game.news.newslist,
+              (std::vector<std::string>{"Low has asked for his release.", "Empty has asked for his release."}));
+    EXPECT_EQ(l.bestmatchent, "0");
+    EXPECT_EQ(l.worstmatchent, "100");
+    EXPECT_EQ(l.worldchamp, "World Champ");
+    EXPECT_EQ(l.secondchamp, "Second");
+    EXPECT_EQ(l.thirdchamp, "Third");
+    EXPECT_EQ(l.cruiserchamp, "Fourth");
+    EXPECT_EQ(l.hardcorechamp, "Vacant");
+    EXPECT_EQ(l.tagchamp, "Tag A & Tag B");
+    EXPECT_EQ(l.tagchamp1, "Tag A");
+    EXPECT_EQ(l.tagchamp2, "Tag B");
+}
+
+TEST_F(Daily, OwnPromotionsSourceRosterIsEmptiedEveryDay) {
+    auto fill = [](shell::SourceRoster& r) {
+        r.clear();
+        r.append(std::vector<std::string>{"Placeholder"});
+        r.append(std::vector<std::string>{"Somebody"});
+    };
+    auto& w = game.world;
+    date("Thursday", "1", "June", "2000");  // to a Friday the 2nd
+    for (const char* profile : {"1", "2", "x"}) {
+        SCOPED_TRACE(profile);
+        set(set::profile, profile);
+        fill(w.wwf);
+        fill(w.wcw);
+        dice.then(5, 2);
+        if (std::string(profile) != "x") dice.then(5, 5);
+        nextDay();
+        EXPECT_EQ(w.wwf.count(), std::string(profile) == "1" ? 0 : 2);
+        EXPECT_EQ(w.wcw.count(), std::string(profile) == "2" ? 0 : 2);
+        game.news.hide();
+        game.main.show();
+        date("Thursday", "1", "June", "2000");
+    }
+}
+
+TEST_F(Daily, DrawsCallTheOtherPromotionsAndTheCamp) {
+    // A 1 on the daily draw and on Wednesday's draw calls procedures not yet
+    // built; the day still runs to its end.
+    date("Tuesday", "10", "October", "2000");
+    dice.then(5, 1).then(3, 1);
+    nextDay();
+    EXPECT_EQ(fullDate(), "Wednesday 11 October 2000");
+    EXPECT_EQ(game.desktop.top(), &game.main);
+}
+
+TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
+    wrestler("Low", "50", "0", "0", "10");
+    date("Monday", "9", "October", "2000");
+    dice.then(5, 2);
+    nextDay();
+    EXPECT_EQ(game.desktop.top(), &game.main);
+    // The request was queued after the news update: it waits for Friday.
+    EXPECT_EQ(game.news.newslist, (std::vector<std::string>{"Low has asked for his release."}));
+}
+
+TEST_F(Daily, NewYearsEveToAMondayShowNight) {
+    date("Sunday", "31", "December", "2000");
+    dice.then(5, 2);
+    nextDay();
+    EXPECT_EQ(game.main.fulldate.caption, "Monday 1 January 2001");
+    EXPECT_EQ(game.desktop.top(), &game.booking);
+    EXPECT_EQ(game.main.balance.caption, "950000");
+}
+
+TEST_F(Daily, MissingShowPictureIsReportedAndTheShowStillOpens) {
+    set(set::mondayPicture, "nowhere.png");
+    date("Sunday", "7", "May", "2000");
+    dice.then(5, 2);
+    dialogs.expectMessage("The picture \"nowhere.png\" could not be shown: the file is missing or is not a picture.");
+    nextDay();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(game.desktop.top(), &game.booking);
+    for (const ui::Image* image : {&game.booking.showPicture, &game.show.showPicture, &game.playback.showPicture})
+        EXPECT_TRUE(image->picture.empty()) << image->name();
+}
+
+TEST_F(Daily, ProductionCostFollowsQuality) {
+    struct Case {
+        const char* quality;
+        const char* tv;
+        const char* ppv;
+    };
+    for (const Case& c : {Case{"5", "950000", "900000"}, Case{"1", "990000", "980000"}, Case{"", "1000000", "1000000"}}) {
+        SCOPED_TRACE(c.quality);
+        day_test::DayGame g;
+        g.game.tv.quality = c.quality;
+        g.date("Sunday", "7", "May", "2000");
+        g.dice.then(5, 2);
+        ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
+        EXPECT_EQ(g.game.main.balance.caption, c.tv);
+        g.game.main.balance.caption = "1000000";
+        g.date("Saturday", "20", "May", "2000");  // to the PPV Sunday the 21st
+        g.dice.then(5, 2);
+        ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
+        EXPECT_EQ(g.game.main.balance.caption, c.ppv);
+    }
+}
+
+TEST_F(Daily, PpvSundayWindowByProfile) {
+    struct Case {
+        const char* profile;
+        const char* saturday;  // the day before
+        bool ppv;
+    };
+    const Case cases[] = {
+        {"1", "19", false}, {"1", "20", true},  {"1", "26", true},  {"1", "27", false},
+        {"2", "9", false},  {"2", "10", true},  {"2", "16", true},  {"2", "17", false},
+        {"x", "20", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " Saturday " + c.saturday);
+        day_test::DayGame g;
+        g.set(set::profile, c.profile);
+        g.date("Saturday", c.saturday, "March", "2001");
+        g.game.results.match6.visible = false;
+        g.dice.then(5, 2);
+        ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
+        auto& b = g.game.booking;
+        EXPECT_EQ(g.game.desktop.top() == &b, c.ppv);
+        EXPECT_EQ(g.game.main.balance.caption, c.ppv ? "900000" : "1000000");
+        EXPECT_EQ(g.game.results.match6.visible, c.ppv);
+        EXPECT_TRUE(g.game.lineup.match7.visible);
+        if (!c.ppv) continue;
+        EXPECT_EQ(b.heading.caption, "Booking for the Pay Per View");
+        EXPECT_FALSE(b.formatHeading.visible);
+        EXPECT_FALSE(b.chooseTournament.visible);
+        for (ui::Control* ctl : {static_cast<ui::Control*>(&b.matchCaption), static_cast<ui::Control*>(&b.matchtype),
+                                 static_cast<ui::Control*>(&b.titleonline), static_cast<ui::Control*>(&b.stipulation),
+                                 static_cast<ui::Control*>(&b.chooseParticipants)})
+            EXPECT_TRUE(ctl->visible) << ctl->name();
+        EXPECT_TRUE(g.game.results.matchtype7.visible);
+    }
+}
+
+TEST_F(Daily, JunePpv) {
+    struct Case {
+        const char* profile;
+        const char* code;
+        bool kingOfTheRing;
+    };
+    for (const Case& c : {Case{"1", "WWF", true}, Case{"2", "WWF", false}, Case{"1", "XYZ", false}}) {
+        SCOPED_TRACE(std::string(c.profile) + " " + c.code);
+        day_test::DayGame g;
+        g.set(set::profile, c.profile);
+        g.game.world.federation = c.code;
+        g.wrestler("Entrant", "50", "0", "0", "50");
+        g.date("Saturday", c.profile == std::string("2") ? "10" : "20", "June", "2001");
+        g.game.bracket.worstmatch = "5";
+        g.game.booking.tournamentTitleCombo.visible = true;
+        g.dice.then(5, 2);
+        if (c.kingOfTheRing)
+            g.dialogs.expectMessage(
+                "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they "
+                "will fill the brackets.");
+        ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
+        EXPECT_EQ(g.dialogs.remaining(), 0u);
+        // The PPV's cost is paid either way, and a show follows either way.
+        EXPECT_EQ(g.game.main.balance.caption, "900000");
+        EXPECT_FALSE(g.game.main.visible());
+        if (!c.kingOfTheRing) {
+            EXPECT_EQ(g.game.desktop.top(), &g.game.booking);
+            EXPECT_EQ(g.game.main.booking, "n");
+            continue;
+        }
+        auto& game = g.game;
+        EXPECT_EQ(game.desktop.top(), &game.roster);
+        EXPECT_FALSE(game.booking.visible());
+        EXPECT_EQ(game.main.booking, "t");
+        EXPECT_EQ(game.bracket.numchosen, "0");
+        EXPECT_EQ(game.bracket.worstmatch, "200");
+        EXPECT_FALSE(game.roster.back.visible);
+        EXPECT_FALSE(game.profile.togglePush.visible);
+        EXPECT_FALSE(game.profile.openContract.visible);
+        EXPECT_TRUE(game.profile.bookInMatch.visible);
+        EXPECT_TRUE(game.show.viewTournamentHighlights.visible);
+        EXPECT_FALSE(game.show.viewHighlights.visible);
+        EXPECT_FALSE(game.show.skipToResults.visible);
+        EXPECT_FALSE(game.booking.tournamentTitleCombo.visible);
+        EXPECT_EQ(game.roster.viewNames, (std::vector<std::string>{"Entrant"}));
+    }
+}

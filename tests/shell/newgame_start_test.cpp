@@ -1,0 +1,123 @@
+// "START NEW GAME": the name box, the source rosters, the manager lists and
+// the two logos, and what a bad data file leaves behind.
+#include <functional>
+
+#include "newgame_support.h"
+
+using newgame_support::NewGameFolder;
+
+namespace {
+
+struct StartNewGame : ::testing::Test, NewGameFolder {};
+
+void expectTitleUntouched(game::Game& game) {
+    auto& w = game.world;
+    EXPECT_EQ(game.desktop.top(), &w);
+    EXPECT_FALSE(game.promotionChoice.visible());
+    EXPECT_EQ(w.playername, "");
+    EXPECT_TRUE(w.wcw.empty() && w.wwf.empty() && w.ecw.empty() && w.other.empty());
+    EXPECT_TRUE(w.wcwmanagers.empty() && w.wcwmanagersmf.empty() && w.wwfmanagers.empty() &&
+                w.wwfmanagersmf.empty());
+    EXPECT_EQ(game.promotionChoice.firstLogo.picture, "");
+    EXPECT_EQ(game.promotionChoice.secondLogo.picture, "");
+}
+
+}  // namespace
+
+TEST(StartNewGameName, CancelledOrEmptyReadsNoFileAndAsksAgain) {
+    // An empty working folder: reading any file would show a box the script
+    // does not expect.
+    testing_support::TestGame t;
+    t.game.world.show();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        t.dialogs.expectInput("", "Enter your name.");
+        ASSERT_TRUE(t.run([&] { t.game.world.startNewGame.click(); }));
+        expectTitleUntouched(t.game);
+    }
+    ASSERT_EQ(t.dialogs.shown().size(), 2u);
+    const auto& box = t.dialogs.shown()[1];
+    EXPECT_EQ(box.kind, platform::ScriptedDialogs::Shown::Input);
+    EXPECT_EQ(box.title, "Brawlhaven");
+    EXPECT_EQ(box.defaultText, "Player 1");
+}
+
+TEST_F(StartNewGame, ReadsRostersAndManagersAndShowsBothLogos) {
+    ASSERT_TRUE(startNewGame("   "));
+    auto& w = game.world;
+    EXPECT_EQ(w.playername, "   ");  // blanks only are a name, kept as typed
+
+    // Item 0 of each source roster is the file's first record.
+    ASSERT_EQ(w.wcw.count(), 2);
+    EXPECT_EQ(w.wcw[0].names, "Source Placeholder C");
+    const auto& cobalt = w.wcw[1];  // one record over two lines
+    EXPECT_EQ(cobalt.names, "Cobalt");
+    EXPECT_EQ(cobalt.pop, "75");  // written 075
+    EXPECT_EQ(cobalt.desc, "Cool, calm");
+    EXPECT_EQ(cobalt.role, "2");
+    EXPECT_EQ(cobalt.alterego, "Azure");
+    EXPECT_EQ(cobalt.retire, "4");
+    ASSERT_EQ(w.wwf.count(), 2);
+    EXPECT_EQ(w.wwf[1].names, "Umber");
+    ASSERT_EQ(w.ecw.count(), 1);  // only the placeholder row
+    ASSERT_EQ(w.other.count(), 3);  // the trailing blank line adds no one
+    EXPECT_EQ(w.other[2].tagteam, "Earth Tones");
+    EXPECT_EQ(w.other[2].ringstyle, "Old Heavyweight");
+
+    // Manager lists have no placeholder: item 0 is a real manager.
+    EXPECT_EQ(w.wcwmanagers, (std::vector<std::string>{"Mgr Alpha", "Mgr Beta", "Mgr Gamma"}));
+    EXPECT_EQ(w.wcwmanagersmf, (std::vector<std::string>{"m", "f", "m"}));
+    EXPECT_EQ(w.wwfmanagers, (std::vector<std::string>{"Mgr Delta", "Mgr Epsilon"}));
+    EXPECT_EQ(w.wwfmanagersmf, (std::vector<std::string>{"f", "m"}));
+
+    auto& choice = game.promotionChoice;
+    EXPECT_EQ(game.desktop.top(), &choice);
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(std::filesystem::path(choice.firstLogo.picture).filename(), "first.png");
+    EXPECT_EQ(std::filesystem::path(choice.secondLogo.picture).filename(), "second.png");
+    EXPECT_LT(choice.firstLogo.rect.x, choice.secondLogo.rect.x);
+    EXPECT_EQ(choice.heading.caption, "Choose Your Promotion  ");
+    EXPECT_EQ(choice.promotionName.caption, "");
+    EXPECT_EQ(choice.promotionDescription.caption,
+              "Welcome to Brawlhaven. Please select which promotion you wish to take control of.");
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
+    struct Case {
+        const char* file;
+        std::function<void(NewGameFolder&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ecw.qx1", [](NewGameFolder& t) { t.remove("ecw.qx1"); },
+         "The file \"ecw.qx1\" is missing or cannot be read."},
+        {"otherbig.qx1",
+         [](NewGameFolder& t) { t.folder.write("otherbig.qx1", newgame_support::fixture("wwf.qx1") + "Cut,1,2\n"); },
+         "The file \"otherbig.qx1\" is damaged: record 3 ends after 3 of its 16 fields."},
+        {"wcwmanagers.qx1", [](NewGameFolder& t) { t.folder.write("wcwmanagers.qx1", "Mgr Alpha,m\nMgr Beta\n"); },
+         "The file \"wcwmanagers.qx1\" is damaged: record 2 ends after 1 of its 2 fields."},
+        {"wwf.qx1", [](NewGameFolder& t) { t.folder.write("wwf.qx1", "\n"); },
+         "The file \"wwf.qx1\" holds no records."},
+        {"wcwinfo.txt", [](NewGameFolder& t) { t.cut("wcwinfo.txt", 56); },
+         "The file \"wcwinfo.txt\" is too short: it has 56 lines, and the game needs 123."},
+        {"second.png", [](NewGameFolder& t) { t.remove("second.png"); },
+         "The picture \"second.png\" could not be shown: the file is missing or is not a picture."},
+        {"first.png", [](NewGameFolder& t) { t.folder.write("first.png", "not a picture"); },
+         "The picture \"first.png\" could not be shown: the file is missing or is not a picture."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        NewGameFolder t;
+        c.spoil(t);
+        t.dialogs.expectInput("Player 1", "Enter your name.").expectMessage(c.message);
+        ASSERT_TRUE(t.run([&] { t.game.world.startNewGame.click(); }));
+        EXPECT_EQ(t.dialogs.remaining(), 0u);
+        expectTitleUntouched(t.game);
+
+        t.mend(c.file);
+        ASSERT_TRUE(t.startNewGame());
+        EXPECT_EQ(t.game.desktop.top(), &t.game.promotionChoice);
+        EXPECT_EQ(t.game.world.wcw.count(), 2);
+        EXPECT_EQ(t.game.world.wcwmanagers.size(), 3u);
+    }
+}

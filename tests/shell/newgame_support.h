@@ -1,0 +1,45 @@
+#pragma once
+// A game in a working folder filled from the new-game fixtures, up to the
+// title screen or the promotion choice.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "shell/new_game.h"
+#include "support/harness.h"
+
+namespace newgame_support {
+
+inline std::filesystem::path fixtureFolder() { return testing_support::fixtures() / "newgame"; }
+
+inline std::string fixture(const std::string& name) {
+    std::ifstream in(fixtureFolder() / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct NewGameFolder : testing_support::TestGame {
+    NewGameFolder() {
+        folder.fillFrom(fixtureFolder());
+        game.world.show();
+    }
+    void remove(const std::string& name) { std::filesystem::remove(folder.path() / name); }
+    void mend(const std::string& name) { folder.write(name, fixture(name)); }
+    // The first `n` lines of a fixture file.
+    void cut(const std::string& name, int n) {
+        std::istringstream in(fixture(name));
+        std::string line, out;
+        for (int i = 0; i < n && std::getline(in, line); ++i) out += line + "\n";
+        folder.write(name, out);
+    }
+    // "START NEW GAME" answered with a name.
+    bool startNewGame(const std::string& name = "Player 1") {
+        dialogs.expectInput(name, "Enter your name.");
+        return run([&] { game.world.startNewGame.click(); });
+    }
+};
+
+}  // namespace newgame_support
