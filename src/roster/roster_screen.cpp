@@ -74,8 +74,8 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
     viewCombo.text = "View All";
 
     ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
-    const int headingLeft[] = {5565, 6615, 7665, 9450};
-    const int headingWidth[] = {960, 960, 1695, 1695};
+    const int headingLeft[] = {5565, 6495, 7665, 9450};
+    const int headingWidth[] = {960, 1200, 1695, 1695};
     for (int c = 0; c < 4; ++c) {
         lay(*headings[c], headingLeft[c], 735, headingWidth[c], 300);
         headings[c]->align = ui::Align::Centre;

@@ -17,6 +17,7 @@
 
 #include "qt/pictures.h"
 #include "qt/window.h"
+#include "qt_support.h"
 #include "support/harness.h"
 
 namespace {
@@ -24,18 +25,6 @@ namespace {
 using testing_support::TestGame;
 
 const QColor kPictureColour(200, 40, 30);
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        return a;
-    }();
-    (void)app;
-}
 
 double scaleOf(QSize window) { return std::min(window.width() / 1024.0, window.height() / 768.0); }
 
