@@ -29,7 +29,9 @@ bool loadPicture(Game& game, ui::Image& image, const std::string& file) {
     auto path = game.pictures.load(game.files, file);
     if (!path) {
         image.picture.clear();
-        game.dialogs.inform("The picture \"" + file + "\" could not be shown: the file is missing or is not a picture.");
+        game.dialogs.inform(file.empty() ? std::string("A picture could not be shown: no picture file is named for it.")
+                                         : "The picture \"" + file +
+                                               "\" could not be shown: the file is missing or is not a picture.");
         return false;
     }
     image.picture = *path;

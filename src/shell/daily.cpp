@@ -30,8 +30,10 @@ void atMost(std::string& store, double ceiling) {
     if (val(store) > ceiling) store = text(ceiling);
 }
 
-// Friday: the rival's rating range drifts; one draw serves both rules.
+// Friday: the rival's rating range drifts; one draw serves both rules. The
+// draw is made whatever the profile; an unknown profile then changes nothing.
 void rivaldrift(game::Game& game, const std::string& profile) {
+    const int r = game.dice.draw(5);
     double floor;
     if (profile == "1")
         floor = 210;
@@ -39,7 +41,6 @@ void rivaldrift(game::Game& game, const std::string& profile) {
         floor = 350;
     else
         return;
-    const int r = game.dice.draw(5);
     auto& tv = game.tv;
     auto move = [&tv](double by) {
         tv.opphighestrating = text(val(tv.opphighestrating) + by);

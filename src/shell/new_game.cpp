@@ -90,8 +90,11 @@ std::optional<std::vector<std::string>> readStartValues(game::Game& game, const 
     if (!content) return std::nullopt;
     const int needed = p.firstValueField + 2 * (kStartValues - 1);
     std::vector<std::string> fields;
+    // Label and value pairs. Only before a label is the end tested, as before a
+    // record elsewhere: blank lines after the last pair are no values, while a
+    // value left empty at the very end still counts.
     state::FieldReader reader(*content);
-    while (!reader.exhausted()) fields.push_back(reader.next());
+    while (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd()) fields.push_back(reader.next());
     if (static_cast<int>(fields.size()) < needed) {
         game.dialogs.inform("The file " + quoted(kNewGameData) + " is too short: it has " +
                             std::to_string(fields.size()) + " fields, and this promotion needs " +

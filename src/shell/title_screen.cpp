@@ -9,14 +9,14 @@ namespace shell {
 
 TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
     // A white frame round the picture and the menu column.
-    constexpr int left = 162, top = 104, width = 700;
-    frame.place(left, top, width, 560);
+    constexpr int left = 162, top = 119, width = 700;
+    frame.place(left, top, width, 530);
     frame.borderWidth = 3;
     titlePicture.place(left + 3, top + 3, width - 6, 200);
 
     ui::Line* rules[] = {&ruleAboveNewGame, &ruleAboveLoad, &ruleAboveExit, &ruleAboveBackground, &ruleBelowMenu};
     ui::Label* entries[] = {&startNewGame, &openLoadPanel, &exitGame, &changeBackground};
-    int y = top + 240;
+    int y = top + 222;
     for (int i = 0; i < 5; ++i) {
         rules[i]->between(left, y, left + width, y);
         rules[i]->width = 2;
@@ -24,7 +24,7 @@ TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
         ui::Label& e = *entries[i];
         e.font.points = 14.25;
         e.align = ui::Align::Centre;
-        e.place(left, y + 18, width, 36);
+        e.place(left, y + 22, width, 34);
         y += 72;
     }
 

@@ -24,7 +24,17 @@ void FieldReader::skipLineEnd() {
     }
 }
 
+void FieldReader::skipSeparator() {
+    if (pos_ < s_.size() && s_[pos_] == ',') {
+        ++pos_;
+        afterComma_ = true;
+    } else {
+        skipLineEnd();
+    }
+}
+
 std::string FieldReader::next() {
+    afterComma_ = false;
     while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
     if (pos_ >= s_.size()) return {};
     if (s_[pos_] == '"') {
@@ -33,8 +43,7 @@ std::string FieldReader::next() {
         std::string field(s_.substr(pos_ + 1, close - pos_ - 1));
         pos_ = close < s_.size() ? close + 1 : close;
         while (pos_ < s_.size() && s_[pos_] != ',' && !isLineEnd(s_[pos_])) ++pos_;
-        if (pos_ < s_.size() && s_[pos_] == ',') ++pos_;
-        else skipLineEnd();
+        skipSeparator();
         return field;
     }
     size_t start = pos_;
@@ -42,8 +51,7 @@ std::string FieldReader::next() {
     size_t end = pos_;
     while (end > start && isBlank(s_[end - 1])) --end;
     std::string field(s_.substr(start, end - start));
-    if (pos_ < s_.size() && s_[pos_] == ',') ++pos_;
-    else skipLineEnd();
+    skipSeparator();
     if (isPlainNumber(field)) return text(val(field));
     return field;
 }

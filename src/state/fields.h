@@ -22,13 +22,16 @@ public:
     // trailing blank line never starts a record of empty fields.
     bool atEnd() const;
     // True when not a single character is left; inside a record only this ends it.
-    bool exhausted() const { return pos_ >= s_.size(); }
+    // A comma just read promises one more field, even at the very end.
+    bool exhausted() const { return pos_ >= s_.size() && !afterComma_; }
     std::string next();
 
 private:
     void skipLineEnd();
+    void skipSeparator();
     std::string_view s_;
     size_t pos_ = 0;
+    bool afterComma_ = false;
 };
 
 using Record = std::vector<std::string>;

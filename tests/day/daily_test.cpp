@@ -79,12 +79,17 @@ TEST_F(Daily, RivalRangeDriftsOnFridays) {
         EXPECT_EQ(g.game.tv.opphighestrating, c.newTop);
         EXPECT_EQ(g.game.tv.opplowestrating, c.newBottom);
     }
-    // Under any other profile there is no Friday draw at all.
-    set(set::profile, "3");
-    date("Thursday", "9", "March", "2000");
-    dice.then(5, 2);
-    nextDay();
-    EXPECT_EQ(game.tv.opphighestrating, "600");
+    // Under any other profile the Friday draw is still made, and changes nothing.
+    for (int draw : {1, 4}) {
+        day_test::DayGame g;
+        g.set(set::profile, "3");
+        g.date("Thursday", "9", "March", "2000");
+        g.dice.then(5, 2).then(5, draw);
+        ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
+        EXPECT_EQ(g.dice.remaining(), 0u);
+        EXPECT_EQ(g.game.tv.opphighestrating, "600");
+        EXPECT_EQ(g.game.tv.opplowestrating, "300");
+    }
 }
 
 TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
@@ -135,14 +140,46 @@ TEST_F(Daily, OwnPromotionsSourceRosterIsEmptiedEveryDay) {
         set(set::profile, profile);
         fill(w.wwf);
         fill(w.wcw);
-        dice.then(5, 2);
-        if (std::string(profile) != "x") dice.then(5, 5);
+        dice.then(5, 2).then(5, 5);
         nextDay();
         EXPECT_EQ(w.wwf.count(), std::string(profile) == "1" ? 0 : 2);
         EXPECT_EQ(w.wcw.count(), std::string(profile) == "2" ? 0 : 2);
         game.news.hide();
         game.main.show();
         date("Thursday", "1", "June", "2000");
+    }
+}
+
+TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
+    const char* const week[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    for (const std::string profile : {"1", "2"}) {
+        for (int i = 0; i < 7; ++i) {
+            const std::string today = week[i];
+            SCOPED_TRACE(profile + " " + today);
+            day_test::DayGame g;
+            g.set(set::profile, profile);
+            // The 2nd to the 8th: no PPV Sunday, no monthly upkeep.
+            g.date(week[(i + 6) % 7], std::to_string(i + 1), "May", "2000");
+            auto& night = g.game.night;
+            night.angle3 = {"old segment"};
+            night.match8 = {"old closing"};
+            night.match1 = {"kept"};
+            g.dice.then(5, 2);
+            if (today == "Wednesday") g.dice.then(3, 2);
+            if (today == "Friday") g.dice.then(5, 5);
+            ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
+            EXPECT_EQ(g.dice.remaining(), 0u);
+
+            const bool cleared = today == "Monday" || today == "Wednesday" || today == "Thursday" || today == "Sunday";
+            const bool show = today == "Monday" || (today == "Wednesday" && profile == "2") ||
+                              (today == "Thursday" && profile == "1");
+            EXPECT_EQ(night.angle3.empty(), cleared);
+            EXPECT_EQ(night.match8.empty(), cleared);
+            EXPECT_EQ(night.match1, std::vector<std::string>{"kept"});
+            EXPECT_EQ(g.game.booking.visible(), show);
+            EXPECT_EQ(g.game.main.balance.caption, show ? "950000" : "1000000");
+            EXPECT_EQ(g.game.lineup.match6.visible, today == "Sunday");
+        }
     }
 }
 

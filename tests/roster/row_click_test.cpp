@@ -61,6 +61,32 @@ TEST_F(RowClick, ProfileShowsTheRecordInWords) {
     EXPECT_EQ(p.heelfaceturn, "1");
 }
 
+TEST_F(RowClick, EveryRowOpensTheWrestlerItShows) {
+    addMany(7);  // ten on the first page
+    openRoster();
+    for (int k = 1; k <= roster::kRows; ++k) {
+        const std::string shown = game.roster.row(k).name.caption;
+        dice.then(2, 1);
+        run([&] { game.roster.row(k).name.click(); });
+        EXPECT_EQ(game.desktop.top(), &game.profile) << k;
+        EXPECT_EQ(game.profile.wrestlername.caption, shown) << k;
+        run([&] { game.profile.back.click(); });
+    }
+}
+
+TEST_F(RowClick, ADepartedWrestlersRowOpensNothing) {
+    openRoster();
+    table().remove(1);  // Fit Guy leaves; the page still shows him
+    for (const char* mode : {"n", "y", "t"}) {
+        game.main.booking = mode;
+        click("Fit Guy", 2);
+        EXPECT_EQ(game.desktop.top(), &game.roster) << mode;
+        EXPECT_FALSE(game.profile.visible()) << mode;
+        EXPECT_EQ(game.profile.heelfaceturn, "2") << mode;
+        game.profile.heelfaceturn.clear();
+    }
+}
+
 TEST_F(RowClick, TwoRecordsOfOneNameShowTheLater) {
     add("Fit Guy", {.pop = "12"});
     openRoster();

@@ -210,6 +210,12 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"newgamedata.qx1\" is missing or cannot be read."},
         {"first block missing", Promotion::first, "newgamedata.qx1", [](ChoiceGame& t) { t.cut("newgamedata.qx1", 34); },
          "The file \"newgamedata.qx1\" is too short: it has 68 fields, and this promotion needs 136."},
+        {"blank lines for the last pair", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) {
+             t.cut("newgamedata.qx1", 67);
+             t.folder.write("newgamedata.qx1", t.files.read("newgamedata.qx1").value() + "\n\n");
+         },
+         "The file \"newgamedata.qx1\" is too short: it has 134 fields, and this promotion needs 136."},
         {"info file short", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.cut("wwfinfo.txt", 122); },
          "The file \"wwfinfo.txt\" is too short: it has 122 lines, and the game needs 123."},
         {"info file missing", Promotion::second, "wcwinfo.txt", [](ChoiceGame& t) { t.remove("wcwinfo.txt"); },
@@ -242,6 +248,14 @@ TEST_F(Choice, TheSecondBlockNeedsOnlyItsOwnSixtyEightFields) {
     ASSERT_TRUE(choose(Promotion::second));
     EXPECT_EQ(game.main.day, "Tuesday");
     EXPECT_EQ(game.tv.ppvatt, "v68");
+}
+
+TEST_F(Choice, ALastValueLeftEmptyStillCounts) {
+    cut("newgamedata.qx1", 67);
+    folder.write("newgamedata.qx1", files.read("newgamedata.qx1").value() + "\"L135\",\n\n");
+    ASSERT_TRUE(choose(Promotion::first));
+    EXPECT_EQ(game.tv.ppvatt, "");
+    EXPECT_EQ(game.tv.show2att, "v134");
 }
 
 TEST_F(Choice, MainScreenMenuLiesInsideTheLayoutWithoutOverlaps) {

@@ -28,6 +28,7 @@ TEST(FieldReader, ReadsTheDataFileSyntax) {
         {"lone CR line ends", "a,b\rc,d\r", 2, {{"a", "b"}, {"c", "d"}}},
         {"text that is not a number", "5 weeks,Big Man\n", 2, {{"5 weeks", "Big Man"}}},
         {"empty file", "", 2, {}},
+        {"empty last field at the very end", "a,b\r\nc,", 2, {{"a", "b"}, {"c", ""}}},
     };
     for (const auto& c : cases) EXPECT_EQ(readRecords(c.content, c.fields), c.want) << c.name;
 }
