@@ -3,7 +3,7 @@
 #include "booking/turn_list.h"
 #include "business/daily_upkeep.h"
 #include "contracts/news.h"
-#include "contracts/prospects.h"
+#include "contracts/training_camp.h"
 #include "game/game.h"
 #include "market/daily_upkeep.h"
 #include "merchandise/sales.h"

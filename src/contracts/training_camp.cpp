@@ -1,4 +1,4 @@
-#include "contracts/prospects.h"
+#include "contracts/training_camp.h"
 
 namespace contracts {
 
