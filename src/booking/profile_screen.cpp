@@ -8,10 +8,8 @@ namespace {
 
 void boxed(ui::Label& l, int x, int y, int w, int h, double points, ui::Align align = ui::Align::Centre) {
     l.place(x, y, w, h);
-    l.font.points = points;
+    l.box(ui::rgb(0, 0, 192), points);
     l.align = align;
-    l.transparent = false;
-    l.backColour = ui::rgb(0, 0, 192);
 }
 
 }  // namespace

@@ -16,11 +16,8 @@ NewsScreen::NewsScreen(game::Game& game) : ui::Screen(game.desktop, "Form8") {
     news.wordWrap = true;
     news.place(112, 180, 800, 360);
 
-    ok.font.points = 18;
-    ok.align = ui::Align::Centre;
+    ok.box(ui::rgb(0, 0, 0xC0), 18);
     ok.border = true;
-    ok.transparent = false;
-    ok.backColour = ui::rgb(0, 0, 0xC0);
     ok.place(412, 600, 200, 50);
     ok.onClick = [&game] { nextnews(game); };
 }

@@ -1,38 +1,16 @@
 #include "roster/roster_screen.h"
 
-#include <cmath>
-
 #include "feuds/feud_screen.h"
 #include "game/game.h"
 #include "roster/roster_views.h"
 #include "roster/row_click.h"
+#include "state/list.h"
 #include "state/value.h"
 #include "titles/champion_colours.h"
 
 namespace roster {
 
 namespace {
-
-// The screen was laid out on an 11880 x 8595 grid.
-int tx(int twips) { return static_cast<int>(std::lround(twips * 1024.0 / 11880)); }
-int ty(int twips) { return static_cast<int>(std::lround(twips * 768.0 / 8595)); }
-
-void lay(ui::Control& c, int left, int top, int width, int height) {
-    int x = tx(left), w = tx(width);
-    if (x < 0) {
-        w += x;
-        x = 0;
-    }
-    c.place(x, ty(top), w, ty(height));
-}
-
-void bar(ui::Label& l, ui::Colour back, double points) {
-    l.transparent = false;
-    l.backColour = back;
-    l.foreColour = ui::colour::white;
-    l.align = ui::Align::Centre;
-    l.font.points = points;
-}
 
 const char* const kViews[] = {"View All",
                               "View Upper Card Only",
@@ -43,10 +21,6 @@ const char* const kViews[] = {"View All",
                               "Sort by Morale",
                               "Sort by Contract Expiry Date",
                               "View All Injuries"};
-
-std::string itemOf(const std::vector<std::string>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : std::string();
-}
 
 }  // namespace
 
@@ -62,12 +36,12 @@ RosterScreen::Row RosterScreen::row(int k) {
 }
 
 RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6") {
-    lay(heading, -420, 210, 4845, 540);
-    bar(heading, ui::rgb(0, 0, 255), 18);
+    heading.placeTwips(-420, 210, 4845, 540);
+    heading.box(ui::rgb(0, 0, 255), 18);
     heading.align = ui::Align::Right;
     heading.border = true;
 
-    lay(viewCombo, 4515, 210, 4845, 465);
+    viewCombo.placeTwips(4515, 210, 4845, 465);
     viewCombo.font.points = 14.25;
     viewCombo.editable = false;
     for (const char* v : kViews) viewCombo.items.emplace_back(v);
@@ -77,7 +51,7 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
     const int headingLeft[] = {5565, 6495, 7665, 9450};
     const int headingWidth[] = {960, 1200, 1695, 1695};
     for (int c = 0; c < 4; ++c) {
-        lay(*headings[c], headingLeft[c], 735, headingWidth[c], 300);
+        headings[c]->placeTwips(headingLeft[c], 735, headingWidth[c], 300);
         headings[c]->align = ui::Align::Centre;
         headings[c]->font.points = 9.75;
         headings[c]->wordWrap = false;
@@ -90,19 +64,19 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
         const int left[] = {630, 5565, 6615, 7665, 9450};
         const int width[] = {4845, 960, 960, 1695, 1695};
         for (int c = 0; c < 5; ++c) {
-            lay(*cells[c], left[c], top, width[c], 540);
-            bar(*cells[c], kNormalRow, 18);
+            cells[c]->placeTwips(left[c], top, width[c], 540);
+            cells[c]->box(kNormalRow, 18);
             cells[c]->wordWrap = false;
         }
         r.name.onClick = [&game, k] { wrestlerclick(game, k); };
     }
 
-    lay(pagenumber, 630, 7350, 5160, 435);
-    bar(pagenumber, ui::rgb(0, 0, 255), 15.75);
-    lay(nextPage, 5985, 7350, 5160, 435);
-    bar(nextPage, ui::rgb(0, 0, 255), 15.75);
-    lay(back, 630, 7875, 10515, 540);
-    bar(back, ui::rgb(0, 0, 255), 18);
+    pagenumber.placeTwips(630, 7350, 5160, 435);
+    pagenumber.box(ui::rgb(0, 0, 255), 15.75);
+    nextPage.placeTwips(5985, 7350, 5160, 435);
+    nextPage.box(ui::rgb(0, 0, 255), 15.75);
+    back.placeTwips(630, 7875, 10515, 540);
+    back.box(ui::rgb(0, 0, 255), 18);
     back.border = true;
 
     viewCombo.onClick = [&game] { chooseview(game); };
@@ -116,16 +90,22 @@ void showroster(game::Game& game) {
     game.main.hide();
 }
 
-void pagefill(game::Game& game) {
+void firstpage(game::Game& game) {
     RosterScreen& r = game.roster;
     r.firstnum = "0";
     r.page = "1";
     r.pagenumber.caption = "Page 1";
-    r.viewNames.clear();
-    r.viewPop.clear();
-    r.viewEnt.clear();
-    r.viewWages.clear();
-    r.viewValues.clear();
+}
+
+void clearview(game::Game& game) {
+    RosterScreen& r = game.roster;
+    for (auto* list : {&r.viewNames, &r.viewPop, &r.viewEnt, &r.viewWages, &r.viewValues}) list->clear();
+}
+
+void pagefill(game::Game& game) {
+    RosterScreen& r = game.roster;
+    firstpage(game);
+    clearview(game);
     r.viewCombo.text = "View All";
     r.viewCombo.index = 0;
     for (int i = 1; i < r.table.count(); ++i) listrow(game, i);
@@ -146,11 +126,11 @@ void fillrows(game::Game& game) {
     for (int k = 1; k <= kRows; ++k) {
         auto r = s.row(k);
         int i = first + k - 1;
-        r.name.caption = itemOf(s.viewNames, i);
-        r.pop.caption = itemOf(s.viewPop, i);
-        r.ent.caption = itemOf(s.viewEnt, i);
-        r.wages.caption = itemOf(s.viewWages, i);
-        r.value.caption = itemOf(s.viewValues, i);
+        r.name.caption = state::itemAt(s.viewNames, i);
+        r.pop.caption = state::itemAt(s.viewPop, i);
+        r.ent.caption = state::itemAt(s.viewEnt, i);
+        r.wages.caption = state::itemAt(s.viewWages, i);
+        r.value.caption = state::itemAt(s.viewValues, i);
     }
 }
 
@@ -177,9 +157,7 @@ void nextpage(game::Game& game) {
     fillrows(game);
     injurycheck(game);
     if (!s.row(1).name.caption.empty()) return;
-    s.firstnum = "0";
-    s.page = "1";
-    s.pagenumber.caption = "Page 1";
+    firstpage(game);
     fillrows(game);
     injurycheck(game);
 }

@@ -117,6 +117,11 @@ void showroster(game::Game& game);
 // opener runs this and then shows the screen itself.
 void pagefill(game::Game& game);
 
+// Empties the roster view.
+void clearview(game::Game& game);
+// Back to page 1 of the view (the rows are not refilled).
+void firstpage(game::Game& game);
+
 // Blanks the fifty labels of the visible rows.
 void clearstats(game::Game& game);
 

@@ -68,11 +68,7 @@ void listrow(game::Game& game, int i) {
 
 void chooseview(game::Game& game) {
     RosterScreen& s = game.roster;
-    s.viewNames.clear();
-    s.viewPop.clear();
-    s.viewEnt.clear();
-    s.viewWages.clear();
-    s.viewValues.clear();
+    clearview(game);
     clearstats(game);
 
     std::string view = s.viewCombo.text;
@@ -103,8 +99,7 @@ void chooseview(game::Game& game) {
     s.firstnum = "0";
     fillrows(game);
     injurycheck(game);
-    s.page = "1";
-    s.pagenumber.caption = "Page 1";
+    firstpage(game);
 }
 
 }  // namespace roster

@@ -1,7 +1,5 @@
 #include "shell/main_screen.h"
 
-#include <cmath>
-
 #include "business/meeting.h"
 #include "business/ppv_screen.h"
 #include "business/tv_screen.h"
@@ -21,42 +19,24 @@ namespace shell {
 
 namespace {
 
-// The screen was drawn 11880 x 8595 twips; the layout is 1024 x 768.
-int tx(int twips) { return static_cast<int>(std::lround(twips * double(ui::kLayoutWidth) / 11880)); }
-int ty(int twips) { return static_cast<int>(std::lround(twips * double(ui::kLayoutHeight) / 8595)); }
-void placeTwips(ui::Control& c, int left, int top, int width, int height) {
-    c.place(tx(left), ty(top), tx(left + width) - tx(left), ty(top + height) - ty(top));
-}
-
 constexpr ui::Colour kBand = 0xC00000;  // dark blue of the top bar and the menu
 
 void barText(ui::Label& l, ui::Align align = ui::Align::Left) {
-    l.font.points = 14.25;
-    l.foreColour = ui::colour::white;
-    l.backColour = kBand;
-    l.transparent = false;
+    l.box(kBand, 14.25);
     l.align = align;
     l.wordWrap = false;
 }
 
 void menuEntry(ui::Label& l, int column, int row) {
     static constexpr int lefts[] = {315, 3675, 8295};
-    placeTwips(l, lefts[column], 1155 + 630 * row, 3270, 540);
-    l.font.points = 18;
-    l.foreColour = ui::colour::white;
-    l.backColour = kBand;
-    l.transparent = false;
-    l.align = ui::Align::Centre;
+    l.placeTwips(lefts[column], 1155 + 630 * row, 3270, 540);
+    l.box(kBand, 18);
     l.wordWrap = false;
 }
 
 void panelButton(ui::Label& l, int top) {
-    placeTwips(l, 3960, top, 3015, 465);
-    l.font.points = 15.75;
-    l.foreColour = ui::colour::white;
-    l.backColour = kBand;
-    l.transparent = false;
-    l.align = ui::Align::Centre;
+    l.placeTwips(3960, top, 3015, 465);
+    l.box(kBand, 15.75);
     l.border = true;
     l.wordWrap = false;
     l.visible = false;
@@ -65,23 +45,23 @@ void panelButton(ui::Label& l, int top) {
 }  // namespace
 
 MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
-    topBand.place(0, 0, ui::kLayoutWidth, ty(900));
+    topBand.placeTwips(0, 0, 11880, 900);
     topBand.filled = true;
     topBand.fillColour = kBand;
     topBand.borderWidth = 0;
-    topBandRule.between(0, ty(900), ui::kLayoutWidth - 1, ty(900));
+    topBandRule.between(0, topBand.rect.h, ui::kLayoutWidth - 1, topBand.rect.h);
     topBandRule.width = 3;
 
     // Each box of the bar ends where the next begins.
-    placeTwips(fulldate, 120, 210, 4920, 525);
+    fulldate.placeTwips(120, 210, 4920, 525);
     barText(fulldate, ui::Align::Centre);
-    placeTwips(dollarSign, 5040, 210, 525, 405);
+    dollarSign.placeTwips(5040, 210, 525, 405);
     barText(dollarSign);
-    placeTwips(balance, 5565, 210, 3465, 540);
+    balance.placeTwips(5565, 210, 3465, 540);
     barText(balance);
-    placeTwips(ratingCaption, 9030, 210, 1470, 540);
+    ratingCaption.placeTwips(9030, 210, 1470, 540);
     barText(ratingCaption);
-    placeTwips(ratingpluspercent, 10500, 210, 1065, 540);
+    ratingpluspercent.placeTwips(10500, 210, 1065, 540);
     barText(ratingpluspercent);
 
     menuEntry(openRoster, 0, 0);
@@ -102,19 +82,19 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     menuEntry(openMoreRosters, 2, 3);
     for (ui::Label* l : {&openRivalRoster, &openThirdRoster, &openMoreRosters}) l->border = true;
     menuEntry(nextDay, 2, 0);
-    placeTwips(nextDay, 8295, 3885, 3270, 960);
+    nextDay.placeTwips(8295, 3885, 3270, 960);
     nextDay.font.points = 27.75;
     nextDay.border = true;
 
-    placeTwips(logo, 7320, 5160, 4230, 3225);
+    logo.placeTwips(7320, 5160, 4230, 3225);
 
-    placeTwips(saveFiles, 360, 5640, 3495, 1455);
+    saveFiles.placeTwips(360, 5640, 3495, 1455);
     saveFiles.pattern = "*sav";
     saveFiles.visible = false;
     panelButton(saveSelected, 5640);
     panelButton(newSave, 6120);
     panelButton(deleteSave, 6600);
-    placeTwips(savePreview, 360, 7200, 6615, 975);
+    savePreview.placeTwips(360, 7200, 6615, 975);
     savePreview.font.points = 12;
     savePreview.font.bold = true;
     savePreview.foreColour = ui::colour::black;

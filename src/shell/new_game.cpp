@@ -8,6 +8,7 @@
 #include "state/fields.h"
 #include "state/lines.h"
 #include "state/value.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 
 namespace shell {
@@ -251,7 +252,7 @@ void choosepromotion(game::Game& game, Promotion promotion) {
     tv.commtotal2 = p.commtotal2;
 
     main.openThirdRoster.caption = settings::read(world.info, settings::thirdCode);
-    main.fulldate.caption = main.day + " " + main.number + " " + main.month + " " + main.year;
+    showfulldate(game);
 
     main.show();
     game.promotionChoice.hide();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/list.h"
+
 namespace shell::settings {
 
 // A complete info file has this many lines (items 0 to 122).
@@ -76,9 +78,7 @@ constexpr int challengeWeekCount = 122;
 constexpr const char* kChallengeNotStarted = "Used By QX";
 
 // Item i; at or past the end of the list (or below 0) it reads "".
-inline std::string read(const std::vector<std::string>& info, int i) {
-    return i >= 0 && i < static_cast<int>(info.size()) ? info[i] : std::string();
-}
+inline std::string read(const std::vector<std::string>& info, int i) { return state::itemAt(info, i); }
 
 // Replaces item i; a short list is first filled up with empty items.
 inline void write(std::vector<std::string>& info, int i, std::string value) {

@@ -100,7 +100,7 @@ void shownights(game::Game& game) {
     if ((day == "Wednesday" && profile == "2") || (day == "Thursday" && profile == "1"))
         opentvshow(game, settings::midweekShow, settings::midweekPicture);
 
-    if (day != "Sunday" || !isppvsunday(game)) return;
+    if (!isppvsunday(game)) return;
 
     addtobalance(game, -val(game.tv.quality) * 20000);
     auto& b = game.booking;

@@ -1,6 +1,9 @@
 #include "ui/screen.h"
 
+#include "state/list.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ui {
@@ -8,6 +11,13 @@ namespace ui {
 Control::Control(Screen& owner, std::string name, Kind kind)
     : owner_(owner), name_(std::move(name)), kind_(kind) {
     owner_.controls_.push_back(this);
+}
+
+void Control::placeTwips(int left, int top, int width, int height) {
+    auto tx = [](int t) { return static_cast<int>(std::lround(t * double(kLayoutWidth) / 11880)); };
+    auto ty = [](int t) { return static_cast<int>(std::lround(t * double(kLayoutHeight) / 8595)); };
+    const int x = std::max(tx(left), 0);
+    rect = {x, ty(top), tx(left + width) - x, ty(top + height) - ty(top)};
 }
 
 void Control::click() {
@@ -18,9 +28,7 @@ void Control::mouseMove(int x, int y) {
     if (visible && enabled && onMouseMove) onMouseMove(x, y);
 }
 
-std::string ListBox::item(int i) const {
-    return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : std::string();
-}
+std::string ListBox::item(int i) const { return state::itemAt(items, i); }
 
 void ListBox::pick(int i) {
     if (!visible || !enabled || i < 0 || i >= static_cast<int>(items.size())) return;
@@ -48,9 +56,7 @@ void Line::between(int ax, int ay, int bx, int by) {
     rect = {std::min(ax, bx), std::min(ay, by), std::max(std::abs(bx - ax), 1), std::max(std::abs(by - ay), 1)};
 }
 
-std::string FileList::item(int i) const {
-    return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : std::string();
-}
+std::string FileList::item(int i) const { return state::itemAt(items, i); }
 
 void FileList::pick(int i) {
     if (!visible || !enabled || i < 0 || i >= static_cast<int>(items.size())) return;

@@ -66,6 +66,10 @@ public:
     Rect rect;
 
     void place(int x, int y, int w, int h) { rect = {x, y, w, h}; }
+    // Places the control by the design grid of 11880 x 8595 twips the screens
+    // were first drawn on; edges are rounded one by one so that neighbours
+    // meet, and a control hanging off the left edge is cut there.
+    void placeTwips(int left, int top, int width, int height);
 
     std::function<void()> onClick;
     std::function<void(int x, int y)> onMouseMove;
@@ -88,6 +92,15 @@ public:
     Align align = Align::Left;
     bool border = false;
     bool wordWrap = true;
+
+    // An opaque box of centred white text: the look of the game's buttons and cells.
+    void box(Colour back, double points) {
+        transparent = false;
+        backColour = back;
+        foreColour = colour::white;
+        align = Align::Centre;
+        font.points = points;
+    }
 };
 
 class Button : public Control {
