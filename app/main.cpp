@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "game/game.h"
-#include "shell/upkeep.h"
 #include "qt/dialogs.h"
 #include "qt/pictures.h"
 #include "qt/window.h"
+#include "shell/main_screen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/screen.h"
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace booking {
 

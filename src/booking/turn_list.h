@@ -1,6 +1,6 @@
 #pragma once
 // The list of recent face and heel turns.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace booking {
 

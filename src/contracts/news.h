@@ -3,7 +3,7 @@
 // shows the sentences one at a time, oldest first.
 #include <string>
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace contracts {
 

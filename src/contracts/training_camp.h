@@ -1,6 +1,6 @@
 #pragma once
 // The training camp's prospects.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace contracts {
 

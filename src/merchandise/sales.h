@@ -1,6 +1,6 @@
 #pragma once
 // The weekly merchandise sales.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace merchandise {
 

@@ -16,7 +16,7 @@
 
 class QTimer;
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace qtfront {
 

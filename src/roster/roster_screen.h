@@ -5,7 +5,7 @@
 #include "roster/roster_table.h"
 #include "ui/screen.h"
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace roster {
 

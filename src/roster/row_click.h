@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace roster {
 

@@ -1,5 +1,5 @@
 #pragma once
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace saves {
 

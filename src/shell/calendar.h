@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // The optional challenge of the promotion settings: started on the first
 // "Next Day", counted in whole weeks, judged once when the count reaches its
 // length. A failed challenge ends the program.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 

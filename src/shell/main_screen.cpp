@@ -11,8 +11,8 @@
 #include "otherrosters/other_rosters_screen.h"
 #include "roster/roster_screen.h"
 #include "saves/save_panel.h"
+#include "shell/calendar.h"
 #include "shell/daily.h"
-#include "shell/upkeep.h"
 #include "titles/champions_screen.h"
 
 namespace shell {
@@ -122,6 +122,16 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     saveSelected.onClick = [&game] { saves::saveselected(game); };
     newSave.onClick = [&game] { saves::newsave(game); };
     deleteSave.onClick = [&game] { saves::deletesave(game); };
+}
+
+void confirmexit(game::Game& game) {
+    if (game.dialogs.confirm("Are you sure you want to quit Brawlhaven?")) throw game::ProgramEnd{};
+}
+
+void closewindow(game::Game& game) {
+    // The calendar is empty until a new game or a load has filled it.
+    if (calendarOf(game) == Calendar{}) throw game::ProgramEnd{};
+    confirmexit(game);
 }
 
 }  // namespace shell

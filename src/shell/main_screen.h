@@ -4,7 +4,7 @@
 
 #include "ui/screen.h"
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 
@@ -76,5 +76,12 @@ public:
     // Working values of the merchandise sales.
     std::string merchpop, merchmorale, merchfaction, merchfactioncount;
 };
+
+// The main screen's "Exit": asks, then ends the program.
+void confirmexit(game::Game& game);
+
+// Closing the window: once a game exists it asks as "Exit" does; before that
+// the program just ends.
+void closewindow(game::Game& game);
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 // A new game: the player's name and the source rosters ("START NEW GAME"),
 // then the promotion choice, whose click builds everything else.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 

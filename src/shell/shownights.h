@@ -1,6 +1,6 @@
 #pragma once
 // The end of "Next Day": tonight's show, if today has one.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 

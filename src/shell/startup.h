@@ -1,6 +1,6 @@
 #pragma once
 // Program start, the title menu and the background colour of all screens.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 

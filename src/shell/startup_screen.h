@@ -4,7 +4,7 @@
 
 #include "ui/screen.h"
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 

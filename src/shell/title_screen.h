@@ -6,7 +6,7 @@
 #include "shell/source_roster.h"
 #include "ui/screen.h"
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shell {
 

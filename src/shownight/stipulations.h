@@ -1,6 +1,6 @@
 #pragma once
 // The stipulation table's daily upkeep.
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace shownight {
 

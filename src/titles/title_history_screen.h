@@ -3,7 +3,7 @@
 
 #include "ui/screen.h"
 
-namespace game { class Game; }
+#include "game/fwd.h"
 
 namespace titles {
 

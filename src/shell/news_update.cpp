@@ -1,0 +1,18 @@
+#include "shell/news_update.h"
+
+#include "contracts/news.h"
+#include "game/game.h"
+
+namespace shell {
+
+void newsupdate(game::Game& game) {
+    auto& s = game.news;
+    if (s.newslist.empty()) return;
+    s.news.caption = s.newslist.front();
+    s.newslist.erase(s.newslist.begin());
+    contracts::newsmode(game);
+    s.show();
+    game.main.hide();
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#include "shell/wages.h"
+
+#include "contracts/news.h"
+#include "game/game.h"
+#include "shell/calendar.h"
+#include "state/value.h"
+
+namespace shell {
+
+using state::text;
+using state::val;
+
+void paywages(game::Game& game) {
+    auto& total = game.world.wagetotal;
+    total = "0";
+    const auto& table = game.roster.table;
+    for (int i = 1; i < table.count(); ++i) total = text(val(total) + val(table[i].wages));
+    addtobalance(game, -val(total));
+    contracts::appendnews(game, "The total amount of wages paid this week was $" + total + ".");
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "day_fixture.h"
+#include "shell/draw_values.h"
+
+namespace {
+
+struct DrawValues : ::testing::Test, day_test::DayGame {
+    const std::vector<std::string>& queue() const { return game.news.newslist; }
+};
+
+}  // namespace
+
+TEST_F(DrawValues, DrawValuesDriftByMorale) {
+    struct Case {
+        const char* pop;
+        const char* morale;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"50", "85", "51"}, {"50", "80", "50"}, {"50", "90", "50"}, {"50", "91", "55"}, {"57", "95", "65"},
+        {"62", "95", "65"}, {"67", "95", "72"}, {"75", "95", "77"}, {"78", "95", "81"}, {"85", "95", "86"},
+        {"96", "95", "97"}, {"97", "95", "97"}, {"98", "10", "98"}, {"21", "39", "18"}, {"20", "0", "20"},
+        {"60", "40", "60"}, {"60", "", "57"},
+    };
+    for (const auto& c : cases) wrestler("W", c.pop, "0", "0", c.morale);
+    game.roster.table[0].pop = "10";
+    game.roster.table[0].morale = "99";
+    shell::changedrawvalues(game);
+    const auto& t = game.roster.table;
+    EXPECT_EQ(t[0].pop, "10");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(t[i + 1].pop, cases[i].after) << "pop " << cases[i].pop << " morale " << cases[i].morale;
+    EXPECT_TRUE(queue().empty());
+}

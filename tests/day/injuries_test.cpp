@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "day_fixture.h"
+#include "shell/injuries.h"
+
+namespace {
+
+struct Injuries : ::testing::Test, day_test::DayGame {
+    const std::vector<std::string>& queue() const { return game.news.newslist; }
+};
+
+}  // namespace
+
+TEST_F(Injuries, InjuriesCountDownWithTheirSentences) {
+    wrestler("One Week", "50", "0", "1", "50");
+    wrestler("Two Weeks", "50", "0", "2", "50");
+    wrestler("Five Weeks", "50", "0", "5", "50");
+    wrestler("Fit", "50", "0", "0", "50");
+    wrestler("Blank", "50", "0", "", "50");
+    game.roster.table[0].injury = "3";  // the placeholder row is never visited
+    shell::injurychange(game);
+    EXPECT_EQ(queue(), (std::vector<std::string>{"One Week is now fit to wrestle again.",
+                                                 "Two Weeks will be fit to wrestle again in 1 week.",
+                                                 "Five Weeks will be fit to wrestle again in 4 weeks."}));
+    const auto& t = game.roster.table;
+    EXPECT_EQ(t[0].injury, "3");
+    EXPECT_EQ(t[1].injury, "0");
+    EXPECT_EQ(t[2].injury, "1");
+    EXPECT_EQ(t[3].injury, "4");
+    EXPECT_EQ(t[4].injury, "0");
+    EXPECT_EQ(t[5].injury, "");
+}
