@@ -26,6 +26,13 @@ public:
     // champions' caption and its two members.
     std::string worldchamp, secondchamp, thirdchamp, cruiserchamp, hardcorechamp;
     std::string tagchamp, tagchamp1, tagchamp2;
+
+    // Show night: the verdict totals of the month, count and sum of verdict
+    // percentages of the Monday and the midweek shows.
+    std::string numberofmidweeks = "0";
+    std::string numberofmondays = "0";
+    std::string runningmondaytotal;
+    std::string midweekrunningtotal;
 };
 
 }  // namespace booking

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ui/screen.h"
 
@@ -47,6 +48,10 @@ public:
     std::string style;  // contract expiry
     // "1": the wrestler objects to a face/heel turn; "2": he doesn't mind.
     std::string heelfaceturn;
+
+    // Turn list: who turned face or heel, and the days since the turn.
+    std::vector<std::string> turnedlist;
+    std::vector<std::string> turnedlength;
 };
 
 }  // namespace booking

@@ -31,6 +31,19 @@ public:
     // Last Monday ratings of the profile "1" and the profile "2" promotion's shows; "" before the first.
     ui::Label rawrating{*this, "rawrating"};
     ui::Label nitrorating{*this, "nitrorating"};
+    // Ratings records: the last head-to-head Monday, Mondays in a row won, and the
+    // player's highest and lowest Monday rating ("" = none yet).
+    ui::Label fromwhen{*this, "fromwhen"};
+    ui::Label inarow{*this, "inarow", "0"};
+    ui::Label highest{*this, "highest"};
+    ui::Label lowest{*this, "lowest"};
+    // Carried in saves only.
+    std::string show1total = "0";
+    std::string show2total = "0";
+    std::string ppvtotal = "0";
+    std::string show1num = "0";
+    std::string show2num = "0";
+    std::string ppvnum = "0";
 };
 
 // The main screen's "TV": the TV screen.

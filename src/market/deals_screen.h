@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -11,6 +14,12 @@ public:
 
     // Ring names of the pushed wrestlers, in the order the pushes were given.
     ui::ListBox pushList{*this, "List1"};
+
+    // Offer list: the wrestler wanted, the offering promotion, the amount and the days.
+    std::vector<std::string> names;
+    std::vector<std::string> feds;
+    std::vector<std::string> offers;
+    std::vector<std::string> days;
 };
 
 // The main screen's "Deals": the offers screen.

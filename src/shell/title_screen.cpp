@@ -28,6 +28,9 @@ TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
         y += 72;
     }
 
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&saveFiles, &savePreview, &loadSelected, &cancelLoad})
+        c->visible = false;
+
     startNewGame.onClick = [&game] { startnewgame(game); };
     openLoadPanel.onClick = [&game] { saves::openloadpanel(game); };
     exitGame.onClick = [&game] { exitFromTitle(game); };
