@@ -14,6 +14,7 @@ public:
     ui::Label heading{*this, "label1", "Booking Screen"};
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
+    ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
 
     // Format choice, hidden until a TV show night asks for it.
     ui::Label formatHeading{*this, "Label8", "Choose The Format For The Show"};

@@ -9,13 +9,13 @@ LineUpScreen::LineUpScreen(game::Game& game) : ui::Screen(game.desktop, "Form15"
     constexpr int top = 120, rowH = 60;
     int y = top + 5 * rowH;
     for (auto* row : {&match6, &match7}) {
-        row->font.points = 12;
+        row->font.points = ui::style::points::body;
         row->place(62, y, 600, 28);
         y += rowH;
     }
     y = top + 5 * rowH;
     for (auto* type : {&matchtype6, &matchtype7}) {
-        type->font.points = 10;
+        type->font.points = ui::style::points::small;
         type->place(62, y + 28, 600, 24);
         y += rowH;
     }

@@ -6,18 +6,16 @@
 namespace contracts {
 
 NewsScreen::NewsScreen(game::Game& game) : ui::Screen(game.desktop, "Form8") {
-    heading.font.points = 24;
-    heading.align = ui::Align::Centre;
+    ui::style::heading(heading);
     heading.place(112, 60, 800, 60);
 
     // A large area that wraps the sentence; "&" shows as itself.
-    news.font.points = 18;
+    news.font.points = ui::style::points::entry;
     news.align = ui::Align::Centre;
     news.wordWrap = true;
     news.place(112, 180, 800, 360);
 
-    ok.box(ui::rgb(0, 0, 0xC0), 18);
-    ok.border = true;
+    ui::style::menuEntry(ok);
     ok.place(412, 600, 200, 50);
     ok.onClick = [&game] { nextnews(game); };
 }

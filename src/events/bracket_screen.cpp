@@ -5,8 +5,7 @@
 namespace events {
 
 BracketScreen::BracketScreen(game::Game& game) : ui::Screen(game.desktop, "Form24") {
-    heading.font.points = 24;
-    heading.align = ui::Align::Centre;
+    ui::style::heading(heading);
     heading.place(162, 20, 700, 50);
 }
 

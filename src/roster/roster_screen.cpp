@@ -10,6 +10,8 @@
 
 namespace roster {
 
+namespace points = ui::style::points;
+
 namespace {
 
 const char* const kViews[] = {"View All",
@@ -37,12 +39,11 @@ RosterScreen::Row RosterScreen::row(int k) {
 
 RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6") {
     heading.placeTwips(-420, 210, 4845, 540);
-    heading.box(ui::rgb(0, 0, 255), 18);
+    ui::style::menuEntry(heading, points::entry, ui::colour::blue);
     heading.align = ui::Align::Right;
-    heading.border = true;
 
     viewCombo.placeTwips(4515, 210, 4845, 465);
-    viewCombo.font.points = 14.25;
+    viewCombo.font.points = points::caption;
     viewCombo.editable = false;
     for (const char* v : kViews) viewCombo.items.emplace_back(v);
     viewCombo.text = "View All";
@@ -52,9 +53,7 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
     const int headingWidth[] = {960, 1200, 1695, 1695};
     for (int c = 0; c < 4; ++c) {
         headings[c]->placeTwips(headingLeft[c], 735, headingWidth[c], 300);
-        headings[c]->align = ui::Align::Centre;
-        headings[c]->font.points = 9.75;
-        headings[c]->wordWrap = false;
+        ui::style::columnHeading(*headings[c]);
     }
 
     for (int k = 1; k <= kRows; ++k) {
@@ -65,19 +64,17 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
         const int width[] = {4845, 960, 960, 1695, 1695};
         for (int c = 0; c < 5; ++c) {
             cells[c]->placeTwips(left[c], top, width[c], 540);
-            cells[c]->box(kNormalRow, 18);
-            cells[c]->wordWrap = false;
+            ui::style::tableCell(*cells[c], points::entry, kNormalRow);
         }
         r.name.onClick = [&game, k] { wrestlerclick(game, k); };
     }
 
     pagenumber.placeTwips(630, 7350, 5160, 435);
-    pagenumber.box(ui::rgb(0, 0, 255), 15.75);
+    ui::style::boxedCaption(pagenumber, points::button, ui::colour::blue);
     nextPage.placeTwips(5985, 7350, 5160, 435);
-    nextPage.box(ui::rgb(0, 0, 255), 15.75);
+    ui::style::boxedCaption(nextPage, points::button, ui::colour::blue);
     back.placeTwips(630, 7875, 10515, 540);
-    back.box(ui::rgb(0, 0, 255), 18);
-    back.border = true;
+    ui::style::menuEntry(back, points::entry, ui::colour::blue);
 
     viewCombo.onClick = [&game] { chooseview(game); };
     nextPage.onClick = [&game] { nextpage(game); };

@@ -11,9 +11,9 @@ namespace roster {
 
 // Back colours of a row's name: the row state. A row click reads black as injured,
 // so neither of the other two may ever be black.
-constexpr ui::Colour kNormalRow = ui::rgb(0, 0, 192);
-constexpr ui::Colour kChampionRow = ui::rgb(192, 192, 0);
-constexpr ui::Colour kInjuredRow = 0;
+constexpr ui::Colour kNormalRow = ui::colour::darkBlue;
+constexpr ui::Colour kChampionRow = ui::colour::darkYellow;
+constexpr ui::Colour kInjuredRow = ui::colour::black;
 
 constexpr int kRows = 10;
 

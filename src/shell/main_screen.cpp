@@ -19,26 +19,23 @@ namespace shell {
 
 namespace {
 
-constexpr ui::Colour kBand = 0xC00000;  // dark blue of the top bar and the menu
+namespace points = ui::style::points;
 
 void barText(ui::Label& l, ui::Align align = ui::Align::Left) {
-    l.box(kBand, 14.25);
+    ui::style::boxedCaption(l);
     l.align = align;
-    l.wordWrap = false;
 }
 
 void menuEntry(ui::Label& l, int column, int row) {
     static constexpr int lefts[] = {315, 3675, 8295};
     l.placeTwips(lefts[column], 1155 + 630 * row, 3270, 540);
-    l.box(kBand, 18);
-    l.wordWrap = false;
+    ui::style::menuEntry(l);
+    l.border = false;
 }
 
 void panelButton(ui::Label& l, int top) {
     l.placeTwips(3960, top, 3015, 465);
-    l.box(kBand, 15.75);
-    l.border = true;
-    l.wordWrap = false;
+    ui::style::menuEntry(l, points::button);
     l.visible = false;
 }
 
@@ -47,7 +44,7 @@ void panelButton(ui::Label& l, int top) {
 MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     topBand.placeTwips(0, 0, 11880, 900);
     topBand.filled = true;
-    topBand.fillColour = kBand;
+    topBand.fillColour = ui::colour::darkBlue;
     topBand.borderWidth = 0;
     topBandRule.between(0, topBand.rect.h, ui::kLayoutWidth - 1, topBand.rect.h);
     topBandRule.width = 3;
@@ -83,7 +80,7 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     for (ui::Label* l : {&openRivalRoster, &openThirdRoster, &openMoreRosters}) l->border = true;
     menuEntry(nextDay, 2, 0);
     nextDay.placeTwips(8295, 3885, 3270, 960);
-    nextDay.font.points = 27.75;
+    nextDay.font.points = points::large;
     nextDay.border = true;
 
     logo.placeTwips(7320, 5160, 4230, 3225);
@@ -95,7 +92,7 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     panelButton(newSave, 6120);
     panelButton(deleteSave, 6600);
     savePreview.placeTwips(360, 7200, 6615, 975);
-    savePreview.font.points = 12;
+    savePreview.font.points = points::body;
     savePreview.font.bold = true;
     savePreview.foreColour = ui::colour::black;
     savePreview.backColour = ui::colour::white;

@@ -7,7 +7,7 @@ namespace shell {
 
 PromotionChoiceScreen::PromotionChoiceScreen(game::Game& game) : ui::Screen(game.desktop, "Form2") {
     heading.place(52, 28, 700, 48);
-    heading.font.points = 24;
+    heading.font.points = ui::style::points::heading;
     heading.font.bold = true;
     heading.wordWrap = false;
 
@@ -16,16 +16,11 @@ PromotionChoiceScreen::PromotionChoiceScreen(game::Game& game) : ui::Screen(game
     secondLogo.place(532, 96, 440, 336);
 
     promotionName.place(52, 452, 920, 40);
-    promotionName.font.points = 18;
+    ui::style::boxedCaption(promotionName, ui::style::points::entry, ui::colour::navy);
     promotionName.font.bold = true;
-    promotionName.align = ui::Align::Centre;
-    promotionName.foreColour = ui::colour::white;
-    promotionName.backColour = ui::colour::darkBlue;
-    promotionName.transparent = false;
-    promotionName.wordWrap = false;
 
     promotionDescription.place(52, 508, 920, 220);
-    promotionDescription.font.points = 14.25;
+    promotionDescription.font.points = ui::style::points::caption;
     promotionDescription.foreColour = ui::colour::black;
     promotionDescription.backColour = ui::colour::white;
     promotionDescription.transparent = false;

@@ -42,7 +42,7 @@ void openTitleScreen(game::Game& game) {
 void changeBackground(game::Game& game) {
     auto& flag = game.world.bgcolor;
     flag = flag == "&H0&" ? "&H800000" : "&H0&";
-    ui::Colour c = flag == "&H800000" ? ui::colour::darkBlue : ui::colour::black;
+    ui::Colour c = flag == "&H800000" ? ui::colour::navy : ui::colour::black;
     for (ui::Screen* screen : game.desktop.screens()) screen->background = c;
 }
 

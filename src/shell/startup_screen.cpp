@@ -6,24 +6,26 @@
 
 namespace shell {
 
+namespace points = ui::style::points;
+
 StartupScreen::StartupScreen(game::Game& game) : ui::Screen(game.desktop, "Form23") {
     introscreen.caption = kDisclaimer;
-    introscreen.font.points = 15.75;
+    introscreen.font.points = points::button;
     introscreen.align = ui::Align::Centre;
     introscreen.place(112, 234, 800, 300);
 
-    heading.font.points = 24;
+    heading.font.points = points::heading;
     heading.font.bold = true;
     heading.align = ui::Align::Centre;
     heading.place(112, 60, 800, 60);
     heading.visible = false;
 
-    prompt.font.points = 12;
+    prompt.font.points = points::body;
     prompt.align = ui::Align::Centre;
     prompt.place(112, 680, 800, 30);
     prompt.visible = false;
 
-    commentary.font.points = 14.25;
+    commentary.font.points = points::caption;
     commentary.align = ui::Align::Centre;
     commentary.place(112, 260, 800, 240);
     commentary.visible = false;

@@ -22,8 +22,7 @@ TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
         rules[i]->width = 2;
         if (i == 4) break;
         ui::Label& e = *entries[i];
-        e.font.points = 14.25;
-        e.align = ui::Align::Centre;
+        ui::style::heading(e, ui::style::points::caption);
         e.place(left, y + 22, width, 34);
         y += 72;
     }

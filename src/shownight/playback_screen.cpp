@@ -5,11 +5,7 @@
 namespace shownight {
 
 PlaybackScreen::PlaybackScreen(game::Game& game) : ui::Screen(game.desktop, "Form17") {
-    showPicture.place(312, 30, 400, 220);
-    ppvCaption.font.points = 20;
-    ppvCaption.align = ui::Align::Centre;
-    ppvCaption.place(312, 110, 400, 60);
-    ppvCaption.visible = false;
+    ui::style::pictureWithCaption(pictureWithCaption(), 312, 30, 400, 220);
 }
 
 }  // namespace shownight

@@ -12,6 +12,7 @@ public:
 
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
+    ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
 };
 
 }  // namespace shownight

@@ -64,6 +64,14 @@ void FileList::pick(int i) {
     if (onClick) onClick();
 }
 
+void setVisible(std::initializer_list<Control*> group, bool visible) {
+    for (Control* c : group) c->visible = visible;
+}
+
+void setVisible(const std::vector<Control*>& group, bool visible) {
+    for (Control* c : group) c->visible = visible;
+}
+
 Timer::Timer(Screen& owner, std::string name, int intervalMs) : interval(intervalMs), name_(std::move(name)) {
     owner.timers_.push_back(this);
 }

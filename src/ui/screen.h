@@ -2,30 +2,20 @@
 // The toolkit-neutral screen model. Game code and tests speak to it as the
 // player does (label.click(), screen.keyDown(Key::Space), timer.fire()); the
 // front end draws whatever it holds after every event.
-#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-namespace ui {
+#include "ui/style.h"
 
-// The window system's colour values: blue in the high byte, red in the low.
-using Colour = std::uint32_t;
-constexpr Colour rgb(int r, int g, int b) {
-    return static_cast<Colour>((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF));
-}
-namespace colour {
-constexpr Colour black = 0x000000;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour darkBlue = 0x800000;
-constexpr Colour yellow = 0x00FFFF;
-}  // namespace colour
+namespace ui {
 
 enum class Key { Space, Enter, Other };
 enum class Align { Left, Centre, Right };
 
 struct Font {
-    std::string family = "Verdana";
+    std::string family = style::kFontFamily;
     double points = 8.25;
     bool bold = false;
     bool italic = false;
@@ -92,15 +82,6 @@ public:
     Align align = Align::Left;
     bool border = false;
     bool wordWrap = true;
-
-    // An opaque box of centred white text: the look of the game's buttons and cells.
-    void box(Colour back, double points) {
-        transparent = false;
-        backColour = back;
-        foreColour = colour::white;
-        align = Align::Centre;
-        font.points = points;
-    }
 };
 
 class Button : public Control {
@@ -109,7 +90,7 @@ public:
         : Control(s, std::move(name), Kind::Button), caption(std::move(caption)) {
         transparent = false;
         foreColour = colour::black;
-        backColour = rgb(0xE0, 0xE0, 0xE0);
+        backColour = colour::lightGrey;
     }
     std::string caption;
 };
@@ -198,6 +179,16 @@ public:
     int index = -1;
     std::string item(int i) const;
     void pick(int i);
+};
+
+// Shows or hides a group of controls in one call: a face of a screen, a row.
+void setVisible(std::initializer_list<Control*> group, bool visible);
+void setVisible(const std::vector<Control*>& group, bool visible);
+
+// A show's picture and the caption that stands in its place on a PPV night.
+struct PictureWithCaption {
+    Image& picture;
+    Label& caption;
 };
 
 class Timer {

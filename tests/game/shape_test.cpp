@@ -62,3 +62,11 @@ TEST(Shape, EveryScreenNamesItsControlsOnceInsideTheLayout) {
         }
     }
 }
+
+// The palette and the font sizes are spelled in one place; screens name them.
+TEST(Shape, ColoursAndFontSizesComeFromTheStyle) {
+    std::regex colour(R"(\brgb\s*\(|Colour\s+\w+\s*=\s*0x[0-9A-Fa-f]+)");
+    EXPECT_EQ(offenders(colour, {"src/ui/style.", "src/qt/", "tests/"}), std::vector<std::string>{});
+    std::regex size(R"(font\.points\s*=\s*[0-9])");
+    EXPECT_EQ(offenders(size, {"src/ui/style.", "tests/"}), std::vector<std::string>{});
+}

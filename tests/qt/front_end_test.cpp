@@ -128,7 +128,7 @@ TEST_F(TitleGame, ClickingChangeBackgroundTurnsTheWindowDarkBlue) {
     qtfront::Window w(game);
     showOffscreen(w, size);
     clickAt(w, scaled(game.world.changeBackground.rect, size).center());
-    EXPECT_EQ(game.world.background, ui::colour::darkBlue);
+    EXPECT_EQ(game.world.background, ui::colour::navy);
     const QImage img = grab(w);
     EXPECT_EQ(img.pixelColor(1, 1), QColor(0, 0, 128));
     EXPECT_EQ(img.pixelColor(scaled(game.world.ruleAboveNewGame.rect, size).center() + QPoint(0, 12)),
@@ -141,7 +141,7 @@ TEST_F(TitleGame, ClickingChangeBackgroundTurnsTheWindowDarkBlue) {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &press);
     QApplication::sendEvent(&w, &release);
-    EXPECT_EQ(game.world.background, ui::colour::darkBlue);
+    EXPECT_EQ(game.world.background, ui::colour::navy);
     EXPECT_FALSE(game.ended());
 }
 

@@ -71,7 +71,7 @@ TEST_F(Startup, BackgroundFlipsEveryScreen) {
     runToTitle();
     for (int clicks = 1; clicks <= 3; ++clicks) {
         run([&] { game.world.changeBackground.click(); });
-        ui::Colour want = clicks % 2 ? ui::colour::darkBlue : ui::colour::black;
+        ui::Colour want = clicks % 2 ? ui::colour::navy : ui::colour::black;
         EXPECT_EQ(game.world.bgcolor, clicks % 2 ? "&H800000" : "&H0&");
         EXPECT_EQ(game.desktop.screens().size(), 26u);
         for (ui::Screen* screen : game.desktop.screens())

@@ -1,0 +1,43 @@
+#include "ui/style.h"
+
+#include "ui/screen.h"
+
+namespace ui::style {
+
+void boxedCaption(Label& l, double size, Colour back) {
+    l.transparent = false;
+    l.backColour = back;
+    l.foreColour = colour::white;
+    l.align = Align::Centre;
+    l.wordWrap = false;
+    l.font.points = size;
+}
+
+void menuEntry(Label& l, double size, Colour back) {
+    boxedCaption(l, size, back);
+    l.border = true;
+}
+
+void heading(Label& l, double size) {
+    l.font.points = size;
+    l.align = Align::Centre;
+    l.wordWrap = false;
+}
+
+void tableCell(Label& l, double size, Colour back) { boxedCaption(l, size, back); }
+
+void columnHeading(Label& l) {
+    l.font.points = points::small;
+    l.align = Align::Centre;
+    l.wordWrap = false;
+}
+
+void pictureWithCaption(const PictureWithCaption& p, int x, int y, int w, int h) {
+    p.picture.place(x, y, w, h);
+    constexpr int captionHeight = 60;
+    heading(p.caption, points::subheading);
+    p.caption.place(x, y + (h - captionHeight) / 2, w, captionHeight);
+    p.caption.visible = false;
+}
+
+}  // namespace ui::style

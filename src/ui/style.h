@@ -1,0 +1,71 @@
+#pragma once
+// The game's looks in one place: the palette every screen paints with, the
+// font, and the few control presets the screens share. A screen's constructor
+// places its controls and names a preset for each; it spells no colour and no
+// size of its own.
+#include <cstdint>
+
+namespace ui {
+
+// The window system's colour values: blue in the high byte, red in the low.
+using Colour = std::uint32_t;
+constexpr Colour rgb(int r, int g, int b) {
+    return static_cast<Colour>((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF));
+}
+
+// One spelling per colour. The rules compare some of these values (a row's
+// champion or injured colour, the background flag), so each keeps the
+// window-system value it has always had.
+namespace colour {
+constexpr Colour black = rgb(0, 0, 0);
+constexpr Colour white = rgb(255, 255, 255);
+constexpr Colour navy = rgb(0, 0, 128);       // the background the player can switch to
+constexpr Colour darkBlue = rgb(0, 0, 192);   // menu entries, boxes, table cells
+constexpr Colour blue = rgb(0, 0, 255);       // headings and the buttons of a page
+constexpr Colour yellow = rgb(255, 255, 0);   // a chosen quality, a title line
+constexpr Colour darkYellow = rgb(192, 192, 0);  // a champion's row
+constexpr Colour red = rgb(255, 0, 0);
+constexpr Colour lightGrey = rgb(224, 224, 224);  // face of a push button
+}  // namespace colour
+
+class Label;
+struct PictureWithCaption;
+
+namespace style {
+
+// The one font family of the game.
+inline constexpr const char* kFontFamily = "DejaVu Sans";
+
+// Font sizes in points, from the screens' design grid.
+namespace points {
+constexpr double small = 9.75;     // column headings
+constexpr double body = 12;        // captions and values of a form
+constexpr double caption = 14.25;  // boxed captions, bar text, menu lines
+constexpr double button = 15.75;   // the smaller buttons of a page
+constexpr double entry = 18;       // menu entries and table cells
+constexpr double subheading = 20;  // a face's own heading, a picture's caption
+constexpr double heading = 24;     // a screen's title line
+constexpr double large = 27.75;    // the one big button of a screen
+}  // namespace points
+
+// An opaque box of centred white text on one line.
+void boxedCaption(Label& l, double size = points::caption, Colour back = colour::darkBlue);
+
+// A clickable entry: a boxed caption with a white frame.
+void menuEntry(Label& l, double size = points::entry, Colour back = colour::darkBlue);
+
+// A screen's title line: large centred text on the screen's background.
+void heading(Label& l, double size = points::heading);
+
+// One cell of a table of rows; the rules colour its back by the row's state.
+void tableCell(Label& l, double size = points::entry, Colour back = colour::darkBlue);
+
+// Column heading above table cells: small centred text on the background.
+void columnHeading(Label& l);
+
+// A show's picture in the given place, its PPV caption centred over it and
+// hidden until a PPV night.
+void pictureWithCaption(const PictureWithCaption& p, int x, int y, int w, int h);
+
+}  // namespace style
+}  // namespace ui
