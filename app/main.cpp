@@ -1,8 +1,10 @@
 // Brawlhaven: the game on the Qt platform, in the current working folder.
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     starting = false;
+    // Qt took the whole locale from the environment; numbers stay in C form
+    // whatever the desktop's decimal mark.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Brawlhaven"));
     // One look on every desktop, so the game's own colours read the same everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -62,6 +67,10 @@ int main(int argc, char** argv) {
     qtfront::Window window(game);
     dialogs.parent = &window;
     dialogs.beforeShow = [&window] { window.sync(); };
+    window.onError = [&window](const std::string& what) {
+        QMessageBox::critical(&window, QString::fromUtf8(platform::kTitle),
+                              QStringLiteral("Something went wrong:\n\n") + QString::fromStdString(what));
+    };
     // Closing the window asks as the main screen's "Exit" does; before a game
     // exists it just ends.
     window.onCloseRequest = [&window, &game] { return !window.dispatch([&game] { shell::closewindow(game); }); };

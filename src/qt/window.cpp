@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -19,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "game/game.h"
 #include "qt/pictures.h"
@@ -140,14 +142,23 @@ bool Window::dispatch(const std::function<void()>& handler) {
             explicit Depth(int& v) : d(v) { ++d; }
             ~Depth() { --d; }
         } depth(depth_);
+        std::optional<std::string> fault;
         try {
             alive = game_.dispatch(handler);
         } catch (const std::exception& e) {
+            fault = e.what();
+        } catch (...) {
+            fault = "an unknown error";
+        }
+        if (fault) {
             alive = !game_.ended();
             if (alive) {
                 sync();
-                QMessageBox::critical(this, QString::fromUtf8(platform::kTitle),
-                                      QStringLiteral("Something went wrong:\n\n") + QString::fromUtf8(e.what()));
+                if (!onError) {
+                    std::fprintf(stderr, "brawlhaven: a handler failed: %s\n", fault->c_str());
+                    std::abort();
+                }
+                onError(*fault);
             }
         }
     }

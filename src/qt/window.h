@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "ui/screen.h"
 
@@ -28,6 +29,11 @@ public:
 
     // Asked when the player closes the window; true lets it close.
     std::function<bool()> onCloseRequest;
+
+    // Told when a handler fails; the window is brought up to date first. The
+    // application shows a box; left unset, the fault is printed and the
+    // process aborts, so a failing test fails instead of waiting on a box.
+    std::function<void(const std::string& what)> onError;
 
     // Runs one event through the game, then brings the window up to date with
     // the model. False once the program has ended.

@@ -1,40 +1,50 @@
 #include "state/value.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace state {
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
 
-double val(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    size_t start = i;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Scans an optional sign, digits, and an optional point with digits from i;
+// returns where the scan stopped, and how many digits it saw.
+size_t scanDecimal(std::string_view s, size_t i, size_t& digits) {
+    digits = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
+        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
     }
+    return i;
+}
+
+}  // namespace
+
+// std::from_chars and std::to_chars ignore the process locale, so a
+// comma-decimal desktop cannot change what a stored number reads or writes.
+double val(std::string_view s) {
+    size_t start = 0;
+    while (start < s.size() && (s[start] == ' ' || s[start] == '\t')) ++start;
+    size_t digits;
+    size_t end = scanDecimal(s, start, digits);
     if (digits == 0) return 0;
-    size_t end = i;
     // An exponent counts only when digits follow it.
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        size_t j = i + 1;
+    if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
+        size_t j = end + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         if (j < s.size() && isDigit(s[j])) {
             while (j < s.size() && isDigit(s[j])) ++j;
             end = j;
         }
     }
-    std::string number(s.substr(start, end - start));
-    double v = std::strtod(number.c_str(), nullptr);
+    if (s[start] == '+') ++start;  // from_chars takes no plus sign
+    double v = 0;
+    const auto [ptr, err] = std::from_chars(s.data() + start, s.data() + end, v, std::chars_format::general);
+    if (err != std::errc{} || ptr != s.data() + end) return 0;
     return std::isfinite(v) ? v : 0;
 }
 
@@ -42,10 +52,11 @@ std::string text(double x) {
     if (!std::isfinite(x)) return "0";
     if (x == 0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string out(buf);
-    // %g may choose exponent form for very large or small values; keep it
-    // but write the exponent marker in capitals as a decimal text reader expects.
+    const auto [end, err] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    if (err != std::errc{}) return "0";
+    std::string out(buf, end);
+    // Very large or small values come in exponent form; keep it but write the
+    // exponent marker in capitals as a decimal text reader expects.
     for (char& c : out)
         if (c == 'e') c = 'E';
     return out;
@@ -54,15 +65,8 @@ std::string text(double x) {
 double Int(double x) { return std::floor(x); }
 
 bool isPlainNumber(std::string_view s) {
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
-    }
-    return digits > 0 && i == s.size();
+    size_t digits;
+    return scanDecimal(s, 0, digits) == s.size() && digits > 0;
 }
 
 }  // namespace state

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "game/game.h"
@@ -14,7 +16,20 @@
 
 namespace testing_support {
 
-inline std::filesystem::path sourceDir() { return BRAWLHAVEN_SOURCE_DIR; }
+// The source folder: ctest names it in the environment; a test run by hand
+// from a build folder inside the tree finds it above its executable.
+inline std::filesystem::path sourceDir() {
+    static const std::filesystem::path dir = [] {
+        namespace fs = std::filesystem;
+        if (const char* env = std::getenv("BRAWLHAVEN_SOURCE_DIR"); env && *env) return fs::path(env);
+        std::error_code ec;
+        for (fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path(); p.has_relative_path();
+             p = p.parent_path())
+            if (fs::exists(p / "tests" / "data", ec) && fs::exists(p / "CMakeLists.txt", ec)) return p;
+        throw std::runtime_error("no source folder: set BRAWLHAVEN_SOURCE_DIR");
+    }();
+    return dir;
+}
 inline std::filesystem::path shippedData() { return sourceDir() / "data"; }
 inline std::filesystem::path fixtures() { return sourceDir() / "tests" / "data"; }
 
