@@ -1,5 +1,6 @@
 #include "booking/booking_screen.h"
 
+#include "booking/match_definition.h"
 #include "game/game.h"
 
 namespace booking {
@@ -38,6 +39,38 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
     stipulation.place(right, 340 + 3 * rowH, 300, 30);
     ui::style::menuEntry(chooseParticipants);
     chooseParticipants.place(312, 580, 400, 50);
+
+    matchtype.items = {"Singles", "Tag Team", "Triple Threat", "6 Man Tag"};
+    for (ui::ComboBox* c : {&matchtype, &titleonline, &stipulation}) {
+        c->editable = false;
+        c->font.points = 12;
+    }
+    // A new game starts with the type open and the rest locked.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&titleCaption, &titleonline, &stipulationCaption,
+                                                              &stipulation, &chooseParticipants})
+        c->enabled = false;
+
+    chooseStandard.onClick = [&game] { choosestandard(game); };
+    chooseTournament.onClick = [&game] { choosetournament(game); };
+    matchtype.onClick = [&game] { matchtypeclick(game); };
+    titleonline.onClick = [&game] { titleonlineclick(game); };
+    stipulation.onClick = [&game] { stipulationclick(game); };
+    chooseParticipants.onClick = [&game] { chooseparticipants(game); };
+}
+
+std::vector<ui::Control*> BookingScreen::matchDefinition() {
+    return {&showPicture, &matchCaption, &matchnum,          &matchlevel,  &matchTypeCaption, &matchtype,
+            &titleCaption, &titleonline, &stipulationCaption, &stipulation, &chooseParticipants};
+}
+
+void BookingScreen::showFormatChoice() {
+    ui::setVisible(matchDefinition(), false);
+    ui::setVisible({&formatHeading, &chooseStandard, &chooseTournament}, true);
+}
+
+void BookingScreen::showMatchDefinition() {
+    ui::setVisible(matchDefinition(), true);
+    ui::setVisible({&formatHeading, &chooseStandard, &chooseTournament}, false);
 }
 
 }  // namespace booking

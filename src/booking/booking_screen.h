@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -33,6 +36,18 @@ public:
     ui::Label stipulationCaption{*this, "Label5", "Stipulation"};
     ui::ComboBox stipulation{*this, "stipulation"};
     ui::Label chooseParticipants{*this, "Label6", "Choose Participants"};
+
+    // "yes" when the title choice was accepted, "no" when an injured holder's
+    // belt 1, 2 or 6 was declined.
+    std::string titleflag = "no";
+    // "yes" when the title picked is already on tonight's card.
+    std::string titlechosen;
+
+    // The two faces: the show's format, or the definition of a match.
+    void showFormatChoice();
+    void showMatchDefinition();
+    // The controls of the match definition face.
+    std::vector<ui::Control*> matchDefinition();
 };
 
 }  // namespace booking

@@ -12,11 +12,29 @@ class LineUpScreen : public ui::Screen {
 public:
     explicit LineUpScreen(game::Game& game);
 
-    // Rows of matches 6 and 7, which only a PPV has.
-    ui::Label match6{*this, "match6"};
+    ui::Label heading{*this, "Label1", "Match Line Up"};
+    // One pair per match number: what kind of match, then who meets whom.
+    // Rows 6 and 7 only a PPV has.
+    ui::Label matchtype1{*this, "matchtype1"};
+    ui::Label match1{*this, "match1"};
+    ui::Label matchtype2{*this, "matchtype2"};
+    ui::Label match2{*this, "match2"};
+    ui::Label matchtype3{*this, "matchtype3"};
+    ui::Label match3{*this, "match3"};
+    ui::Label matchtype4{*this, "matchtype4"};
+    ui::Label match4{*this, "match4"};
+    ui::Label matchtype5{*this, "matchtype5"};
+    ui::Label match5{*this, "match5"};
     ui::Label matchtype6{*this, "matchtype6"};
-    ui::Label match7{*this, "match7"};
+    ui::Label match6{*this, "match6"};
     ui::Label matchtype7{*this, "matchtype7"};
+    ui::Label match7{*this, "match7"};
+
+    ui::Label ok{*this, "Label16", "OK"};
+    ui::Label back{*this, "Label2", "Back"};
+
+    // Six-man and tag sides' names.
+    std::string team1name, team2name;
 
     // Highest and lowest match entertainment of tonight's show.
     std::string bestmatchent = "0";
@@ -33,6 +51,14 @@ public:
     std::string numberofmondays = "0";
     std::string runningmondaytotal;
     std::string midweekrunningtotal;
+
+    static constexpr int kRows = 7;
+    struct Row {
+        ui::Label& match;
+        ui::Label& matchtype;
+    };
+    // Line-up row n, 1 to 7.
+    Row row(int n);
 };
 
 }  // namespace booking

@@ -1,5 +1,10 @@
 #include "booking/profile_screen.h"
 
+#include "booking/card_position.h"
+#include "booking/face_heel_turn.h"
+#include "booking/match_card.h"
+#include "booking/profile_buttons.h"
+#include "booking/profile_editors.h"
 #include "game/game.h"
 
 namespace booking {
@@ -55,10 +60,58 @@ ProfileScreen::ProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form7
     bookInMatch.visible = false;
     back.place(40, 660, 944, 52);
 
+    // Each editor lies over its field and stays hidden until the field is clicked.
+    auto over = [](ui::Control& editor, const ui::Label& field) {
+        editor.rect = field.rect;
+        editor.font.points = points::body;
+        editor.visible = false;
+    };
+    over(roleCombo, role);
+    over(factioncombo, faction);
+    over(factiontext, faction);
+    over(tagteamcombo, tagteam);
+    over(tagteamtext, tagteam);
+    over(managercombo, manager);
+    for (ui::ComboBox* c : {&roleCombo, &factioncombo, &tagteamcombo, &managercombo}) c->editable = false;
+    roleCombo.items = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
+    for (ui::ComboBox* c : {&factioncombo, &tagteamcombo, &managercombo}) c->text = "None";
+
+    role.onClick = [&game] { roleclick(game); };
+    roleCombo.onClick = [&game] { rolecomboclick(game); };
+    faceheel.onClick = [&game] { faceheelclick(game); };
+    faction.onClick = [&game] { factionclick(game); };
+    factioncombo.onClick = [&game] { factioncomboclick(game); };
+    factiontext.onChange = [&game] { factiontextchange(game); };
+    tagteam.onClick = [&game] { tagteamclick(game); };
+    tagteamcombo.onClick = [&game] { tagteamcomboclick(game); };
+    tagteamtext.onChange = [&game] { tagteamtextchange(game); };
+    manager.onClick = [&game] { managerclick(game); };
+    managercombo.onClick = [&game] { managercomboclick(game); };
+    onKeyDown = [this, &game](ui::Key k) {
+        if (k != ui::Key::Enter) return;
+        if (factiontext.visible) factiontextenter(game);
+        else if (tagteamtext.visible) tagteamtextenter(game);
+    };
+
+    togglePush.onClick = [&game] { togglepush(game); };
+    openContract.onClick = [&game] { opencontract(game); };
+    bookInMatch.onClick = [&game] { bookinmatch(game); };
     back.onClick = [&game] {
         game.roster.show();
         game.profile.hide();
     };
+}
+
+void ProfileScreen::pickMode(bool picking) {
+    bookInMatch.visible = picking;
+    togglePush.visible = !picking;
+    openContract.visible = !picking;
+}
+
+void ProfileScreen::lockFields(bool locked) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&faction, &role, &faceheel, &tagteam, &manager, &morale,
+                                                              &openContract, &togglePush, &back})
+        c->enabled = !locked;
 }
 
 }  // namespace booking

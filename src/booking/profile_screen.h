@@ -43,15 +43,33 @@ public:
     ui::Label bookInMatch{*this, "Label2", "Book In Match"};
     ui::Label back{*this, "Label24", "Back to Roster"};
 
+    // Editors, each lying over the field it edits; hidden until it is clicked.
+    ui::ComboBox roleCombo{*this, "Combo1"};
+    ui::ComboBox factioncombo{*this, "factioncombo"};
+    ui::TextBox factiontext{*this, "factiontext"};
+    ui::ComboBox tagteamcombo{*this, "tagteamcombo"};
+    ui::TextBox tagteamtext{*this, "tagteamtext"};
+    ui::ComboBox managercombo{*this, "managercombo"};
+
     // The pick's finisher and contract expiry, kept for "Book In Match".
     std::string finisher;
     std::string style;  // contract expiry
     // "1": the wrestler objects to a face/heel turn; "2": he doesn't mind.
     std::string heelfaceturn;
+    // Working values of one turn: "yes" / "no".
+    std::string happyturn;
+    std::string onthelist = "no";
+    // The turn list: who turned, and the days since, oldest first.
+    std::vector<std::string> turnedlist, turnedlength;
+    // Names picked for the match being booked, a guest referee included.
+    std::vector<std::string> thismatch;
+    std::string alreadybooked = "no";
 
-    // Turn list: who turned face or heel, and the days since the turn.
-    std::vector<std::string> turnedlist;
-    std::vector<std::string> turnedlength;
+    // While a show or tournament is picked: "Book In Match" in the push
+    // button's place and no "Contract"; otherwise the roster mode's buttons.
+    void pickMode(bool picking);
+    // The controls an open editor locks: the clickable fields and the buttons.
+    void lockFields(bool locked);
 };
 
 }  // namespace booking

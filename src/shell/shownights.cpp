@@ -15,12 +15,6 @@ namespace {
 
 std::string profileOf(game::Game& game) { return settings::read(game.world.info, settings::profile); }
 
-// Controls of the booking screen's match definition face.
-std::vector<ui::Control*> matchDefinition(booking::BookingScreen& b) {
-    return {&b.showPicture, &b.matchCaption, &b.matchnum,          &b.matchlevel,  &b.matchTypeCaption, &b.matchtype,
-            &b.titleCaption, &b.titleonline, &b.stipulationCaption, &b.stipulation, &b.chooseParticipants};
-}
-
 void openBooking(game::Game& game) {
     game.booking.show();
     game.main.hide();
@@ -65,11 +59,8 @@ void opentvshow(game::Game& game, int showNameItem, int pictureItem) {
     game::loadPicture(game, b.showPicture, picture);
     game.show.showPicture.picture = b.showPicture.picture;
     game.playback.showPicture.picture = b.showPicture.picture;
-    for (ui::Control* c : matchDefinition(b)) c->visible = false;
-    b.formatHeading.visible = true;
+    b.showFormatChoice();
     b.formatHeading.caption = "Choose The Format For The Show";
-    b.chooseStandard.visible = true;
-    b.chooseTournament.visible = true;
     b.chooseTournament.enabled = true;
     openBooking(game);
 }
@@ -104,9 +95,7 @@ void shownights(game::Game& game) {
 
     addtobalance(game, -val(game.tv.quality) * 20000);
     auto& b = game.booking;
-    b.formatHeading.visible = false;
-    b.chooseTournament.visible = false;
-    for (ui::Control* c : matchDefinition(b)) c->visible = true;
+    b.showMatchDefinition();
     b.heading.caption = "Booking for the Pay Per View";
     auto& results = game.results;
     for (ui::Label* row : {&results.matchtype6, &results.match6, &results.matchtype7, &results.match7})

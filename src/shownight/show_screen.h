@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -16,6 +19,13 @@ public:
     ui::Label viewHighlights{*this, "label1", "View Highlights "};
     ui::Label skipToResults{*this, "Label2", "Skip To Results Screen"};
     ui::Label viewTournamentHighlights{*this, "Label3", "Tournament Highlights"};  // tournament nights only
+
+    // Tonight's crowd, a whole number.
+    std::string attendence;
+    // The six-man card: nine items per pick (name, draw, entertainment,
+    // finisher, finisher type, morale, tag team, faction, pushed), then the
+    // two team names; "no" for no tag team or faction.
+    std::vector<std::string> sixmantag;
 };
 
 }  // namespace shownight

@@ -1,0 +1,196 @@
+#include "booking/match_card.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "booking/lineup.h"
+#include "events/tournament.h"
+#include "game/game.h"
+#include "shell/settings.h"
+#include "state/list.h"
+#include "state/value.h"
+
+namespace booking {
+
+namespace {
+
+bool contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// The pick's slot number, when it names one of the four card slots.
+int pickslot(game::Game& game) {
+    const std::string& k = game.night.numchosen;
+    for (int s = 1; s <= 4; ++s)
+        if (k == std::to_string(s)) return s;
+    return 0;
+}
+
+void fillslot(game::Game& game, int k) {
+    auto& p = game.profile;
+    auto slot = game.night.slot(k);
+    // A withdrawn and rebooked match must not keep the earlier pick's mates.
+    slot.factionmembers.clear();
+    slot.tagteampartner.clear();
+    slot.wrestler = p.wrestlername.caption;
+    slot.pop = p.pop.caption;
+    slot.ent = p.ent.caption;
+    slot.finisher = p.finisher;
+    slot.manager = p.manager.caption;
+    maleorfemalemanager(game);
+    slot.style = p.style;
+    slot.faction = p.faction.caption;
+    slot.tagteam = p.tagteam.caption;
+    slot.faceheel = p.faceheel.caption;
+    game.roster.table.forEachNamed(p.wrestlername.caption, [&](const roster::Wrestler& w) {
+        slot.weapon = w.weapon;
+        slot.ringstyle = w.ringstyle;
+        slot.finishertype = w.finishertype;
+    });
+}
+
+// Nine items per pick; always nine, so every later record keeps its place.
+void sixmanrecord(game::Game& game) {
+    auto& p = game.profile;
+    const std::string& name = p.wrestlername.caption;
+    std::vector<std::string> fromRoster(5);
+    game.roster.table.forEachNamed(name, [&](const roster::Wrestler& w) {
+        fromRoster = {w.finisher, w.finishertype, w.morale, w.tagteam, w.faction};
+    });
+    auto& card = game.show.sixmantag;
+    card.push_back(name);
+    card.push_back(p.pop.caption);
+    card.push_back(p.ent.caption);
+    card.insert(card.end(), fromRoster.begin(), fromRoster.end());
+    card.push_back(contains(game.deals.pushList.items, name) ? "yes" : "no");
+}
+
+void bookparticipant(game::Game& game) {
+    auto& p = game.profile;
+    auto& night = game.night;
+    const std::string name = p.wrestlername.caption;
+    const std::string& stipulation = game.booking.stipulation.text;
+    const bool referee = stipulation == "Special Guest Referee";
+
+    p.alreadybooked = contains(night.cardList, name) || contains(p.thismatch, name) ? "yes" : "no";
+    if (p.alreadybooked == "yes") {
+        game.dialogs.inform("This wrestler is already booked for tonight's card.");
+        return;
+    }
+    p.thismatch.push_back(name);
+    if (!(referee && night.numchosen == "2")) night.cardList.push_back(name);
+    night.numchosen = state::text(state::val(night.numchosen) + 1);
+    if (referee && night.numchosen == "2") game.dialogs.inform("Now choose the Special Guest Referee.");
+
+    if (int k = pickslot(game)) fillslot(game, k);
+    if (game.booking.matchtype.text == "6 Man Tag") sixmanrecord(game);
+    putonfactionmembers(game);
+    tagteampartner(game);
+
+    if (night.numtochoose != night.numchosen) {
+        game.roster.show();
+    } else {
+        copyontolineup(game);
+        game.lineup.show();
+    }
+    p.hide();
+}
+
+// Tonight's crowd from the tournament's draw and the show's attendance potential.
+void tournamentcrowd(game::Game& game) {
+    const std::string& day = game.main.day;
+    const std::string* potential = nullptr;
+    if (day == "Monday") potential = &game.tv.show1att;
+    if (day == "Wednesday" || day == "Thursday") potential = &game.tv.show2att;
+    if (day == "Sunday") potential = &game.tv.ppvatt;
+    if (!potential) return;
+    const double p = state::val(game.bracket.percentagepop);
+    game.show.attendence = state::text(state::Int(p / 100 * state::val(*potential)));
+}
+
+void bookentrant(game::Game& game) {
+    auto& p = game.profile;
+    auto& bracket = game.bracket;
+    const std::string name = p.wrestlername.caption;
+
+    bracket.alreadybooked = "no";
+    for (int k = 1; k <= events::BracketScreen::kEntrants; ++k)
+        if (bracket.entrant(k).name.caption == name) bracket.alreadybooked = "yes";
+    if (bracket.alreadybooked == "yes") {
+        game.dialogs.inform("This wrestler is already a part of the tournament.");
+        return;
+    }
+    bracket.numchosen = state::text(state::val(bracket.numchosen) + 1);
+    game.night.cardList.push_back(name);
+    const double k = state::val(bracket.numchosen);
+    if (k >= 1 && k <= 8 && k == state::Int(k)) {
+        auto e = bracket.entrant(static_cast<int>(k));
+        e.name.caption = name;
+        e.pop = p.pop.caption;
+        e.ent = p.ent.caption;
+    }
+    if (bracket.numchosen != "8") {
+        game.roster.show();
+    } else {
+        events::tournament(game);
+        tournamentcrowd(game);
+        game.venue.show();
+    }
+    p.hide();
+}
+
+}  // namespace
+
+void bookinmatch(game::Game& game) {
+    if (game.main.booking == "y") bookparticipant(game);
+    if (game.main.booking == "t") bookentrant(game);
+}
+
+void putonfactionmembers(game::Game& game) {
+    const int k = pickslot(game);
+    if (!k) return;
+    auto& p = game.profile;
+    auto slot = game.night.slot(k);
+    const auto& t = game.roster.table;
+    for (int i = 1; i < t.count(); ++i)
+        if (t[i].faction == p.faction.caption && t[i].names != p.wrestlername.caption)
+            slot.factionmembers.push_back(t[i].names);
+    if (slot.factionmembers.size() < 2) slot.faction = "None";
+}
+
+void tagteampartner(game::Game& game) {
+    const int k = pickslot(game);
+    if (!k) return;
+    auto& p = game.profile;
+    auto slot = game.night.slot(k);
+    const auto& t = game.roster.table;
+    for (int i = 1; i < t.count(); ++i)
+        if (t[i].tagteam == p.tagteam.caption && t[i].names != p.wrestlername.caption)
+            slot.tagteampartner = t[i].names;
+}
+
+void maleorfemalemanager(game::Game& game) {
+    const int k = pickslot(game);
+    if (!k) return;
+    auto& w = game.world;
+    const std::string profile = shell::settings::read(w.info, shell::settings::profile);
+    const std::vector<std::string>* names = nullptr;
+    const std::vector<std::string>* sexes = nullptr;
+    if (profile == "1") {
+        names = &w.wwfmanagers;
+        sexes = &w.wwfmanagersmf;
+    }
+    if (profile == "2") {
+        names = &w.wcwmanagers;
+        sexes = &w.wcwmanagersmf;
+    }
+    // A manager missing from the list has no known sex: never an earlier pick's.
+    std::string& mf = game.night.slot(k).managermf;
+    mf.clear();
+    if (!names) return;
+    for (size_t i = 0; i < names->size(); ++i)
+        if ((*names)[i] == game.profile.manager.caption) mf = state::itemAt(*sexes, static_cast<int>(i));
+}
+
+}  // namespace booking

@@ -1,0 +1,7 @@
+#include "events/tournament.h"
+
+namespace events {
+
+void tournament(game::Game&) {}  // not built yet
+
+}  // namespace events

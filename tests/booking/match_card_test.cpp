@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "booking/booking_fixture.h"
+
+using namespace booking_testing;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct MatchCard : BookingNight {
+    MatchCard() {
+        add("Ace", {.pop = "80", .ent = "70", .morale = "64", .style = "May 2002"});
+        add("Brute", {.pop = "60", .ent = "55"});
+        add("Cobra");
+        add("Duke");
+        add("Eagle");
+        add("Fang");
+        add("Hurt", {.injury = "3"});
+        auto& a = record("Ace");
+        a.manager = "Lady Luck";
+        a.weapon = "a chair";
+        a.ringstyle = "Brawler";
+        a.finishertype = "p";
+        a.faceheel = "Heel";
+        game.world.wwfmanagers = {"Sir Money", "Lady Luck"};
+        game.world.wwfmanagersmf = {"m", "f"};
+        openRoster();
+        game.roster.hide();
+        game.booking.show();
+    }
+};
+
+}  // namespace
+
+TEST_F(MatchCard, ASinglesMatchFillsTheCardAndTheLineUp) {
+    bookMatch("Singles", {"Ace", "Brute"});
+    auto& n = game.night;
+    EXPECT_EQ(game.desktop.top(), &game.lineup);
+    EXPECT_FALSE(game.profile.visible());
+    EXPECT_EQ(game.lineup.match1.caption, "Ace vs Brute");
+    EXPECT_EQ(game.lineup.matchtype1.caption, "");
+    EXPECT_EQ(n.cardList, (Strings{"Ace", "Brute"}));
+    EXPECT_EQ(game.profile.thismatch, (Strings{"Ace", "Brute"}));
+    EXPECT_EQ(n.numchosen, "2");
+    auto s = n.slot(1);
+    EXPECT_EQ(s.wrestler, "Ace");
+    EXPECT_EQ(s.pop, "80");
+    EXPECT_EQ(s.ent, "70");
+    EXPECT_EQ(s.finisher, "Ace Driver");
+    EXPECT_EQ(s.style, "May 2002");
+    EXPECT_EQ(s.manager, "Lady Luck");
+    EXPECT_EQ(s.managermf, "f");
+    EXPECT_EQ(s.faction, "None");
+    EXPECT_EQ(s.tagteam, "None");
+    EXPECT_EQ(s.faceheel, "Heel");
+    EXPECT_EQ(s.weapon, "a chair");
+    EXPECT_EQ(s.ringstyle, "Brawler");
+    EXPECT_EQ(s.finishertype, "p");
+    EXPECT_EQ(n.slot(2).wrestler, "Brute");
+    // The last pick stays on the profile for the line-up's "OK".
+    EXPECT_EQ(game.profile.wrestlername.caption, "Brute");
+}
+
+TEST_F(MatchCard, PicksAlternateBetweenRosterAndProfile) {
+    define("Tag Team");
+    chooseParticipants();
+    EXPECT_EQ(game.desktop.top(), &game.roster);
+    EXPECT_EQ(game.main.booking, "y");
+    EXPECT_FALSE(game.roster.back.visible);
+    EXPECT_TRUE(game.profile.bookInMatch.visible);
+    EXPECT_FALSE(game.profile.togglePush.visible);
+    EXPECT_FALSE(game.profile.openContract.visible);
+    clickRow("Ace");
+    EXPECT_EQ(game.desktop.top(), &game.profile);
+    run([&] { game.profile.bookInMatch.click(); });
+    EXPECT_EQ(game.desktop.top(), &game.roster);
+    EXPECT_EQ(game.night.numchosen, "1");
+}
+
+TEST_F(MatchCard, DoubleBookingsAreRefusedAndChangeNothing) {
+    struct Case {
+        const char* what;
+        std::string stip;
+        Strings before;  // picks made first
+        std::string again;
+    };
+    const Case cases[] = {
+        {"twice in one match", "None", {"Ace"}, "Ace"},
+        {"as referee of his own match", "Special Guest Referee", {"Ace", "Brute"}, "Brute"},
+        {"booked in an earlier match", "None", {}, "Cobra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.night.cardList = {"Cobra"};
+        game.profile.thismatch.clear();
+        game.booking.show();
+        define("Singles", "None", c.stip);
+        chooseParticipants();
+        if (c.stip == "Special Guest Referee") dialogs.expectMessage("Now choose the Special Guest Referee.");
+        bookAll(c.before);
+        auto cardBefore = game.night.cardList;
+        auto chosenBefore = game.night.numchosen;
+        clickRow(c.again);
+        dialogs.expectMessage("This wrestler is already booked for tonight's card.");
+        run([&] { game.profile.bookInMatch.click(); });
+        EXPECT_EQ(game.night.cardList, cardBefore);
+        EXPECT_EQ(game.night.numchosen, chosenBefore);
+        EXPECT_EQ(game.desktop.top(), &game.profile);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        run([&] { game.profile.back.click(); });
+        // Finish the match so the next case starts afresh.
+        game.roster.hide();
+        game.profile.hide();
+    }
+}
+
+TEST_F(MatchCard, TheRefereeIsAskedForAndStaysOffTonightsCard) {
+    define("Singles", "None", "Special Guest Referee");
+    EXPECT_EQ(game.night.numtochoose, "3");
+    chooseParticipants();
+    book("Ace");
+    EXPECT_EQ(dialogs.shown().size(), 0u);
+    dialogs.expectMessage("Now choose the Special Guest Referee.");
+    book("Brute");
+    // Shown before the second slot is filled.
+    EXPECT_EQ(game.night.wrestler2, "Brute");
+    book("Cobra");
+    EXPECT_EQ(game.night.cardList, (Strings{"Ace", "Brute"}));
+    EXPECT_EQ(game.profile.thismatch, (Strings{"Ace", "Brute", "Cobra"}));
+    EXPECT_EQ(game.lineup.match1.caption, "Ace vs Brute");
+    EXPECT_EQ(game.lineup.matchtype1.caption, "Special Guest Referee: Cobra");
+}
+
+TEST_F(MatchCard, ATripleThreatAsksForNoReferee) {
+    bookMatch("Triple Threat", {"Ace", "Brute", "Cobra"});
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(game.lineup.match1.caption, "Ace vs Brute vs Cobra");
+    EXPECT_EQ(game.night.cardList, (Strings{"Ace", "Brute", "Cobra"}));
+}
+
+TEST_F(MatchCard, FactionMatesTagPartnerAndManagersSex) {
+    // Ace's faction has one other member, Brute's two; Cobra and Duke are a
+    // team of three with Eagle, who comes last.
+    record("Ace").faction = "Pair";
+    record("Fang").faction = "Pair";
+    for (const char* n : {"Brute", "Duke", "Eagle"}) record(n).faction = "Trio";
+    for (const char* n : {"Cobra", "Duke", "Eagle"}) record(n).tagteam = "Triad";
+    record("Brute").manager = "Nobody Known";
+    game.night.managermf2 = "m";
+    bookMatch("Tag Team", {"Ace", "Brute", "Cobra", "Duke"});
+    auto& n = game.night;
+    EXPECT_EQ(n.faction1, "None");
+    EXPECT_EQ(n.factionmembers1, (Strings{"Fang"}));
+    EXPECT_EQ(n.faction2, "Trio");
+    EXPECT_EQ(n.factionmembers2, (Strings{"Duke", "Eagle"}));
+    EXPECT_EQ(n.tagteampartner1, "");
+    EXPECT_EQ(n.tagteampartner3, "Eagle");
+    EXPECT_EQ(n.tagteampartner4, "Eagle");
+    // A manager missing from the list leaves no earlier pick's sex behind.
+    EXPECT_EQ(n.managermf1, "f");
+    EXPECT_EQ(n.managermf2, "");
+    // Duke is not Cobra's recorded partner, so the side is named by its men.
+    EXPECT_EQ(game.lineup.match1.caption, "Ace & Brute vs Cobra & Duke");
+}
+
+TEST_F(MatchCard, AWithdrawnMatchReleasesItsPicksAndLeavesNoStaleMates) {
+    record("Ace").faction = "Gang";
+    record("Brute").faction = "Gang";
+    record("Cobra").faction = "Gang";
+    record("Ace").tagteam = "Duo";
+    record("Brute").tagteam = "Duo";
+    game.night.cardList = {"Fang"};
+    bookMatch("Tag Team", {"Ace", "Brute", "Cobra", "Duke"}, "None", "None");
+    EXPECT_EQ(game.lineup.match1.caption, "Duo vs Cobra & Duke");
+    game.booking.matchnum.caption = "1";
+    game.lineup.matchtype1.caption = "Old";
+    run([&] { game.lineup.back.click(); });
+    EXPECT_EQ(game.desktop.top(), &game.booking);
+    EXPECT_FALSE(game.lineup.visible());
+    EXPECT_EQ(game.night.cardList, (Strings{"Fang"}));
+    EXPECT_TRUE(game.profile.thismatch.empty());
+    EXPECT_EQ(game.lineup.matchtype1.caption, "");
+    EXPECT_EQ(game.lineup.match1.caption, "Duo vs Cobra & Duke");
+    EXPECT_EQ(game.main.booking, "n");
+    EXPECT_EQ(game.night.numchosen, "0");
+    EXPECT_EQ(game.night.numtochoose, "2");
+    EXPECT_EQ(game.booking.matchtype.text, "Singles");
+    EXPECT_TRUE(game.booking.matchtype.enabled);
+
+    // Rebooked with other wrestlers: slot 1 keeps none of Ace's mates.
+    bookMatch("Singles", {"Duke", "Ace"});
+    EXPECT_EQ(game.night.wrestler1, "Duke");
+    EXPECT_TRUE(game.night.factionmembers1.empty());
+    EXPECT_EQ(game.night.tagteampartner1, "");
+    EXPECT_EQ(game.night.factionmembers2, (Strings{"Brute", "Cobra"}));
+    EXPECT_EQ(game.lineup.match1.caption, "Duke vs Ace");
+    EXPECT_EQ(game.lineup.matchtype1.caption, "");
+}
+
+TEST_F(MatchCard, TheLineUpSaysWhoAndWhat) {
+    record("Ace").tagteam = "Duo";
+    record("Brute").tagteam = "Duo";
+    record("Cobra").tagteam = "Pack";
+    record("Duke").tagteam = "Pack";
+    struct Case {
+        std::string type, title, stip;
+        Strings picks;
+        std::string match, what;
+    };
+    const Case cases[] = {
+        {"Singles", "None", "None", {"Ace", "Brute"}, "Ace vs Brute", ""},
+        {"Singles", "World Title", "None", {"Ace", "Brute"}, "Ace vs Brute", "World Title Match"},
+        {"Singles", "None", "Hardcore Match", {"Ace", "Brute"}, "Ace vs Brute", "Hardcore Match"},
+        {"Singles", "Third Title", "Cage Match", {"Ace", "Brute"}, "Ace vs Brute", "Cage Match For The Third Title"},
+        {"Singles", "Second Title", "Special Guest Referee", {"Ace", "Brute", "Cobra"}, "Ace vs Brute",
+         "Second Title Match With Special Guest Referee Cobra"},
+        {"Tag Team", "Tag Team Titles", "None", {"Ace", "Brute", "Cobra", "Duke"}, "Duo vs Pack",
+         "Tag Team Titles Match"},
+        {"Tag Team", "None", "None", {"Ace", "Cobra", "Brute", "Duke"}, "Ace & Cobra vs Brute & Duke", ""},
+        {"Triple Threat", "Fourth Title", "None", {"Ace", "Brute", "Cobra"}, "Ace vs Brute vs Cobra",
+         "Fourth Title Match"},
+    };
+    int matchnum = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type + " / " + c.title + " / " + c.stip);
+        game.booking.matchnum.caption = std::to_string(matchnum);
+        game.night.cardList.clear();
+        game.booking.show();
+        if (c.stip == "Special Guest Referee") dialogs.expectMessage("Now choose the Special Guest Referee.");
+        bookMatch(c.type, c.picks, c.title, c.stip);
+        auto row = game.lineup.row(matchnum);
+        EXPECT_EQ(row.match.caption, c.match);
+        EXPECT_EQ(row.matchtype.caption, c.what);
+        game.profile.thismatch.clear();
+        game.lineup.hide();
+        matchnum = matchnum % 7 + 1;
+    }
+}
