@@ -43,7 +43,7 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
     matchtype.items = {"Singles", "Tag Team", "Triple Threat", "6 Man Tag"};
     for (ui::ComboBox* c : {&matchtype, &titleonline, &stipulation}) {
         c->editable = false;
-        c->font.points = 12;
+        c->font.points = points::body;
     }
     // A new game starts with the type open and the rest locked.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&titleCaption, &titleonline, &stipulationCaption,
