@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "booking/booking_fixture.h"
+#include "state/list.h"
 
 using namespace booking_testing;
 using Strings = std::vector<std::string>;
@@ -237,5 +238,126 @@ TEST_F(MatchCard, TheLineUpSaysWhoAndWhat) {
         game.profile.thismatch.clear();
         game.lineup.hide();
         matchnum = matchnum % 7 + 1;
+    }
+}
+
+TEST_F(MatchCard, ASixManTagRecordsEveryPickAndNamesTheTeams) {
+    add("Gator");
+    add("Hawk");
+    for (const char* n : {"Ace", "Brute", "Cobra"}) record(n).faction = "Clan";
+    record("Duke").tagteam = "Wings";
+    record("Gator").tagteam = "Wings";
+    record("Brute").morale = "71";
+    game.deals.pushList.items = {"Brute", "Fang"};
+    dialogs.expectInput("", "Enter a name for the team consisting of Duke, Eagle and Fang.");
+    dialogs.expectInput("The Flyers");
+    bookMatch("6 Man Tag", {"Ace", "Brute", "Cobra", "Duke", "Eagle", "Fang"});
+    const auto& card = game.show.sixmantag;
+    ASSERT_EQ(card.size(), 56u);
+    EXPECT_EQ((Strings{card.begin() + 9, card.begin() + 18}),
+              (Strings{"Brute", "60", "55", "Brute Driver", "", "71", "no", "Clan", "yes"}));
+    Strings pushed;
+    for (int k = 0; k < 6; ++k) pushed.push_back(card[9 * k + 8]);
+    EXPECT_EQ(pushed, (Strings{"no", "yes", "no", "no", "no", "yes"}));
+    EXPECT_EQ(card[54], "Clan");
+    EXPECT_EQ(card[55], "The Flyers");
+    EXPECT_EQ(dialogs.shown()[0].defaultText, "Team 2");
+    EXPECT_EQ(dialogs.shown()[0].title, "Brawlhaven");
+    EXPECT_EQ(game.lineup.match1.caption, "Clan vs The Flyers");
+    // Picks 5 and 6 fill no card slot.
+    EXPECT_EQ(game.night.wrestler4, "Duke");
+    EXPECT_EQ(game.night.numchosen, "6");
+}
+
+TEST_F(MatchCard, SixManTeamsAreNamedByTheirFirstMatchingRule) {
+    // Tag teams (t) and factions (f) of picks a, b, c; "no" is none.
+    struct Case {
+        Strings t, f;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{"X", "X", "X"}, {"F", "F", "F"}, "F"},
+        {{"X", "X", "X"}, {"no", "no", "no"}, "X"},
+        {{"X", "X", "no"}, {"no", "no", "no"}, "Cobra & X"},
+        {{"X", "no", "X"}, {"no", "no", "no"}, "Brute & X"},
+        {{"no", "X", "X"}, {"no", "no", "no"}, "Ace & X"},
+        {{"no", "no", "no"}, {"no", "no", "no"}, "Picked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* trio[] = {"Ace", "Brute", "Cobra"};
+        for (int i = 0; i < 3; ++i) {
+            record(trio[i]).tagteam = c.t[i];
+            record(trio[i]).faction = c.f[i];
+        }
+        for (const char* n : {"Duke", "Eagle", "Fang"}) record(n).faction = "Other";
+        game.night.cardList.clear();
+        game.booking.show();
+        if (c.name == "Picked") {
+            dialogs.expectInput("", "Enter a name for the team consisting of Ace, Brute and Cobra.");
+            dialogs.expectInput("Picked");
+        }
+        bookMatch("6 Man Tag", {"Ace", "Brute", "Cobra", "Duke", "Eagle", "Fang"});
+        EXPECT_EQ(state::itemAt(game.show.sixmantag, 54), c.name);
+        EXPECT_EQ(game.lineup.match1.caption, c.name + " vs Other");
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        game.profile.thismatch.clear();
+        game.lineup.hide();
+    }
+}
+
+TEST_F(MatchCard, TournamentEntrantsFillTheBracketAndTheEighthFillsTheHall) {
+    add("Gator");
+    add("Hawk");
+    game.main.booking = "t";
+    game.profile.pickMode(true);
+    game.bracket.numchosen = "0";
+    game.bracket.percentagepop = "80";
+    game.tv.show1att = "15000";
+    game.main.show();
+    run([&] { roster::showroster(game); });
+    const Strings entrants = {"Ace", "Brute", "Cobra", "Duke", "Eagle", "Fang", "Gator"};
+    bookAll(entrants);
+    EXPECT_EQ(game.bracket.numchosen, "7");
+    EXPECT_EQ(game.bracket.qfinal2.caption, "Brute");
+    EXPECT_EQ(game.bracket.pop1, "80");
+    EXPECT_EQ(game.bracket.ent2, "55");
+    clickRow("Ace");
+    dialogs.expectMessage("This wrestler is already a part of the tournament.");
+    run([&] { game.profile.bookInMatch.click(); });
+    EXPECT_EQ(game.bracket.numchosen, "7");
+    EXPECT_EQ(game.desktop.top(), &game.profile);
+    run([&] { game.profile.back.click(); });
+    book("Hawk");
+    EXPECT_EQ(game.bracket.qfinal8.caption, "Hawk");
+    EXPECT_EQ(game.night.cardList.size(), 8u);
+    EXPECT_EQ(game.show.attendence, "12000");
+    EXPECT_EQ(game.desktop.top(), &game.venue);
+    EXPECT_FALSE(game.profile.visible());
+}
+
+TEST_F(MatchCard, TonightsCrowdComesFromTheShowsAttendance) {
+    struct Case {
+        std::string day, crowd;
+    };
+    const Case cases[] = {{"Monday", "1250"}, {"Wednesday", "2500"}, {"Thursday", "2500"}, {"Sunday", "3750"},
+                          {"Friday", "unchanged"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        game.main.day = c.day;
+        game.main.booking = "t";
+        game.profile.pickMode(true);
+        game.bracket.numchosen = "7";
+        game.bracket.qfinal8.caption.clear();
+        game.bracket.percentagepop = "25";
+        game.tv.show1att = "5000";
+        game.tv.show2att = "10000";
+        game.tv.ppvatt = "15000";
+        game.show.attendence = "unchanged";
+        game.main.show();
+        run([&] { roster::showroster(game); });
+        book("Ace");
+        EXPECT_EQ(game.show.attendence, c.crowd);
+        game.bracket.qfinal1.caption.clear();
     }
 }
