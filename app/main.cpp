@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "game/game.h"
+#include "platform/files.h"
+#include "platform/random_dice.h"
 #include "qt/dialogs.h"
 #include "qt/pictures.h"
 #include "qt/window.h"

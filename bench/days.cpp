@@ -11,7 +11,9 @@
 #include <string>
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/random_dice.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <cstdint>
 #include <deque>
-#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -17,16 +15,6 @@ public:
     virtual ~Dice() = default;
     // A uniform whole number from 1 to n.
     virtual int draw(int n) = 0;
-};
-
-class RandomDice : public Dice {
-public:
-    RandomDice();  // seeded once from the clock
-    explicit RandomDice(std::uint64_t seed) : gen_(seed) {}
-    int draw(int n) override;
-
-private:
-    std::mt19937_64 gen_;
 };
 
 // Each scripted draw names the n it expects and the value it returns.

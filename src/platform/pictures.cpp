@@ -1,5 +1,7 @@
 #include "platform/pictures.h"
 
+#include "platform/files.h"
+
 namespace platform {
 
 std::optional<std::string> SignaturePictures::load(const Files& files, const std::string& name) {

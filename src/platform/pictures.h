@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
-
 namespace platform {
+
+class Files;
 
 // Loading a picture file of the working folder. The result is the path the
 // front end draws from; nothing means the file is missing or not a picture.

@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPixmapCache>
 
+#include "platform/files.h"
+
 namespace qtfront {
 
 std::optional<std::string> QtPictures::load(const platform::Files& files, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "state/fields.h"
 #include "state/lines.h"
 #include "state/value.h"

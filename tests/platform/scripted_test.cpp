@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/dice.h"
 #include "platform/files.h"
+#include "platform/random_dice.h"
 
 using platform::ScriptError;
 

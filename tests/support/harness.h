@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace testing_support {
