@@ -25,9 +25,9 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
     // Match definition: a caption on the left, its choice on the right.
     constexpr int left = 212, right = 462, rowH = 54;
     int y = 340;
-    for (ui::Label* caption : {&matchCaption, &matchTypeCaption, &titleCaption, &stipulationCaption}) {
-        caption->font.points = points::caption;
-        caption->place(left, y, 230, 34);
+    for (ui::Label* label : {&matchCaption, &matchTypeCaption, &titleCaption, &stipulationCaption}) {
+        label->font.points = points::caption;
+        label->place(left, y, 230, 34);
         y += rowH;
     }
     matchnum.font.points = points::caption;

@@ -97,7 +97,8 @@ void faceheelclick(game::Game& game) {
     const bool yes = game.dialogs.confirm(heel ? "Do you want to turn " + name + " heel?"
                                                : "Do you want " + name + " to turn face?");
     if (!yes) {
-        game.dialogs.inform("Plans to turn " + name + (heel ? " heel" : " face") + " have now been scrapped.");
+        game.dialogs.inform(heel ? "Plans to turn " + name + " heel have now been scrapped."
+                                 : "Plans to turn " + name + " face have now been scrapped.");
         return;
     }
     const int coin = game.dice.draw(2);

@@ -29,9 +29,7 @@ void kingofthering(game::Game& game) {
     bracket.numchosen = "0";
     game.main.booking = "t";
     game.roster.back.visible = false;
-    game.profile.togglePush.visible = false;
-    game.profile.openContract.visible = false;
-    game.profile.bookInMatch.visible = true;
+    game.profile.pickMode(true);
     auto& show = game.show;
     show.viewTournamentHighlights.visible = true;
     show.viewHighlights.visible = false;
