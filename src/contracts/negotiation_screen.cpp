@@ -1,62 +1,235 @@
 #include "contracts/negotiation_screen.h"
 
+#include <array>
+#include <string_view>
+
 #include "game/game.h"
+#include "state/value.h"
 
 namespace contracts {
 
-namespace points = ui::style::points;
+namespace {
+
+constexpr ui::Colour kDarkBlue = ui::rgb(0, 0, 192);
+constexpr ui::Colour kBlue = ui::rgb(0, 0, 255);
+
+constexpr std::array<std::string_view, 3> kRoles = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
+constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
+
+// One step along `steps`; a text that is not one of them, or the end, stays.
+template <size_t N>
+void step(std::string& value, const std::array<std::string_view, N>& steps, int by) {
+    for (size_t i = 0; i < N; ++i) {
+        if (steps[i] != value) continue;
+        const long next = static_cast<long>(i) + by;
+        if (next >= 0 && next < static_cast<long>(N)) value = std::string(steps[next]);
+        return;
+    }
+}
+
+void add(std::string& number, double by) { number = state::text(state::val(number) + by); }
+
+bool bidding(const NegotiationScreen& s) { return s.confirmOffer.caption == kConfirmOffer; }
+
+void wagestep(game::Game& game, int direction) {
+    NegotiationScreen& s = game.negotiation;
+    if (bidding(s)) {
+        add(s.wageoffered.caption, 1000.0 * direction);
+        add(s.prob, -direction);
+        if (state::val(s.prob) < 0) s.prob = "0";
+    } else {
+        add(s.wageoffered.caption, 100.0 * direction);
+    }
+}
+
+void ringnametoggle(game::Game& game) {
+    NegotiationScreen& s = game.negotiation;
+    const std::string& alias = game.outsideProfile.alterego.caption;
+    if (alias == "None") return;
+    s.ringname.caption = s.ringname.caption == s.wrestlername.caption ? alias : s.wrestlername.caption;
+}
+
+void setvisible(std::initializer_list<ui::Control*> controls, bool visible) {
+    for (ui::Control* c : controls) c->visible = visible;
+}
+
+// "Offer New Contract": a re-signing offer to one of the player's own wrestlers.
+void offernewcontract(game::Game& game) {
+    NegotiationScreen& s = game.negotiation;
+    s.confirmOffer.caption = "Offer Contract";
+    s.wageHeading.caption = "Weekly Wage";
+    setvisible({&s.confirmOffer, &s.wageHeading}, true);
+    s.wageoffered.caption = game.profile.wages.caption;
+    setvisible({&s.wageoffered, &s.wageDown, &s.wageUp, &s.roleHeading}, true);
+    s.roleoffered.caption = game.profile.role.caption;
+    setvisible({&s.roleoffered, &s.roleDown, &s.roleUp, &s.lengthHeading, &s.lengthoffered}, true);
+    s.lengthoffered.caption = "1 Year";
+    setvisible({&s.lengthDown, &s.lengthUp}, true);
+    setvisible({&s.offerNewContract, &s.giveRelease}, false);
+    s.federation = "Yours";
+}
+
+// After permission: the contract offer to the outside wrestler, on this screen.
+void opencontractoffer(game::Game& game) {
+    NegotiationScreen& s = game.negotiation;
+    const auto& subject = game.outsideProfile;
+    const std::string& name = s.wrestlername.caption;
+    s.message.caption = name + " is currently on a weekly wage of $" + subject.wages.caption +
+                        ". Prepare your contract offer for " + name + " below.";
+    s.ringname.caption = subject.wrestlername.caption;
+    setvisible({&s.ringNameHeading, &s.ringname, &s.ringNameDown, &s.ringNameUp}, true);
+    s.wageHeading.caption = "Weekly Wage";
+    setvisible({&s.roleHeading, &s.roleoffered}, true);
+    s.roleoffered.caption = subject.role.caption;
+    setvisible({&s.roleDown, &s.roleUp}, true);
+    s.confirmOffer.caption = "Offer Contract";
+    s.leave.caption = "Cancel Negotiations";
+    setvisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered}, true);
+    s.wageoffered.caption = subject.wages.caption;
+    setvisible({&s.wageDown, &s.wageUp, &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp}, true);
+    s.lengthoffered.caption = "1 Year";
+}
+
+void leavenegotiation(game::Game& game) {
+    NegotiationScreen& s = game.negotiation;
+    const std::string& caption = s.leave.caption;
+    if (caption == "Back To Roster") {
+        game.roster.show();
+        s.hide();
+    } else if (caption == "OK") {
+        opencontractoffer(game);
+    } else {
+        game.otherRosters.show();
+        s.hide();
+    }
+}
+
+void confirm(game::Game& game) {
+    NegotiationScreen& s = game.negotiation;
+    if (bidding(s) && s.federation != "Yours")
+        confirmbid(game);
+    else
+        offercontract(game);
+}
+
+}  // namespace
+
+const char* const kConfirmOffer = "Confirm Offer";
 
 NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop, "Form27") {
-    ui::style::menuEntry(wrestlername, points::subheading, ui::colour::blue);
-    wrestlername.place(40, 20, 944, 52);
-    ui::style::heading(contractstatus, points::body);
-    contractstatus.place(40, 80, 944, 30);
-    ui::style::heading(currentContractCaption, points::caption);
-    currentContractCaption.place(40, 120, 944, 34);
-    currentWagesCaption.place(212, 170, 250, 34);
-    ui::style::boxedCaption(wages, points::body);
-    wages.place(462, 170, 300, 34);
-    currentRoleCaption.place(212, 214, 250, 34);
-    ui::style::boxedCaption(role, points::body);
-    role.place(462, 214, 300, 34);
-    for (ui::Label* l : {&currentWagesCaption, &currentRoleCaption}) l->font.points = points::body;
-    ui::style::heading(message, points::body);
-    message.wordWrap = true;
-    message.place(40, 270, 944, 60);
+    title.placeTwips(735, 210, 10515, 420);
+    title.align = ui::Align::Centre;
+    title.font.points = 12;
+    wrestlername.placeTwips(735, 630, 10515, 540);
+    wrestlername.box(kDarkBlue, 18);
+    contractstatus.placeTwips(735, 1200, 10515, 330);
+    contractstatus.align = ui::Align::Centre;
+    contractstatus.font.points = 12;
 
-    // Offer rows: a heading, the value, and "<" / ">".
+    currentContractCaption.placeTwips(735, 1620, 10515, 330);
+    currentContractCaption.align = ui::Align::Centre;
+    currentContractCaption.font.points = 12;
+    currentWagesCaption.placeTwips(735, 2010, 2115, 450);
+    wages.placeTwips(2940, 2010, 2220, 450);
+    currentRoleCaption.placeTwips(5565, 2010, 1470, 450);
+    role.placeTwips(7140, 2010, 4110, 450);
+    for (ui::Label* l : {&currentWagesCaption, &currentRoleCaption}) l->box(kBlue, 12);
+    for (ui::Label* l : {&wages, &role}) {
+        l->box(ui::colour::white, 12);
+        l->foreColour = kBlue;
+    }
+
+    message.placeTwips(735, 2640, 10515, 1500);
+    message.transparent = false;
+    message.backColour = ui::colour::white;
+    message.foreColour = ui::colour::black;
+    message.font.points = 12;
+    message.border = true;
+    offerNewContract.placeTwips(735, 2640, 5160, 540);
+    giveRelease.placeTwips(6090, 2640, 5160, 540);
+
+    // The offer rows: heading, value, "<" and ">".
     struct OfferRow {
         ui::Label& heading;
         ui::Label& value;
         ui::Button& down;
         ui::Button& up;
     };
-    OfferRow rows[] = {{ringNameHeading, ringname, ringNameDown, ringNameUp},
-                       {wageHeading, wageoffered, wageDown, wageUp},
-                       {roleHeading, roleoffered, roleDown, roleUp},
-                       {lengthHeading, lengthoffered, lengthDown, lengthUp}};
-    int y = 340;
-    for (OfferRow& r : rows) {
-        r.heading.font.points = points::body;
-        r.heading.place(162, y, 250, 34);
-        r.down.place(422, y, 40, 34);
-        ui::style::boxedCaption(r.value, points::body);
-        r.value.place(470, y, 300, 34);
-        r.up.place(778, y, 40, 34);
-        y += 44;
+    const OfferRow rows[] = {{wageHeading, wageoffered, wageDown, wageUp},
+                             {roleHeading, roleoffered, roleDown, roleUp},
+                             {lengthHeading, lengthoffered, lengthDown, lengthUp},
+                             {ringNameHeading, ringname, ringNameDown, ringNameUp}};
+    int top = 4320;
+    for (const OfferRow& r : rows) {
+        r.heading.placeTwips(735, top, 2940, 540);
+        r.heading.box(kBlue, 14.25);
+        r.value.placeTwips(3780, top, 5565, 540);
+        r.value.box(ui::colour::white, 14.25);
+        r.value.foreColour = kBlue;
+        r.down.placeTwips(9450, top, 840, 540);
+        r.up.placeTwips(10410, top, 840, 540);
+        top += 660;
     }
-    for (ui::Label* b : {&offerNewContract, &giveRelease, &confirmOffer, &leave})
-        ui::style::menuEntry(*b, points::button, ui::colour::blue);
-    offerNewContract.place(40, 540, 460, 48);
-    giveRelease.place(524, 540, 460, 48);
-    confirmOffer.place(312, 600, 400, 48);
-    leave.place(40, 660, 944, 52);
 
-    leave.onClick = [this, &game] {
-        if (leave.caption != "Back To Roster") return;
-        game.roster.show();
-        hide();
-    };
+    confirmOffer.placeTwips(735, 7035, 5160, 540);
+    leave.placeTwips(6090, 7035, 5160, 540);
+    for (ui::Label* l : {&offerNewContract, &giveRelease, &confirmOffer, &leave}) {
+        l->box(kDarkBlue, 15.75);
+        l->border = true;
+    }
+
+    // The offer panel starts hidden; each way in shows what its mode needs.
+    setvisible({&message, &offerNewContract, &giveRelease, &confirmOffer}, false);
+    for (const OfferRow& r : rows) setvisible({&r.heading, &r.value, &r.down, &r.up}, false);
+
+    wageDown.onClick = [&game] { wagestep(game, -1); };
+    wageUp.onClick = [&game] { wagestep(game, +1); };
+    roleDown.onClick = [&game] { step(game.negotiation.roleoffered.caption, kRoles, -1); };
+    roleUp.onClick = [&game] { step(game.negotiation.roleoffered.caption, kRoles, +1); };
+    lengthDown.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, -1); };
+    lengthUp.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, +1); };
+    ringNameDown.onClick = [&game] { ringnametoggle(game); };
+    ringNameUp.onClick = [&game] { ringnametoggle(game); };
+    offerNewContract.onClick = [&game] { offernewcontract(game); };
+    giveRelease.onClick = [&game] { giverelease(game); };
+    confirmOffer.onClick = [&game] { confirm(game); };
+    leave.onClick = [&game] { leavenegotiation(game); };
 }
+
+void showbidding(game::Game& game) {
+    NegotiationScreen& s = game.negotiation;
+    setvisible({&s.message, &s.wageoffered, &s.wageHeading, &s.wageDown, &s.wageUp, &s.confirmOffer, &s.leave}, true);
+    setvisible({&s.offerNewContract, &s.giveRelease, &s.roleHeading, &s.roleoffered, &s.roleDown, &s.roleUp,
+                &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp, &s.ringNameHeading, &s.ringname,
+                &s.ringNameDown, &s.ringNameUp},
+               false);
+}
+
+void confirmbid(game::Game& game) {
+    NegotiationScreen& s = game.negotiation;
+    const std::string bid = s.wageoffered.caption;
+    if (state::val(s.lastoffer) >= state::val(bid)) {
+        s.message.caption = "As you are unable to improve upon your previous offer, negotiations have ended.";
+        setvisible({&s.confirmOffer, &s.wageDown, &s.wageUp, &s.wageoffered, &s.wageHeading}, false);
+        s.leave.caption = "End Negotiations";
+        return;
+    }
+    s.lastoffer = bid;
+    if (state::val(game.outsideProfile.pop.caption) > 90) add(s.prob, 30);
+    const int odds = static_cast<int>(state::Int(state::val(s.prob)));
+    const int r = odds <= 1 ? 1 : game.dice.draw(odds);
+    if (r == 1) {
+        const std::string& name = s.wrestlername.caption;
+        s.message.caption = "You have been given permission to speak with " + name + " with the understanding that should " +
+                            name + " decide to sign a contract with your promotion, you will be required to pay $" + bid + ".";
+        s.leave.caption = "OK";
+        setvisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered, &s.wageDown, &s.wageUp}, false);
+    } else {
+        s.message.caption = "Your offer of $" + bid + " has been rejected.";
+    }
+}
+
+void offercontract(game::Game&) {}  // not built yet
+void giverelease(game::Game&) {}    // not built yet
 
 }  // namespace contracts

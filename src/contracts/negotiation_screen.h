@@ -8,32 +8,26 @@
 
 namespace contracts {
 
+// Contract talks with one wrestler: a permission fee for another promotion's
+// wrestler, then the contract offer; re-signing or release for one's own.
+// The captions of `confirmOffer` and `leave` tell the handlers which mode it is in.
 class NegotiationScreen : public ui::Screen {
 public:
     explicit NegotiationScreen(game::Game& game);
 
-    // Pending-contract queue: ring name, weekly wage, permission fee, contract expiry, role.
-    std::vector<std::string> ringnames;
-    std::vector<std::string> weeklywages;
-    std::vector<std::string> values;
-    std::vector<std::string> contractdate;
-    std::vector<std::string> roles;
-
+    ui::Label title{*this, "Label1", "Contract Negotiations"};
     ui::Label wrestlername{*this, "wrestlername"};
-    ui::Label contractstatus{*this, "contractstatus"};  // "(Contract Expires <month> <year>)"
+    ui::Label contractstatus{*this, "contractstatus"};
     ui::Label currentContractCaption{*this, "Label2", "Current Contract Details"};
     ui::Label currentWagesCaption{*this, "Label5", "Weekly Wages"};
     ui::Label wages{*this, "wages"};
     ui::Label currentRoleCaption{*this, "Label12", "Role"};
     ui::Label role{*this, "role"};
+
     ui::Label message{*this, "Label3"};
     ui::Label offerNewContract{*this, "Label10", "Offer New Contract"};
     ui::Label giveRelease{*this, "Label13", "Give Release"};
 
-    ui::Label ringNameHeading{*this, "Label11", "Ring Name"};
-    ui::Label ringname{*this, "ringname"};
-    ui::Button ringNameDown{*this, "Command8", "<"};
-    ui::Button ringNameUp{*this, "Command7", ">"};
     ui::Label wageHeading{*this, "Label4", "Weekly Wage"};
     ui::Label wageoffered{*this, "wageoffered"};
     ui::Button wageDown{*this, "Command1", "<"};
@@ -43,14 +37,47 @@ public:
     ui::Button roleDown{*this, "Command3", "<"};
     ui::Button roleUp{*this, "Command4", ">"};
     ui::Label lengthHeading{*this, "Label7", "Contract Length"};
-    ui::Label lengthoffered{*this, "lengthoffered"};
+    ui::Label lengthoffered{*this, "lengthoffered", "1 Year"};
     ui::Button lengthDown{*this, "Command5", "<"};
     ui::Button lengthUp{*this, "Command6", ">"};
-    ui::Label confirmOffer{*this, "Label8", "Offer Contract"};
+    ui::Label ringNameHeading{*this, "Label11", "Ring Name"};
+    ui::Label ringname{*this, "ringname"};
+    ui::Button ringNameDown{*this, "Command8", "<"};
+    ui::Button ringNameUp{*this, "Command7", ">"};
+
+    ui::Label confirmOffer{*this, "Label8", "Confirm Offer"};
     ui::Label leave{*this, "Label9", "Back To Roster"};
 
-    // The wrestler's morale, read when his contract is renewed.
+    // The negotiated wrestler's promotion code, or "Yours" for one's own.
+    std::string federation;
+    // Odds against permission (moved by the bid) and the pay difficulty (fixed).
+    std::string prob, prob2;
+    std::string lastoffer = "0";  // highest confirmed bid; after permission, the fee
+    std::string wagesagree = "no", roleagree = "no";
     std::string morale;
+    std::string contractyear;
+
+    // Pending-contract queue: ring name, weekly wage, permission fee, contract expiry, role.
+    std::vector<std::string> ringnames;
+    std::vector<std::string> weeklywages;
+    std::vector<std::string> values;
+    std::vector<std::string> contractdate;
+    std::vector<std::string> roles;
 };
+
+// The caption of `confirmOffer` that marks bidding for a permission fee.
+extern const char* const kConfirmOffer;
+
+// Shows the controls of the bidding state and hides the contract offer's.
+void showbidding(game::Game& game);
+
+// "Confirm Offer" while bidding: the promotion grants permission or refuses the bid.
+void confirmbid(game::Game& game);
+
+// "Offer Contract": the wrestler's answer to a contract offer.
+void offercontract(game::Game& game);
+
+// "Give Release" for one of the player's own wrestlers.
+void giverelease(game::Game& game);
 
 }  // namespace contracts

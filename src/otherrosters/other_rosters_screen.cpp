@@ -1,13 +1,166 @@
 #include "otherrosters/other_rosters_screen.h"
 
 #include "game/game.h"
+#include "otherrosters/outside_profile_screen.h"
+#include "shell/settings.h"
+#include "state/value.h"
 
 namespace otherrosters {
 
-OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.desktop, "Form28") {}
+namespace {
 
-void openrivalroster(game::Game&) {}  // not built yet
-void openthirdroster(game::Game&) {}  // not built yet
-void openmorerosters(game::Game&) {}  // not built yet
+constexpr ui::Colour kDarkBlue = ui::rgb(0, 0, 192);
+constexpr ui::Colour kBlue = ui::rgb(0, 0, 255);
+
+std::string info(game::Game& game, int item) { return shell::settings::read(game.world.info, item); }
+
+// Shows page 1 of `source` under `heading`, over the main screen.
+void openroster(game::Game& game, std::string heading, const SourceRoster& source) {
+    OtherRostersScreen& s = game.otherRosters;
+    s.pagenum = "1";
+    s.pagenumber.caption = "Page 1";
+    s.topnum = "1";
+    s.rosterHeading.caption = std::move(heading);
+    fillrosterpage(game, source);
+    s.show();
+    game.main.hide();
+}
+
+void setpage(OtherRostersScreen& s, int page, int top) {
+    s.pagenum = state::text(page);
+    s.pagenumber.caption = "Page " + s.pagenum;
+    s.topnum = state::text(top);
+}
+
+}  // namespace
+
+const char* const kOtherHeading = "Rosters of Other Promotions/Unemployed Wrestlers";
+
+OtherRostersScreen::Row OtherRostersScreen::row(int k) {
+    if (k < 1 || k > kRows) throw std::out_of_range("other rosters row " + std::to_string(k));
+    return rows_[k - 1];
+}
+
+OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.desktop, "Form28") {
+    rosterHeading.placeTwips(-2205, 105, 10830, 540);
+    rosterHeading.box(kDarkBlue, 15.75);
+    rosterHeading.align = ui::Align::Right;
+    rosterHeading.border = true;
+
+    ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
+    const int headingLeft[] = {5565, 6615, 7770, 9450};
+    const int headingWidth[] = {855, 1065, 1590, 1695};
+    for (int c = 0; c < 4; ++c) {
+        headings[c]->placeTwips(headingLeft[c], 735, headingWidth[c], 225);
+        headings[c]->align = ui::Align::Centre;
+        headings[c]->wordWrap = false;
+    }
+
+    for (int k = 1; k <= kRows; ++k) {
+        Row r = row(k);
+        const int top = 1050 + 630 * (k - 1);
+        ui::Label* cells[] = {&r.name, &r.pop, &r.ent, &r.wages, &r.value};
+        const int left[] = {630, 5565, 6615, 7665, 9450};
+        const int width[] = {4845, 960, 960, 1695, 1695};
+        for (int c = 0; c < 5; ++c) {
+            cells[c]->placeTwips(left[c], top, width[c], 540);
+            cells[c]->box(kBlue, 15.75);
+            cells[c]->wordWrap = false;
+        }
+        r.name.onClick = [&game, k] { rowclick(game, k); };
+    }
+
+    pagenumber.placeTwips(630, 7350, 5265, 540);
+    previousPage.placeTwips(6000, 7350, 2520, 540);
+    nextPage.placeTwips(8625, 7350, 2520, 540);
+    back.placeTwips(630, 7980, 10515, 540);
+    for (ui::Label* l : {&pagenumber, &previousPage, &nextPage, &back}) l->box(kDarkBlue, 18);
+
+    previousPage.onClick = [&game] { previouspage(game); };
+    nextPage.onClick = [&game] { nextpage(game); };
+    back.onClick = [&game] {
+        game.main.show();
+        game.otherRosters.hide();
+    };
+}
+
+std::string rivalHeading(game::Game& game) { return "Roster of " + info(game, shell::settings::rivalDisplayName); }
+std::string thirdHeading(game::Game& game) { return "Roster of " + info(game, shell::settings::thirdDisplayName); }
+
+std::vector<SourceRoster*> shownrosters(game::Game& game) {
+    const std::string& heading = game.otherRosters.rosterHeading.caption;
+    const std::string profile = info(game, shell::settings::profile);
+    std::vector<SourceRoster*> found;
+    if (heading == rivalHeading(game) && profile == "1") found.push_back(&game.world.wcw);
+    if (heading == rivalHeading(game) && profile == "2") found.push_back(&game.world.wwf);
+    if (heading == thirdHeading(game)) found.push_back(&game.world.ecw);
+    if (heading == kOtherHeading) found.push_back(&game.world.other);
+    return found;
+}
+
+void openrivalroster(game::Game& game) {
+    const bool profile1 = info(game, shell::settings::profile) == "1";
+    openroster(game, rivalHeading(game), profile1 ? game.world.wcw : game.world.wwf);
+}
+
+void openthirdroster(game::Game& game) { openroster(game, thirdHeading(game), game.world.ecw); }
+
+void openmorerosters(game::Game& game) { openroster(game, kOtherHeading, game.world.other); }
+
+void fillrosterpage(game::Game& game, const SourceRoster& source) {
+    OtherRostersScreen& s = game.otherRosters;
+    const int top = static_cast<int>(state::val(s.topnum));
+    for (int k = 1; k <= kRows; ++k) {
+        OtherRostersScreen::Row r = s.row(k);
+        const int i = top + k - 1;
+        r.name.caption = source.field(i, 0);
+        r.pop.caption = source.field(i, 1);
+        r.ent.caption = source.field(i, 2);
+        r.wages.caption = source.field(i, 3);
+        r.value.caption = source.field(i, 4);
+    }
+}
+
+void nextpage(game::Game& game) {
+    OtherRostersScreen& s = game.otherRosters;
+    setpage(s, static_cast<int>(state::val(s.pagenum)) + 1, static_cast<int>(state::val(s.topnum)) + 10);
+    for (SourceRoster* source : shownrosters(game)) {
+        fillrosterpage(game, *source);
+        if (s.wrestler1.caption.empty()) {
+            setpage(s, 1, 1);
+            fillrosterpage(game, *source);
+        }
+    }
+}
+
+int findlasttopnum(const SourceRoster& source) {
+    int result = 1;
+    for (int k = 1;; k += 10) {
+        if (source.field(k, 0).empty()) {
+            result = k - 10;
+            break;
+        }
+        bool lastPage = false;
+        for (int j = k + 1; j <= k + 9; ++j) lastPage = lastPage || source.field(j, 0).empty();
+        if (lastPage) {
+            result = k;
+            break;
+        }
+    }
+    return result < 1 ? 1 : result;
+}
+
+void previouspage(game::Game& game) {
+    OtherRostersScreen& s = game.otherRosters;
+    const std::vector<SourceRoster*> sources = shownrosters(game);
+    for (SourceRoster* source : sources) s.lasttopnum = findlasttopnum(*source);
+
+    int page = static_cast<int>(state::val(s.pagenum)) - 1;
+    if (page <= 0) page = static_cast<int>(state::Int((s.lasttopnum + 9) / 10.0));
+    int top = static_cast<int>(state::val(s.topnum)) - 10;
+    if (top <= 0) top = s.lasttopnum;
+    setpage(s, page, top);
+    for (SourceRoster* source : sources) fillrosterpage(game, *source);
+}
 
 }  // namespace otherrosters

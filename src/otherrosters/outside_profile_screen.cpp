@@ -1,9 +1,99 @@
 #include "otherrosters/outside_profile_screen.h"
 
 #include "game/game.h"
+#include "otherrosters/other_rosters_screen.h"
 
 namespace otherrosters {
 
-OutsideProfileScreen::OutsideProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form29") {}
+namespace {
+
+constexpr ui::Colour kDarkBlue = ui::rgb(0, 0, 192);
+constexpr ui::Colour kBlue = ui::rgb(0, 0, 255);
+
+std::string noneFor(const std::string& item) { return item == "no" ? "None" : item; }
+
+}  // namespace
+
+OutsideProfileScreen::OutsideProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form29") {
+    wrestlername.placeTwips(735, 630, 10515, 540);
+    wrestlername.box(kDarkBlue, 18);
+
+    description.placeTwips(735, 1365, 10515, 1485);
+    description.transparent = false;
+    description.backColour = ui::colour::white;
+    description.foreColour = ui::colour::black;
+    description.font.points = 15.75;
+    description.border = true;
+
+    // Caption and value pairs, row by row: left, top and width of each.
+    struct Cell {
+        ui::Label& label;
+        int left, top, width;
+        bool caption;
+    };
+    const Cell cells[] = {
+        {drawValueCaption, 735, 2940, 2115, true},  {pop, 2940, 2940, 2220, false},
+        {entertainmentCaption, 5565, 2940, 3270, true}, {ent, 9030, 2940, 2220, false},
+        {wagesCaption, 735, 3570, 2115, true},      {wages, 2940, 3570, 2220, false},
+        {valueCaption, 5565, 3570, 3270, true},     {price, 9030, 3570, 2220, false},
+        {roleCaption, 735, 4200, 2115, true},       {role, 2940, 4200, 8310, false},
+        {tagTeamCaption, 735, 4830, 2115, true},    {tagteam, 2940, 4830, 8310, false},
+        {alignmentCaption, 735, 5460, 2115, true},  {faceheel, 2940, 5460, 8310, false},
+        {aliasCaption, 735, 6090, 2115, true},      {alterego, 2940, 6090, 8310, false},
+    };
+    for (const Cell& c : cells) {
+        c.label.placeTwips(c.left, c.top, c.width, 540);
+        c.label.border = true;
+        c.label.wordWrap = false;
+        if (c.caption) {
+            c.label.box(kBlue, 14.25);
+        } else {
+            c.label.box(ui::colour::white, 18);
+            c.label.foreColour = kBlue;
+        }
+    }
+
+    approachToSign.placeTwips(735, 7035, 5160, 540);
+    back.placeTwips(6090, 7035, 5160, 540);
+    for (ui::Label* l : {&approachToSign, &back}) {
+        l->box(kDarkBlue, 15.75);
+        l->border = true;
+    }
+
+    approachToSign.onClick = [&game] { approachtosign(game); };
+    back.onClick = [&game] {
+        game.otherRosters.show();
+        game.outsideProfile.hide();
+    };
+}
+
+void rowclick(game::Game& game, int k) {
+    const std::string name = game.otherRosters.row(k).name.caption;
+    if (name.empty()) return;
+    game.outsideProfile.wrestlername.caption = name;
+    for (shell::SourceRoster* source : shownrosters(game)) profilefill(game, *source);
+    game.outsideProfile.show();
+    game.otherRosters.hide();
+}
+
+void profilefill(game::Game& game, const shell::SourceRoster& source) {
+    OutsideProfileScreen& p = game.outsideProfile;
+    const std::string name = p.wrestlername.caption;
+    for (int i = 1; i < source.count(); ++i) {
+        const shell::SourceWrestler& w = source[i];
+        if (w.names != name) continue;
+        p.description.caption = w.desc;
+        p.pop.caption = w.pop;
+        p.ent.caption = w.ent;
+        p.wages.caption = w.wages;
+        p.price.caption = w.value;
+        p.tagteam.caption = noneFor(w.tagteam);
+        p.alterego.caption = noneFor(w.alterego);
+        p.faceheel.caption = w.heelface;
+        if (w.role == "1") p.role.caption = "Lower Card Worker";
+        if (w.role == "2") p.role.caption = "Mid Card Worker";
+        if (w.role == "3") p.role.caption = "Upper Card Worker";
+    }
+}
 
 }  // namespace otherrosters

@@ -1,18 +1,49 @@
 #pragma once
+#include <string>
+
+#include "shell/source_roster.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"
 
 namespace otherrosters {
 
+// What the player may know of another promotion's wrestler before approaching
+// him. Its name, wages and role are also the subject of contract talks.
 class OutsideProfileScreen : public ui::Screen {
 public:
     explicit OutsideProfileScreen(game::Game& game);
 
-    // Also the subject of a contract negotiation.
-    ui::Label wrestlername{*this, "wrestlername"};
-    ui::Label wages{*this, "wages"};
-    ui::Label role{*this, "role"};
+    ui::Label wrestlername{*this, "wrestlername", "Wrestler Name"};
+    ui::Label description{*this, "description"};
+    ui::Label drawValueCaption{*this, "Label1", "Draw Value"};
+    ui::Label pop{*this, "pop", "0"};
+    ui::Label entertainmentCaption{*this, "Label3", "Entertainment Value"};
+    ui::Label ent{*this, "ent", "0"};
+    ui::Label wagesCaption{*this, "Label5", "Weekly Wages"};
+    ui::Label wages{*this, "wages", "0"};
+    ui::Label valueCaption{*this, "Label7", "Contract Value"};
+    ui::Label price{*this, "price", "0"};
+    ui::Label roleCaption{*this, "Label10", "Role"};
+    ui::Label role{*this, "role", "None"};
+    ui::Label tagTeamCaption{*this, "Label12", "Tag Team"};
+    ui::Label tagteam{*this, "tagteam", "None"};
+    ui::Label alignmentCaption{*this, "Label14", "Face/Heel"};
+    ui::Label faceheel{*this, "faceheel", "None"};
+    ui::Label aliasCaption{*this, "Label16", "Other Alias"};
+    ui::Label alterego{*this, "alterego", "None"};
+    ui::Label approachToSign{*this, "Label2", "Approach To Sign"};
+    ui::Label back{*this, "Label24", "Back to Roster"};
 };
+
+// A click on the name in row k of the other rosters screen: that wrestler's profile.
+void rowclick(game::Game& game, int k);
+
+// Fills the profile from every record of `source` named as the profile's
+// heading; the last of several records with that name stands.
+void profilefill(game::Game& game, const shell::SourceRoster& source);
+
+// "Approach To Sign": the negotiation screen, bidding for permission to talk.
+void approachtosign(game::Game& game);
 
 }  // namespace otherrosters
