@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "ui/style.h"
 #include "state/value.h"
 
 namespace contracts {
 
 namespace {
 
-constexpr ui::Colour kDarkBlue = ui::rgb(0, 0, 192);
-constexpr ui::Colour kBlue = ui::rgb(0, 0, 255);
 
 constexpr std::array<std::string_view, 3> kRoles = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
 constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
@@ -49,23 +48,20 @@ void ringnametoggle(game::Game& game) {
     s.ringname.caption = s.ringname.caption == s.wrestlername.caption ? alias : s.wrestlername.caption;
 }
 
-void setvisible(std::initializer_list<ui::Control*> controls, bool visible) {
-    for (ui::Control* c : controls) c->visible = visible;
-}
 
 // "Offer New Contract": a re-signing offer to one of the player's own wrestlers.
 void offernewcontract(game::Game& game) {
     NegotiationScreen& s = game.negotiation;
     s.confirmOffer.caption = "Offer Contract";
     s.wageHeading.caption = "Weekly Wage";
-    setvisible({&s.confirmOffer, &s.wageHeading}, true);
+    ui::setVisible({&s.confirmOffer, &s.wageHeading}, true);
     s.wageoffered.caption = game.profile.wages.caption;
-    setvisible({&s.wageoffered, &s.wageDown, &s.wageUp, &s.roleHeading}, true);
+    ui::setVisible({&s.wageoffered, &s.wageDown, &s.wageUp, &s.roleHeading}, true);
     s.roleoffered.caption = game.profile.role.caption;
-    setvisible({&s.roleoffered, &s.roleDown, &s.roleUp, &s.lengthHeading, &s.lengthoffered}, true);
+    ui::setVisible({&s.roleoffered, &s.roleDown, &s.roleUp, &s.lengthHeading, &s.lengthoffered}, true);
     s.lengthoffered.caption = "1 Year";
-    setvisible({&s.lengthDown, &s.lengthUp}, true);
-    setvisible({&s.offerNewContract, &s.giveRelease}, false);
+    ui::setVisible({&s.lengthDown, &s.lengthUp}, true);
+    ui::setVisible({&s.offerNewContract, &s.giveRelease}, false);
     s.federation = "Yours";
 }
 
@@ -77,16 +73,16 @@ void opencontractoffer(game::Game& game) {
     s.message.caption = name + " is currently on a weekly wage of $" + subject.wages.caption +
                         ". Prepare your contract offer for " + name + " below.";
     s.ringname.caption = subject.wrestlername.caption;
-    setvisible({&s.ringNameHeading, &s.ringname, &s.ringNameDown, &s.ringNameUp}, true);
+    ui::setVisible({&s.ringNameHeading, &s.ringname, &s.ringNameDown, &s.ringNameUp}, true);
     s.wageHeading.caption = "Weekly Wage";
-    setvisible({&s.roleHeading, &s.roleoffered}, true);
+    ui::setVisible({&s.roleHeading, &s.roleoffered}, true);
     s.roleoffered.caption = subject.role.caption;
-    setvisible({&s.roleDown, &s.roleUp}, true);
+    ui::setVisible({&s.roleDown, &s.roleUp}, true);
     s.confirmOffer.caption = "Offer Contract";
     s.leave.caption = "Cancel Negotiations";
-    setvisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered}, true);
+    ui::setVisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered}, true);
     s.wageoffered.caption = subject.wages.caption;
-    setvisible({&s.wageDown, &s.wageUp, &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp}, true);
+    ui::setVisible({&s.wageDown, &s.wageUp, &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp}, true);
     s.lengthoffered.caption = "1 Year";
 }
 
@@ -119,31 +115,31 @@ const char* const kConfirmOffer = "Confirm Offer";
 NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop, "Form27") {
     title.placeTwips(735, 210, 10515, 420);
     title.align = ui::Align::Centre;
-    title.font.points = 12;
+    title.font.points = ui::style::points::body;
     wrestlername.placeTwips(735, 630, 10515, 540);
-    wrestlername.box(kDarkBlue, 18);
+    ui::style::boxedCaption(wrestlername, ui::style::points::entry, ui::colour::darkBlue);
     contractstatus.placeTwips(735, 1200, 10515, 330);
     contractstatus.align = ui::Align::Centre;
-    contractstatus.font.points = 12;
+    contractstatus.font.points = ui::style::points::body;
 
     currentContractCaption.placeTwips(735, 1620, 10515, 330);
     currentContractCaption.align = ui::Align::Centre;
-    currentContractCaption.font.points = 12;
+    currentContractCaption.font.points = ui::style::points::body;
     currentWagesCaption.placeTwips(735, 2010, 2115, 450);
     wages.placeTwips(2940, 2010, 2220, 450);
     currentRoleCaption.placeTwips(5565, 2010, 1470, 450);
     role.placeTwips(7140, 2010, 4110, 450);
-    for (ui::Label* l : {&currentWagesCaption, &currentRoleCaption}) l->box(kBlue, 12);
+    for (ui::Label* l : {&currentWagesCaption, &currentRoleCaption}) ui::style::boxedCaption(*l, ui::style::points::body, ui::colour::blue);
     for (ui::Label* l : {&wages, &role}) {
-        l->box(ui::colour::white, 12);
-        l->foreColour = kBlue;
+        ui::style::boxedCaption(*l, ui::style::points::body, ui::colour::white);
+        l->foreColour = ui::colour::blue;
     }
 
     message.placeTwips(735, 2640, 10515, 1500);
     message.transparent = false;
     message.backColour = ui::colour::white;
     message.foreColour = ui::colour::black;
-    message.font.points = 12;
+    message.font.points = ui::style::points::body;
     message.border = true;
     offerNewContract.placeTwips(735, 2640, 5160, 540);
     giveRelease.placeTwips(6090, 2640, 5160, 540);
@@ -162,10 +158,10 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
     int top = 4320;
     for (const OfferRow& r : rows) {
         r.heading.placeTwips(735, top, 2940, 540);
-        r.heading.box(kBlue, 14.25);
+        ui::style::boxedCaption(r.heading, ui::style::points::caption, ui::colour::blue);
         r.value.placeTwips(3780, top, 5565, 540);
-        r.value.box(ui::colour::white, 14.25);
-        r.value.foreColour = kBlue;
+        ui::style::boxedCaption(r.value, ui::style::points::caption, ui::colour::white);
+        r.value.foreColour = ui::colour::blue;
         r.down.placeTwips(9450, top, 840, 540);
         r.up.placeTwips(10410, top, 840, 540);
         top += 660;
@@ -174,13 +170,13 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
     confirmOffer.placeTwips(735, 7035, 5160, 540);
     leave.placeTwips(6090, 7035, 5160, 540);
     for (ui::Label* l : {&offerNewContract, &giveRelease, &confirmOffer, &leave}) {
-        l->box(kDarkBlue, 15.75);
+        ui::style::boxedCaption(*l, ui::style::points::button, ui::colour::darkBlue);
         l->border = true;
     }
 
     // The offer panel starts hidden; each way in shows what its mode needs.
-    setvisible({&message, &offerNewContract, &giveRelease, &confirmOffer}, false);
-    for (const OfferRow& r : rows) setvisible({&r.heading, &r.value, &r.down, &r.up}, false);
+    ui::setVisible({&message, &offerNewContract, &giveRelease, &confirmOffer}, false);
+    for (const OfferRow& r : rows) ui::setVisible({&r.heading, &r.value, &r.down, &r.up}, false);
 
     wageDown.onClick = [&game] { wagestep(game, -1); };
     wageUp.onClick = [&game] { wagestep(game, +1); };
@@ -198,8 +194,8 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
 
 void showbidding(game::Game& game) {
     NegotiationScreen& s = game.negotiation;
-    setvisible({&s.message, &s.wageoffered, &s.wageHeading, &s.wageDown, &s.wageUp, &s.confirmOffer, &s.leave}, true);
-    setvisible({&s.offerNewContract, &s.giveRelease, &s.roleHeading, &s.roleoffered, &s.roleDown, &s.roleUp,
+    ui::setVisible({&s.message, &s.wageoffered, &s.wageHeading, &s.wageDown, &s.wageUp, &s.confirmOffer, &s.leave}, true);
+    ui::setVisible({&s.offerNewContract, &s.giveRelease, &s.roleHeading, &s.roleoffered, &s.roleDown, &s.roleUp,
                 &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp, &s.ringNameHeading, &s.ringname,
                 &s.ringNameDown, &s.ringNameUp},
                false);
@@ -210,7 +206,7 @@ void confirmbid(game::Game& game) {
     const std::string bid = s.wageoffered.caption;
     if (state::val(s.lastoffer) >= state::val(bid)) {
         s.message.caption = "As you are unable to improve upon your previous offer, negotiations have ended.";
-        setvisible({&s.confirmOffer, &s.wageDown, &s.wageUp, &s.wageoffered, &s.wageHeading}, false);
+        ui::setVisible({&s.confirmOffer, &s.wageDown, &s.wageUp, &s.wageoffered, &s.wageHeading}, false);
         s.leave.caption = "End Negotiations";
         return;
     }
@@ -223,7 +219,7 @@ void confirmbid(game::Game& game) {
         s.message.caption = "You have been given permission to speak with " + name + " with the understanding that should " +
                             name + " decide to sign a contract with your promotion, you will be required to pay $" + bid + ".";
         s.leave.caption = "OK";
-        setvisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered, &s.wageDown, &s.wageUp}, false);
+        ui::setVisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered, &s.wageDown, &s.wageUp}, false);
     } else {
         s.message.caption = "Your offer of $" + bid + " has been rejected.";
     }

@@ -1,6 +1,7 @@
 #include "otherrosters/other_rosters_screen.h"
 
 #include "game/game.h"
+#include "ui/style.h"
 #include "otherrosters/outside_profile_screen.h"
 #include "shell/settings.h"
 #include "state/value.h"
@@ -9,8 +10,6 @@ namespace otherrosters {
 
 namespace {
 
-constexpr ui::Colour kDarkBlue = ui::rgb(0, 0, 192);
-constexpr ui::Colour kBlue = ui::rgb(0, 0, 255);
 
 std::string info(game::Game& game, int item) { return shell::settings::read(game.world.info, item); }
 
@@ -43,7 +42,7 @@ OtherRostersScreen::Row OtherRostersScreen::row(int k) {
 
 OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.desktop, "Form28") {
     rosterHeading.placeTwips(-2205, 105, 10830, 540);
-    rosterHeading.box(kDarkBlue, 15.75);
+    ui::style::boxedCaption(rosterHeading, ui::style::points::button, ui::colour::darkBlue);
     rosterHeading.align = ui::Align::Right;
     rosterHeading.border = true;
 
@@ -52,7 +51,7 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
     const int headingWidth[] = {855, 1065, 1590, 1695};
     for (int c = 0; c < 4; ++c) {
         headings[c]->placeTwips(headingLeft[c], 735, headingWidth[c], 225);
-        headings[c]->align = ui::Align::Centre;
+        ui::style::columnHeading(*headings[c]);
         headings[c]->wordWrap = false;
     }
 
@@ -64,7 +63,7 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
         const int width[] = {4845, 960, 960, 1695, 1695};
         for (int c = 0; c < 5; ++c) {
             cells[c]->placeTwips(left[c], top, width[c], 540);
-            cells[c]->box(kBlue, 15.75);
+            ui::style::tableCell(*cells[c], ui::style::points::button, ui::colour::blue);
             cells[c]->wordWrap = false;
         }
         r.name.onClick = [&game, k] { rowclick(game, k); };
@@ -74,7 +73,7 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
     previousPage.placeTwips(6000, 7350, 2520, 540);
     nextPage.placeTwips(8625, 7350, 2520, 540);
     back.placeTwips(630, 7980, 10515, 540);
-    for (ui::Label* l : {&pagenumber, &previousPage, &nextPage, &back}) l->box(kDarkBlue, 18);
+    for (ui::Label* l : {&pagenumber, &previousPage, &nextPage, &back}) ui::style::boxedCaption(*l, ui::style::points::entry, ui::colour::darkBlue);
 
     previousPage.onClick = [&game] { previouspage(game); };
     nextPage.onClick = [&game] { nextpage(game); };

@@ -1,14 +1,13 @@
 #include "otherrosters/outside_profile_screen.h"
 
 #include "game/game.h"
+#include "ui/style.h"
 #include "otherrosters/other_rosters_screen.h"
 
 namespace otherrosters {
 
 namespace {
 
-constexpr ui::Colour kDarkBlue = ui::rgb(0, 0, 192);
-constexpr ui::Colour kBlue = ui::rgb(0, 0, 255);
 
 std::string noneFor(const std::string& item) { return item == "no" ? "None" : item; }
 
@@ -16,13 +15,13 @@ std::string noneFor(const std::string& item) { return item == "no" ? "None" : it
 
 OutsideProfileScreen::OutsideProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form29") {
     wrestlername.placeTwips(735, 630, 10515, 540);
-    wrestlername.box(kDarkBlue, 18);
+    ui::style::boxedCaption(wrestlername, ui::style::points::entry, ui::colour::darkBlue);
 
     description.placeTwips(735, 1365, 10515, 1485);
     description.transparent = false;
     description.backColour = ui::colour::white;
     description.foreColour = ui::colour::black;
-    description.font.points = 15.75;
+    description.font.points = ui::style::points::button;
     description.border = true;
 
     // Caption and value pairs, row by row: left, top and width of each.
@@ -46,17 +45,17 @@ OutsideProfileScreen::OutsideProfileScreen(game::Game& game) : ui::Screen(game.d
         c.label.border = true;
         c.label.wordWrap = false;
         if (c.caption) {
-            c.label.box(kBlue, 14.25);
+            ui::style::boxedCaption(c.label, ui::style::points::caption, ui::colour::blue);
         } else {
-            c.label.box(ui::colour::white, 18);
-            c.label.foreColour = kBlue;
+            ui::style::boxedCaption(c.label, ui::style::points::entry, ui::colour::white);
+            c.label.foreColour = ui::colour::blue;
         }
     }
 
     approachToSign.placeTwips(735, 7035, 5160, 540);
     back.placeTwips(6090, 7035, 5160, 540);
     for (ui::Label* l : {&approachToSign, &back}) {
-        l->box(kDarkBlue, 15.75);
+        ui::style::boxedCaption(*l, ui::style::points::button, ui::colour::darkBlue);
         l->border = true;
     }
 
