@@ -52,6 +52,12 @@ public:
     std::string runningmondaytotal;
     std::string midweekrunningtotal;
 
+    // The critics' sentences on tonight's best and worst match.
+    std::string bestmatch = "bestmatch";
+    std::string worstmatch = "worstmatch";
+    // Merchandise takings of the last venue booking, whole dollars.
+    std::string merchandisetotal = "merchandise";
+
     static constexpr int kRows = 7;
     struct Row {
         ui::Label& match;

@@ -106,7 +106,7 @@ void tournamentcrowd(game::Game& game) {
     if (day == "Sunday") potential = &game.tv.ppvatt;
     if (!potential) return;
     const double p = state::val(game.bracket.percentagepop);
-    game.show.attendence = state::text(state::Int(p / 100 * state::val(*potential)));
+    game.show.attendence.caption = state::text(state::Int(p / 100 * state::val(*potential)));
 }
 
 void bookentrant(game::Game& game) {

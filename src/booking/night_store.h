@@ -74,6 +74,16 @@ public:
     std::string rating1;
     std::string rating2;
     std::string ratingextra = "0";
+
+    // Show totals: tonight's draw and entertainment, and the 1-in-N injury
+    // risk of the match being confirmed (kept from match to match).
+    std::string totalpop = "0";
+    std::string totalent = "0";
+    std::string injuryrisk = "0";
+    // Ring names hurt tonight, one per injury drawn, in draw order.
+    std::vector<std::string> injuries;
+    // Whether the roster row being looked at is on tonight's card: "yes" / "no".
+    std::string booked;
 };
 
 }  // namespace booking

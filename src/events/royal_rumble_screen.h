@@ -5,9 +5,26 @@
 
 namespace events {
 
+// The Royal Rumble: the entrants picked in its set-up mode, then its results.
 class RoyalRumbleScreen : public ui::Screen {
 public:
     explicit RoyalRumbleScreen(game::Game& game);
+
+    ui::Label heading{*this, "label1", "Royal Rumble Setup"};
+    ui::Label availableHeading{*this, "Label2", "Available To Choose"};
+    ui::ListBox availableList{*this, "List1"};
+    ui::Label addEntrant{*this, "Label6", "Add >>>"};
+    ui::Label selectedHeading{*this, "Label3", "Selected Wrestlers"};
+    ui::ListBox selectedList{*this, "List2"};
+    ui::Label chosenCountCaption{*this, "Label4", "Number Chosen"};
+    ui::Label chosenCount{*this, "Label5", "0"};
+    ui::Label entryOrderHeading{*this, "Label8", "Order of Entry"};
+    ui::ListBox entryOrderList{*this, "List3"};
+    ui::Label eliminationOrderHeading{*this, "Label9", "Order of Elimination"};
+    ui::ListBox eliminationOrderList{*this, "List4"};
+    ui::Label winnerCaption{*this, "Label10", "Winner"};
+    ui::Label winnerName{*this, "Label11"};
+    ui::Label ok{*this, "Label7", "OK"};
 };
 
 }  // namespace events

@@ -13,6 +13,8 @@ public:
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
     ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
+    ui::Label commentary{*this, "commentary"};  // the line now played
+    ui::Label prompt{*this, "label1", "Press Space To Advance"};
 };
 
 }  // namespace shownight

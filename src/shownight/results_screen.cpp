@@ -1,8 +1,10 @@
 #include "shownight/results_screen.h"
 
-#include <utility>
+#include <stdexcept>
+#include <string>
 
 #include "game/game.h"
+#include "shownight/playback.h"
 
 namespace shownight {
 
@@ -11,16 +13,31 @@ ResultsScreen::ResultsScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
     heading.place(312, 20, 400, 50);
     // Rows of matches 1 to 7 stand 80 apart below the heading.
     constexpr int top = 90, rowH = 80;
-    int y = top + 5 * rowH;
-    for (auto [type, match] : {std::pair{&matchtype6, &match6}, std::pair{&matchtype7, &match7}}) {
-        type->font.points = ui::style::points::small;
-        type->place(62, y, 900, 24);
-        match->font.points = ui::style::points::body;
-        match->place(62, y + 24, 900, 48);
-        type->visible = false;
-        match->visible = false;
-        y += rowH;
+    for (int n = 1; n <= kRows; ++n) {
+        Row r = row(n);
+        int y = top + (n - 1) * rowH;
+        r.matchtype.font.points = ui::style::points::small;
+        r.matchtype.place(62, y, 900, 24);
+        r.match.font.points = ui::style::points::body;
+        r.match.place(62, y + 24, 900, 48);
     }
+    for (ui::Label* l : {&matchtype6, &match6, &matchtype7, &match7}) l->visible = false;
+    ui::style::menuEntry(ok, ui::style::points::button);
+    ok.place(412, 680, 200, 44);
+    ok.onClick = [&game] { closeresults(game); };
+}
+
+ResultsScreen::Row ResultsScreen::row(int n) {
+    switch (n) {
+        case 1: return {match1, matchtype1};
+        case 2: return {match2, matchtype2};
+        case 3: return {match3, matchtype3};
+        case 4: return {match4, matchtype4};
+        case 5: return {match5, matchtype5};
+        case 6: return {match6, matchtype6};
+        case 7: return {match7, matchtype7};
+    }
+    throw std::out_of_range("results row " + std::to_string(n));
 }
 
 }  // namespace shownight

@@ -20,8 +20,12 @@ public:
     ui::Label skipToResults{*this, "Label2", "Skip To Results Screen"};
     ui::Label viewTournamentHighlights{*this, "Label3", "Tournament Highlights"};  // tournament nights only
 
-    // Tonight's crowd, a whole number.
-    std::string attendence;
+    // Tonight's venue, date and crowd, written by the venue booking; the crowd
+    // is a whole number, or the capacity marked " (Sell-Out)".
+    ui::Label livefrom{*this, "livefrom"};
+    ui::Label dateofshow{*this, "dateofshow"};
+    ui::Label attendenceCaption{*this, "Label16", "Attendence"};
+    ui::Label attendence{*this, "attendence"};
     // The six-man card: nine items per pick (name, draw, entertainment,
     // finisher, finisher type, morale, tag team, faction, pushed), then the
     // two team names; "no" for no tag team or faction.

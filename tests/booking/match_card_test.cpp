@@ -331,7 +331,7 @@ TEST_F(MatchCard, TournamentEntrantsFillTheBracketAndTheEighthFillsTheHall) {
     book("Hawk");
     EXPECT_EQ(game.bracket.qfinal8.caption, "Hawk");
     EXPECT_EQ(game.night.cardList.size(), 8u);
-    EXPECT_EQ(game.show.attendence, "12000");
+    EXPECT_EQ(game.show.attendence.caption, "12000");
     EXPECT_EQ(game.desktop.top(), &game.venue);
     EXPECT_FALSE(game.profile.visible());
 }
@@ -353,11 +353,11 @@ TEST_F(MatchCard, TonightsCrowdComesFromTheShowsAttendance) {
         game.tv.show1att = "5000";
         game.tv.show2att = "10000";
         game.tv.ppvatt = "15000";
-        game.show.attendence = "unchanged";
+        game.show.attendence.caption = "unchanged";
         game.main.show();
         run([&] { roster::showroster(game); });
         book("Ace");
-        EXPECT_EQ(game.show.attendence, c.crowd);
+        EXPECT_EQ(game.show.attendence.caption, c.crowd);
         game.bracket.qfinal1.caption.clear();
     }
 }

@@ -1,0 +1,104 @@
+#include "shownight/ratings.h"
+
+#include <algorithm>
+
+#include "contracts/news.h"
+#include "game/game.h"
+#include "shell/calendar.h"
+#include "shell/settings.h"
+#include "shownight/show_totals.h"
+
+namespace shownight {
+
+using state::Int;
+using state::text;
+using state::val;
+
+namespace {
+
+bool midweek(const std::string& day) { return day == "Wednesday" || day == "Thursday"; }
+
+// The rating of a show draw over divisor D for audience potential A, each
+// step written to the store and read back as the rules keep it. Never below 0.
+void rate(std::string& store, const std::string& draw, double divisor, const std::string& audience) {
+    store = text(Int(val(draw) / divisor * 100));
+    store = text(val(store) / 100 * val(audience));
+    store = text(std::max(0.0, Int(val(store)) / 100));
+}
+
+}  // namespace
+
+void popenttvprod(game::Game& game) {
+    auto& night = game.night;
+    const auto& tv = game.tv;
+    const std::string& day = game.main.day;
+    addto(night.totalpop, val(tv.quality) * 10);
+    const std::string* comm = nullptr;
+    if (day == "Monday" || day == "Sunday") comm = &tv.commtotal1;
+    if (midweek(day)) comm = &tv.commtotal2;
+    if (!comm) return;
+    const double bonus = Int(val(*comm) / 2);
+    addto(night.totalpop, bonus);
+    addto(night.totalent, bonus);
+}
+
+void ratings(game::Game& game) {
+    auto& night = game.night;
+    auto& tv = game.tv;
+    const auto& m = game.main;
+    const auto& info = game.world.info;
+    const std::string profile = shell::settings::read(info, shell::settings::profile);
+    namespace s = shell::settings;
+
+    if (m.day == "Monday") {
+        rate(night.rating1, night.totalpop, 660, tv.show1aud);
+        const double low = val(tv.opplowestrating), high = val(tv.opphighestrating);
+        const double span = high - low + 1;
+        const double rival = span >= 1 ? Int(low) + game.dice.draw(static_cast<int>(span)) - 1 : Int(low);
+        night.rating2 = text(std::max(0.0, rival));
+        night.rating2 = text(val(night.rating2) / 100);
+        tv.fromwhen.caption = "From Monday " + m.number + " " + m.month + " " + m.year;
+        contracts::appendnews(game, "This week's Monday night ratings: " + s::read(info, s::mondayShowInRatings) +
+                                        " drew a " + night.rating1 + " compared to " +
+                                        s::read(info, s::rivalMondayShow) + "'s " + night.rating2);
+    }
+    if ((m.day == "Wednesday" && profile == "2") || (m.day == "Thursday" && profile == "1")) {
+        rate(night.rating1, night.totalpop, 580, tv.show2aud);
+        contracts::appendnews(game, "This week's " + s::read(info, s::midweekShow) + " drew a " + night.rating1 +
+                                        " rating.");
+    }
+    if (m.day == "Sunday") {
+        rate(night.rating1, night.totalpop, 950, tv.ppvaud);
+        night.rating2 = text(Int(val(night.rating1) * 345000));
+        contracts::appendnews(game, game.booking.ppvCaption.caption + " drew a buy rate of " + night.rating1 +
+                                        " with " + night.rating2 + " buys.");
+        game.world.lastppvbuyrate = night.rating1;
+        night.rating1 = text(val(night.rating2) * 15);
+        contracts::appendnews(game, "The company gross from the Pay Per View was $" + night.rating1);
+        shell::addtobalance(game, val(night.rating1));
+    }
+}
+
+void putonattendence(game::Game& game) {
+    const auto& tv = game.tv;
+    const std::string& day = game.main.day;
+    double divisor;
+    const std::string* potential;
+    if (day == "Monday") {
+        divisor = 660;
+        potential = &tv.show1att;
+    } else if (midweek(day)) {
+        divisor = 580;
+        potential = &tv.show2att;
+    } else if (day == "Sunday") {
+        divisor = 950;
+        potential = &tv.ppvatt;
+    } else {
+        return;
+    }
+    // A negative draw or potential gives an empty house, not negative takings.
+    const double crowd = Int((val(game.night.totalpop) / divisor * 100) * (val(*potential) / 100));
+    game.show.attendence.caption = text(std::max(0.0, crowd));
+}
+
+}  // namespace shownight

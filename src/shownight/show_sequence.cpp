@@ -1,0 +1,109 @@
+#include "shownight/show_sequence.h"
+
+#include "angles/segments.h"
+#include "feuds/feud_heat.h"
+#include "game/game.h"
+#include "matches/engine/dispatch.h"
+#include "shownight/end_of_show.h"
+#include "shownight/injuries.h"
+#include "shownight/match_scoring.h"
+#include "shownight/ratings.h"
+#include "shownight/show_totals.h"
+#include "shownight/verdict.h"
+
+namespace shownight {
+
+namespace {
+
+void permatchstep(game::Game& game) {
+    addpopent(game);
+    bestworstmatch(game);
+    feuds::checkforfeud(game);
+    addinjuries(game);
+    matches::matchcreator(game);
+}
+
+// After the last match; `matches` line-up type lines go to the results screen.
+void endofshowchain(game::Game& game, int matches) {
+    ratings(game);
+    putonattendence(game);
+    changeaverage(game);
+    injurylengths(game);
+    weretheybooked(game);
+    for (int k = 1; k <= matches; ++k) game.results.row(k).matchtype.caption = game.lineup.row(k).matchtype.caption;
+    endofshow(game);
+    feuds::feudheat(game);
+}
+
+void toVenue(game::Game& game) {
+    game.venue.show();
+    game.lineup.hide();
+}
+
+}  // namespace
+
+void runshow(game::Game& game) {
+    const std::string& day = game.main.day;
+    auto& lineup = game.lineup;
+    const bool sunday = day == "Sunday";
+
+    if ((sunday && lineup.match7.caption.empty()) || (!sunday && lineup.match5.caption.empty())) {
+        permatchstep(game);
+        endofmatch(game);
+        game.booking.show();
+        lineup.hide();
+        return;
+    }
+
+    if (sunday) {
+        maineventbonus(game);
+        permatchstep(game);
+        popenttvprod(game);
+        auto& ppv = game.ppv;
+        addto(game.night.totalpop, state::val(ppv.extrapop));
+        game.main.ppvpromotion = "n";
+        ppv.levelofpromotion = "0";
+        ppv.extrapop = "0";
+        endofshowchain(game, 7);
+        if (game.show.ppvCaption.caption == "Royal Rumble " + game.main.year) {
+            royalrumblesetup(game);
+            lineup.hide();
+        } else {
+            toVenue(game);
+        }
+        return;
+    }
+
+    if (day == "Monday") {
+        angles::mondayangles(game);
+        maineventbonus(game);
+    }
+    if (day == "Wednesday" || day == "Thursday") angles::midweekangles(game);
+    permatchstep(game);
+    popenttvprod(game);
+    endofshowchain(game, 5);
+    toVenue(game);
+}
+
+void royalrumblesetup(game::Game& game) {
+    auto& r = game.rumble;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&r.ok, &r.entryOrderList, &r.eliminationOrderList,
+                                                             &r.entryOrderHeading, &r.eliminationOrderHeading,
+                                                             &r.winnerCaption, &r.winnerName})
+        c->visible = false;
+    // The chosen count too, which an earlier rumble's start hid.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&r.availableHeading, &r.selectedHeading,
+                                                             &r.availableList, &r.selectedList,
+                                                             &r.chosenCountCaption, &r.chosenCount, &r.addEntrant})
+        c->visible = true;
+    r.availableList.items.clear();
+    r.selectedList.items.clear();
+    r.heading.caption = "Royal Rumble Setup";
+    r.chosenCount.caption = "0";
+    const auto& table = game.roster.table;
+    for (int i = 1; i < table.count(); ++i)
+        if (table[i].injury == "0") r.availableList.items.push_back(table[i].names);
+    r.show();
+}
+
+}  // namespace shownight

@@ -1,0 +1,66 @@
+#include "shownight/venues.h"
+
+#include <algorithm>
+#include <string>
+
+#include "contracts/news.h"
+#include "game/game.h"
+#include "shell/calendar.h"
+#include "state/value.h"
+
+namespace shownight {
+
+using state::text;
+using state::val;
+
+const std::array<Venue, 16>& venues() {
+    static const std::array<Venue, 16> table = {{
+        {"Civic Centre, Philadelphia", "5,000", "$200,000", 5000, 200000, "The Civic Centre, Philadelphia"},
+        {"Charleston Coliseum", "7,000", "$300,000", 7000, 300000, "The Charleston Coliseum"},
+        {"Municipal Auditorium, Nashville", "7,000", "$300,000", 7000, 300000, "The Municipal Auditorium, Nashville"},
+        {"Civic Centre, North Carolina", "7,000", "$300,000", 7000, 300000, "The Civic Centre, North Carolina"},
+        {"Bayfront Centre, Florida", "10,000", "$450,000", 10000, 450000, "The Bayfront Centre, Florida"},
+        {"MGM Grand Garden Arena, Las Vegas", "10,000", "$450,000", 10000, 450000, "The MGM Grand Garden Arena, Las Vegas"},
+        {"Scope Arena, Virginia", "12,000", "$540,000", 12000, 540000, "The Scope Arena, Virginia"},
+        {"Kestrelmoor Arena, Detroit", "14,000", "$630,000", 14000, 630000, "The Kestrelmoor Arena, Detroit"},
+        {"U.S. Air Arena, Maryland", "14,000", "$630,000", 14000, 630000, "The U.S. Air Arena, Maryland"},
+        {"The Baltimore Arena", "14,000", "$630,000", 14000, 630000, "The Baltimore Arena"},
+        {"Orlando Arena, Florida", "15,000", "$675,000", 15000, 675000, "The Orlando Arena, Florida"},
+        {"Hartford Civic Centre, Connecticut", "15,000", "$675,000", 15000, 675000, "The Hartford Civic Centre, Connecticut"},
+        {"Pittsburgh Civic Arena", "15,000", "$675,000", 15000, 675000, "The Pittsburgh Civic Arena"},
+        {"Madison Square Garden", "18,000", "$800,000", 18000, 800000, "Madison Square Garden"},
+        {"Chicago United Centre", "23,000", "$1,000,000", 23000, 1000000, "The Chicago United Centre"},
+        {"Georgia Dome", "40,000", "$1,500,000", 40000, 1500000, "The Georgia Dome"},
+    }};
+    return table;
+}
+
+void bookvenue(game::Game& game, int k) {
+    if (!game.dialogs.confirm("Confirm Booking?")) return;
+    const Venue& v = venues().at(k - 1);
+    auto& show = game.show;
+    const auto& m = game.main;
+    shell::addtobalance(game, -v.hire);
+    if (val(show.attendence.caption) > v.capacity) {
+        show.attendence.caption = text(v.capacity);
+        shell::addtobalance(game, 25.0 * v.capacity);
+        show.attendence.caption += " (Sell-Out)";
+        if (m.day == "Sunday")
+            game.night.angle1.push_back("We're coming to you live from the sold out " +
+                                        game.venue.row(k).venue.caption + "!");
+    } else {
+        shell::addtobalance(game, 25 * val(show.attendence.caption));
+    }
+    show.livefrom.caption = (m.day == "Monday" || m.day == "Sunday" ? "Live From " : "From ") + std::string(v.place);
+    show.dateofshow.caption = m.day + " " + m.number + " " + m.month;
+    const double merchandise = 7 * val(show.attendence.caption);
+    shell::addtobalance(game, merchandise);
+    game.lineup.merchandisetotal = text(merchandise);
+    contracts::appendnews(game, (m.day == "Sunday" ? "The total of merchandise sales at the Pay Per View was $"
+                                                   : "The total of merchandise sales at the last show was $") +
+                                    game.lineup.merchandisetotal + ".");
+    show.show();
+    game.venue.hide();
+}
+
+}  // namespace shownight

@@ -1,0 +1,15 @@
+#pragma once
+// After the show: the fans' verdict on its entertainment, and the stars who
+// were left off the card.
+#include "game/fwd.h"
+
+namespace shownight {
+
+// One news sentence with the fans' verdict; a TV show adds to the month's
+// verdict totals, a PPV moves the audience model.
+void changeaverage(game::Game& game);
+
+// Popular wrestlers not on tonight's card may lose a point of morale.
+void weretheybooked(game::Game& game);
+
+}  // namespace shownight

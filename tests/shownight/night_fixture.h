@@ -1,0 +1,110 @@
+#pragma once
+// A running game on a show night, set up directly: a calendar, a small
+// roster, the settings and audience model the night reads, and a match card
+// filled as the picks would fill it.
+#include <string>
+#include <vector>
+
+#include "shell/settings.h"
+#include "state/value.h"
+#include "support/harness.h"
+
+namespace night_test {
+
+namespace s = shell::settings;
+
+struct NightGame : testing_support::TestGame {
+    NightGame() {
+        auto& info = game.world.info;
+        info.assign(s::kInfoLines, "");
+        set(s::promotionCode, "WWF");
+        set(s::beltName(1), "World Title");
+        set(s::beltName(2), "Second Title");
+        set(s::beltName(3), "Third Title");
+        set(s::beltName(6), "Tag Titles");
+        set(s::mondayShowInRatings, "Monday Mayhem");
+        set(s::midweekShow, "Midweek Brawl");
+        set(s::rivalMondayShow, "Rival Rumble");
+        set(s::profile, "1");
+        game.world.federation = "WWF";
+        game.world.topbeltvalue = "40";
+
+        auto& tv = game.tv;
+        tv.quality = "0";
+        tv.commtotal1 = "0";
+        tv.commtotal2 = "0";
+        tv.show1aud = "800";
+        tv.show2aud = "400";
+        tv.ppvaud = "150";
+        tv.show1att = "9000";
+        tv.show2att = "6000";
+        tv.ppvatt = "15000";
+        tv.opplowestrating = "300";
+        tv.opphighestrating = "600";
+
+        game.roster.table.append(std::vector<std::string>{"Placeholder", "0", "0", "999"});
+        game.main.balance.caption = "1000000";
+        date("Monday", "14", "September", "1998");
+    }
+
+    void set(int item, const std::string& value) { game.world.info[item] = value; }
+
+    void date(const std::string& day, const std::string& number, const std::string& month,
+              const std::string& year) {
+        auto& m = game.main;
+        m.day = day;
+        m.number = number;
+        m.month = month;
+        m.year = year;
+    }
+
+    void wrestler(const std::string& name, const std::string& pop, const std::string& morale = "80",
+                  const std::string& injury = "0") {
+        roster::Wrestler w;
+        w.names = name;
+        w.pop = pop;
+        w.ent = "50";
+        w.morale = morale;
+        w.injury = injury;
+        game.roster.table.append(w);
+    }
+
+    // Card slot k as a pick fills it.
+    void slot(int k, const std::string& name, const std::string& pop, const std::string& ent,
+              const std::string& tagteam = "None") {
+        auto s = game.night.slot(k);
+        s.wrestler = name;
+        s.pop = pop;
+        s.ent = ent;
+        s.tagteam = tagteam;
+    }
+
+    // The six-man card: name, draw, entertainment, morale of each pick in
+    // order, then the two team names.
+    struct SixMan {
+        std::string name, pop, ent, morale;
+    };
+    void sixman(const std::vector<SixMan>& picks, const std::string& team1, const std::string& team2) {
+        auto& card = game.show.sixmantag;
+        card.clear();
+        for (const auto& p : picks)
+            card.insert(card.end(), {p.name, p.pop, p.ent, "", "", p.morale, "no", "no", ""});
+        card.push_back(team1);
+        card.push_back(team2);
+    }
+
+    // The match definition of the match being confirmed.
+    void define(const std::string& type, const std::string& numtochoose, const std::string& stipulation = "None",
+                const std::string& title = "None", const std::string& flag = "no") {
+        auto& b = game.booking;
+        b.matchtype.text = type;
+        b.titleonline.text = title;
+        b.titleflag = flag;
+        b.stipulation.text = stipulation;
+        game.night.numtochoose = numtochoose;
+    }
+
+    const std::vector<std::string>& news() const { return game.news.newslist; }
+};
+
+}  // namespace night_test
