@@ -22,7 +22,7 @@ namespace {
 // Answers every box as a player in a hurry would: OK, "No", and a name.
 struct HurriedDialogs : platform::Dialogs {
     int boxes = 0;
-    platform::Answer message(const std::string&, platform::Buttons b) override {
+    platform::Answer message(const std::string&, platform::Buttons b, const std::string&) override {
         ++boxes;
         return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::No;
     }

@@ -64,6 +64,14 @@ public:
     };
     Slot slot(int k);
 
+    // Tonight's draw so far, a whole number.
+    std::string totalpop = "0";
+
+    // Winning card slot ("1" to "3") or tag side ("1", "2") of the match just simulated.
+    std::string whowins;
+    // Report of the match being simulated, line by line.
+    std::vector<std::string> tempmatch;
+
     // Show segment lists: the lines played before matches 1 to 7.
     std::vector<std::string> angle1, angle2, angle3, angle4, angle5, angle6, angle7;
     // Filed reports of matches 1 to 7; match8 is the closing segment.

@@ -7,4 +7,8 @@ namespace feuds {
 // completes the feud and returns to the feud screen.
 void putonfeud(game::Game& game);
 
+// Writes the heading of tag feud slot n (1 to 5) from its four members: each
+// side is the pair's shared tag team, or "<first> & <second>".
+void tagfeud(game::Game& game, int n);
+
 }  // namespace feuds

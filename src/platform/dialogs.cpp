@@ -44,9 +44,9 @@ ScriptedDialogs::Expect ScriptedDialogs::take(Shown::Kind kind, const std::strin
     return e;
 }
 
-Answer ScriptedDialogs::message(const std::string& text, Buttons buttons) {
+Answer ScriptedDialogs::message(const std::string& text, Buttons buttons, const std::string& title) {
     auto kind = buttons == Buttons::Ok ? Shown::Message : Shown::Question;
-    shown_.push_back({kind, text, kTitle, {}});
+    shown_.push_back({kind, text, title, {}});
     Expect e = take(kind, text);
     if (buttons == Buttons::Ok) return Answer::Ok;
     return e.yes ? Answer::Yes : Answer::No;

@@ -9,20 +9,22 @@ namespace platform {
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
-// Modal boxes, every one titled "Brawlhaven" unless an input box names its own title.
+inline const char* const kTitle = "Brawlhaven";
+
+// Modal boxes, titled "Brawlhaven" unless the box names its own title.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual Answer message(const std::string& text, Buttons buttons) = 0;
+    virtual Answer message(const std::string& text, Buttons buttons, const std::string& title = kTitle) = 0;
     // Cancel gives empty text.
     virtual std::string input(const std::string& prompt, const std::string& title,
                               const std::string& defaultText) = 0;
 
     void inform(const std::string& text) { message(text, Buttons::Ok); }
-    bool confirm(const std::string& text) { return message(text, Buttons::YesNo) == Answer::Yes; }
+    bool confirm(const std::string& text, const std::string& title = kTitle) {
+        return message(text, Buttons::YesNo, title) == Answer::Yes;
+    }
 };
-
-inline const char* const kTitle = "Brawlhaven";
 
 // Takes queued answers and records every box; a box it was not told to
 // expect, or one whose text differs from the expected text, throws ScriptError.
@@ -40,7 +42,7 @@ public:
     ScriptedDialogs& expectQuestion(bool yes, std::string text = {});
     ScriptedDialogs& expectInput(std::string answer, std::string prompt = {});
 
-    Answer message(const std::string& text, Buttons buttons) override;
+    Answer message(const std::string& text, Buttons buttons, const std::string& title = kTitle) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override;
 

@@ -8,11 +8,11 @@
 
 namespace qtfront {
 
-platform::Answer QtDialogs::message(const std::string& text, platform::Buttons buttons) {
+platform::Answer QtDialogs::message(const std::string& text, platform::Buttons buttons, const std::string& title) {
     if (beforeShow) beforeShow();
     const bool question = buttons == platform::Buttons::YesNo;
     QMessageBox box(parent);
-    box.setWindowTitle(QString::fromUtf8(platform::kTitle));
+    box.setWindowTitle(toQString(title));
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(text));

@@ -5,8 +5,8 @@
 #include "feuds/feud_picks.h"
 #include "game/game.h"
 #include "shell/calendar.h"
-#include "shell/settings.h"
 #include "state/value.h"
+#include "titles/champions_screen.h"
 
 namespace roster {
 
@@ -100,13 +100,8 @@ std::string moraleword(const std::string& morale) {
 }
 
 void checkforcurrentbelt(game::Game& game) {
-    namespace settings = shell::settings;
-    const auto& info = game.world.info;
+    titles::showbeltnames(game);
     auto& c = game.champions;
-    c.heading.caption = "Current " + settings::read(info, settings::promotionCode) + " Title Holders";
-    ui::Label* captions[] = {&c.belt1Caption, &c.belt2Caption, &c.belt3Caption,
-                             &c.belt4Caption, &c.belt5Caption, &c.belt6Caption};
-    for (int belt = 1; belt <= 6; ++belt) captions[belt - 1]->caption = settings::read(info, settings::beltCaption(belt));
 
     auto& line = game.profile.titleholding;
     line.caption.clear();

@@ -17,7 +17,9 @@
 #include "shell/wages.h"
 #include "shownight/stipulations.h"
 #include "state/value.h"
-#include "titles/daily_upkeep.h"
+#include "titles/prestige.h"
+#include "titles/title_records.h"
+#include "titles/reigns.h"
 
 namespace shell {
 
@@ -129,15 +131,7 @@ void nextday(game::Game& game) {
 
     titles::worldtitlevalue(game);
 
-    const auto& c = game.champions;
-    lineup.worldchamp = c.belt1Champion.caption;
-    lineup.secondchamp = c.belt2Champion.caption;
-    lineup.thirdchamp = c.belt3Champion.caption;
-    lineup.cruiserchamp = c.belt4Champion.caption;
-    lineup.hardcorechamp = c.belt5Champion.caption;
-    lineup.tagchamp = c.belt6Champions.caption;
-    lineup.tagchamp1 = c.tagchamp1;
-    lineup.tagchamp2 = c.tagchamp2;
+    titles::loadworkingchamps(game);
 
     shownights(game);
 }

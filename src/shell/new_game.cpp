@@ -11,6 +11,7 @@
 #include "state/value.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "titles/champions_screen.h"
 
 namespace shell {
 
@@ -239,6 +240,8 @@ void choosepromotion(game::Game& game, Promotion promotion) {
     world.interviewer1 = settings::read(world.info, settings::interviewer1);
     world.interviewer2 = settings::read(world.info, settings::interviewer2);
     world.federation = settings::read(world.info, settings::promotionCode);
+    // The record news names the belts by their captions: this promotion's from the start.
+    titles::showbeltnames(game);
     main.balance.caption = settings::read(world.info, settings::startingBalance);
 
     world.dayssincewin = state::text(state::val(reigns.currentreign1));

@@ -48,8 +48,8 @@ public:
     std::string interviewer1, interviewer2;  // backstage interviewers
 
     // The world title's prestige, 0 to 60, and the days since its holder's last win.
-    std::string topbeltvalue;
-    std::string dayssincewin;
+    std::string topbeltvalue = "50";
+    std::string dayssincewin = "0";
 
     // Stipulation table (show night), in table order: crowd interest and days
     // since last use. The daily step keeps seven interests from staying below 0.

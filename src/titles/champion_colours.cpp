@@ -1,6 +1,7 @@
 #include "titles/champion_colours.h"
 
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 
@@ -10,11 +11,12 @@ void showchampions(game::Game& game) {
     roster::RosterScreen& r = game.roster;
     for (int k = 1; k <= roster::kRows; ++k) r.row(k).name.backColour = roster::kNormalRow;
 
-    const ChampionsScreen& c = game.champions;
+    ChampionsScreen& c = game.champions;
     // The tag titles count by each member's own name, never by the team's caption.
-    const std::string* holders[] = {&c.belt1Champion.caption, &c.belt2Champion.caption, &c.belt3Champion.caption,
-                                    &c.belt4Champion.caption, &c.belt5Champion.caption, &c.tagchamp1,
-                                    &c.tagchamp2};
+    std::vector<const std::string*> holders;
+    for (int belt = 1; belt < kTagBelt; ++belt) holders.push_back(&c.holder(belt).caption);
+    holders.push_back(&c.tagchamp1);
+    holders.push_back(&c.tagchamp2);
     for (int k = 1; k <= roster::kRows; ++k) {
         ui::Label& name = r.row(k).name;
         // A blank row is nobody: vacant tag titles leave both members empty.

@@ -8,6 +8,11 @@
 
 namespace titles {
 
+// Belts 1 (world title) to 5 are singles titles; belt 6 the tag team titles.
+constexpr int kBelts = 6;
+constexpr int kTagBelt = 6;
+
+// The six current title holders; the title histories live here too.
 class ChampionsScreen : public ui::Screen {
 public:
     explicit ChampionsScreen(game::Game& game);
@@ -25,6 +30,8 @@ public:
     ui::Label belt5Champion{*this, "Label11", "Vacant"};
     ui::Label belt6Caption{*this, "Label12"};
     ui::Label belt6Champions{*this, "Label13", "Vacant"};
+    ui::Label hint{*this, "Label15", "Click on a belt to see Title history"};
+    ui::Label back{*this, "Label14", "Back to Main Screen"};
     // The two members of the tag champions; both empty while the titles are vacant.
     std::string tagchamp1;
     std::string tagchamp2;
@@ -32,9 +39,27 @@ public:
     // Title histories of belts 1 to 6, oldest first.
     std::vector<std::string> belt1History, belt2History, belt3History, belt4History, belt5History,
         belt6History;
+
+    // Belt ("1" to "6") whose history was opened last: the one a vacate acts on.
+    std::string vacatenum;
+
+    // Belt 1 to 6: its holder (belt 6: the tag titles' holder text), its
+    // caption and its title history. Throws std::out_of_range for another number.
+    ui::Label& holder(int belt);
+    ui::Label& caption(int belt);
+    std::vector<std::string>& history(int belt);
 };
 
 // The main screen's "Championships": the champions screen.
 void openchampions(game::Game& game);
+
+// Writes the belt captions and the heading from the promotion settings list.
+void showbeltnames(game::Game& game);
+
+// A belt caption's click: that belt's title history.
+void openhistory(game::Game& game, int belt);
+
+// "Back to Main Screen".
+void closechampions(game::Game& game);
 
 }  // namespace titles

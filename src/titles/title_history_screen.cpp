@@ -1,9 +1,90 @@
 #include "titles/title_history_screen.h"
 
+#include <stdexcept>
+
+#include "contracts/news.h"
 #include "game/game.h"
+#include "state/value.h"
+#include "titles/title_records.h"
+#include "ui/style.h"
 
 namespace titles {
 
-TitleHistoryScreen::TitleHistoryScreen(game::Game& game) : ui::Screen(game.desktop, "Form5") {}
+namespace {
+
+template <class T>
+T& ofBelt(int belt, T* (&fields)[kBelts]) {
+    if (belt < 1 || belt > kBelts) throw std::out_of_range("no belt " + std::to_string(belt));
+    return *fields[belt - 1];
+}
+
+}  // namespace
+
+TitleHistoryScreen::TitleHistoryScreen(game::Game& game) : ui::Screen(game.desktop, "Form5") {
+    namespace style = ui::style;
+    heading.placeTwips(0, 105, 9135, 540);
+    style::boxedCaption(heading, style::points::entry);
+    historyList.placeTwips(1365, 840, 9135, 4815);
+    historyList.font.points = style::points::caption;
+    recordReignCaption.placeTwips(1365, 5880, 2415, 465);
+    style::boxedCaption(recordReignCaption);
+    recordreign.placeTwips(3780, 5880, 6720, 465);
+    style::boxedCaption(recordreign, style::points::caption, ui::colour::white);
+    recordreign.foreColour = ui::colour::black;
+    recordreign.border = true;
+    vacateTitle.placeTwips(1365, 6720, 9135, 540);
+    style::boxedCaption(vacateTitle, style::points::entry, ui::colour::blue);
+    back.placeTwips(1365, 7560, 9135, 540);
+    style::boxedCaption(back, style::points::entry, ui::colour::blue);
+
+    vacateTitle.onClick = [&game] { vacatetitle(game); };
+    back.onClick = [&game] { closehistory(game); };
+}
+
+std::string& TitleHistoryScreen::recordHolder(int belt) {
+    std::string* fields[] = {&belt1holder, &belt2holder, &belt3holder, &belt4holder, &belt5holder, &belt6holder};
+    return ofBelt(belt, fields);
+}
+
+std::string& TitleHistoryScreen::recordLength(int belt) {
+    std::string* fields[] = {&belt1length, &belt2length, &belt3length, &belt4length, &belt5length, &belt6length};
+    return ofBelt(belt, fields);
+}
+
+std::string& TitleHistoryScreen::currentreign(int belt) {
+    std::string* fields[] = {&currentreign1, &currentreign2, &currentreign3,
+                             &currentreign4, &currentreign5, &currentreign6};
+    return ofBelt(belt, fields);
+}
+
+void vacatetitle(game::Game& game) {
+    auto& h = game.titleHistory;
+    auto& c = game.champions;
+    const int belt = static_cast<int>(state::val(c.vacatenum));
+    if (belt < 1 || belt > kBelts) return;
+    if (h.vacatable == "no") {
+        game.dialogs.inform("This belt is already vacant.");
+        return;
+    }
+    if (!game.dialogs.confirm("Are you sure you want to vacate this Title?", "Ringhollow")) return;
+
+    ui::Label& holder = c.holder(belt);
+    if (endreign(game, belt, holder.caption))
+        contracts::appendnews(game, belt == kTagBelt
+                                        ? holder.caption + " have set a new record with their Title reign."
+                                        : holder.caption + "'s Title reign has set a new record.");
+    holder.caption = "Vacant";
+    if (belt == kTagBelt) {
+        c.tagchamp1.clear();
+        c.tagchamp2.clear();
+    }
+    addhistoryline(game, belt, "Vacant");
+    h.vacatable = "no";
+}
+
+void closehistory(game::Game& game) {
+    game.champions.show();
+    game.titleHistory.hide();
+}
 
 }  // namespace titles

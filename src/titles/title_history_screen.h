@@ -7,9 +7,21 @@
 
 namespace titles {
 
+// One belt's title history with its record reign, and the vacating of the
+// belt. Also the home of every belt's record and current reign.
 class TitleHistoryScreen : public ui::Screen {
 public:
     explicit TitleHistoryScreen(game::Game& game);
+
+    ui::Label heading{*this, "Label1"};
+    ui::ListBox historyList{*this, "List1"};
+    ui::Label recordReignCaption{*this, "Label4", "Record Reign:"};
+    ui::Label recordreign{*this, "recordreign"};
+    ui::Label vacateTitle{*this, "Label3", "Vacate This Title"};
+    ui::Label back{*this, "Label2", "Back to Current Champions Screen"};
+
+    // "yes" while the belt on show has a holder and has not been vacated here.
+    std::string vacatable;
 
     // Days the present holder of belts 1 to 6 has held the belt.
     std::string currentreign1, currentreign2, currentreign3, currentreign4, currentreign5, currentreign6;
@@ -27,6 +39,17 @@ public:
     std::string belt4length = "0";
     std::string belt5length = "0";
     std::string belt6length = "0";
+
+    // Belt 1 to 6; throws std::out_of_range for another number.
+    std::string& recordHolder(int belt);
+    std::string& recordLength(int belt);
+    std::string& currentreign(int belt);
 };
+
+// "Vacate This Title": asks, then vacates the belt whose history is on show.
+void vacatetitle(game::Game& game);
+
+// "Back to Current Champions Screen".
+void closehistory(game::Game& game);
 
 }  // namespace titles

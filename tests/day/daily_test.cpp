@@ -106,6 +106,8 @@ TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
     c.belt6Champions.caption = "Tag A & Tag B";
     c.tagchamp1 = "Tag A";
     c.tagchamp2 = "Tag B";
+    // Reigns well past their records: no record news among the requests.
+    for (int belt = 1; belt <= 6; ++belt) game.titleHistory.currentreign(belt) = "10";
     auto& l = game.lineup;
     l.bestmatchent = "77";
     l.worstmatchent = "12";

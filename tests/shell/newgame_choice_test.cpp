@@ -144,6 +144,9 @@ TEST(ChoiceClick, BuildsTheGameFromThePicturesBlock) {
         EXPECT_EQ(g.world.federation, who + " item 1");
         EXPECT_EQ(g.world.interviewer1, who + " item 65");
         EXPECT_EQ(g.world.interviewer2, who + " item 67");
+        // Record news reads the belt captions: this promotion's from the first day.
+        for (int b = 1; b <= 6; ++b) EXPECT_EQ(ch.caption(b).caption, who + " item " + std::to_string(19 + 4 * b));
+        EXPECT_EQ(ch.heading.caption, "Current " + who + " item 1 Title Holders");
 
         ASSERT_EQ(g.roster.table.count(), k.rosterCount);
         EXPECT_EQ(g.roster.table[0].names, k.firstField == 70 ? "First Placeholder" : "Second Placeholder");
