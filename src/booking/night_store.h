@@ -64,9 +64,6 @@ public:
     };
     Slot slot(int k);
 
-    // Tonight's draw so far, a whole number.
-    std::string totalpop = "0";
-
     // Winning card slot ("1" to "3") or tag side ("1", "2") of the match just simulated.
     std::string whowins;
     // Report of the match being simulated, line by line.
