@@ -1,7 +1,7 @@
 #include "shownight/show_sequence.h"
 
 #include "angles/segments.h"
-#include "feuds/feud_heat.h"
+#include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/dispatch.h"
 #include "shownight/end_of_show.h"
