@@ -1,0 +1,294 @@
+// A whole Monday show, played as the player plays it: five matches booked on
+// the booking, roster and profile screens, each confirmed on the line-up, a
+// venue booked, the night played back line by line and its results read.
+// Every draw is scripted from the transcript under tests/data/shownight; the
+// run writes the same transcript (draws, boxes, playback, results, news) and
+// compares it with the checked-in one, printing the difference.
+//
+// When a change of the rules rightly changes the night, record the transcript
+// afresh with BRAWLHAVEN_RECORD_TRANSCRIPTS=1 and read its difference.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/random_dice.h"
+#include "roster/roster_screen.h"
+#include "shell/settings.h"
+#include "shell/shownights.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace s = shell::settings;
+using testing_support::fixtures;
+
+const std::string kTranscript = (fixtures() / "shownight" / "monday_show.txt").string();
+
+bool recording() { return std::getenv("BRAWLHAVEN_RECORD_TRANSCRIPTS") != nullptr; }
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Replays the draws of the transcript strictly; when recording, draws from a
+// seeded generator instead. Either way every draw is logged.
+struct TranscriptDice : platform::Dice {
+    std::optional<platform::RandomDice> generator;
+    std::deque<std::pair<int, int>> script;
+    std::vector<std::string> log;
+    int draw(int n) override {
+        int v;
+        if (generator) {
+            v = generator->draw(n);
+        } else {
+            if (script.empty()) throw platform::ScriptError("a draw of 1.." + std::to_string(n) + " past the transcript");
+            auto [want, value] = script.front();
+            script.pop_front();
+            if (want != n)
+                throw platform::ScriptError("a draw of 1.." + std::to_string(n) + " where the transcript has 1.." +
+                                            std::to_string(want));
+            v = value;
+        }
+        log.push_back("draw " + std::to_string(n) + " " + std::to_string(v));
+        return v;
+    }
+};
+
+// Answers as the player of this show: OK, Yes to the venue, No otherwise.
+struct TranscriptDialogs : platform::Dialogs {
+    std::vector<std::string> log;
+    platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
+        log.push_back("box " + text);
+        if (b == platform::Buttons::Ok) return platform::Answer::Ok;
+        return text == "Confirm Booking?" ? platform::Answer::Yes : platform::Answer::No;
+    }
+    std::string input(const std::string& prompt, const std::string&, const std::string&) override {
+        log.push_back("input " + prompt);
+        return {};
+    }
+};
+
+struct MondayShow {
+    testing_support::TempFolder folder;
+    TranscriptDice dice;
+    TranscriptDialogs dialogs;
+    platform::FixedClock clock{{1999, 6, 7, 20, 0, 0}};
+    platform::SignaturePictures pictures;
+    platform::Files files{folder.path()};
+    game::Game game{platform::Services{dice, dialogs, clock, pictures, files}};
+    std::vector<std::string> transcript;
+
+    MondayShow() {
+        folder.fillFrom(fixtures() / "day");
+        auto& info = game.world.info;
+        info.assign(s::kInfoLines, "");
+        info[s::promotionCode] = "WWF";
+        info[s::mondayShow] = "Monday Mayhem";
+        info[s::mondayShowInRatings] = "Mayhem";
+        info[s::rivalMondayShow] = "Rival Nights";
+        info[s::mondayPicture] = "monday.png";
+        info[s::profile] = "1";
+        const char* belts[] = {"World Title", "Second Title", "Third Title", "Fourth Title", "Hardcore Title",
+                               "Tag Team Titles"};
+        for (int b = 1; b <= 6; ++b) info[s::beltName(b)] = belts[b - 1];
+        game.world.federation = "WWF";
+        game.world.topbeltvalue = "40";
+        auto& m = game.main;
+        m.day = "Monday";
+        m.number = "7";
+        m.month = "June";
+        m.year = "1999";
+        m.balance.caption = "2000000";
+        auto& tv = game.tv;
+        tv.quality = "3";
+        tv.commtotal1 = "80";
+        tv.show1aud = "700";
+        tv.show1att = "12000";
+        tv.opplowestrating = "300";
+        tv.opphighestrating = "420";
+
+        struct W {
+            const char* name;
+            const char* pop;
+            const char* ent;
+            const char* morale;
+            const char* tagteam;
+        };
+        const W roster[] = {
+            {"Placeholder", "0", "0", "0", "no"},       {"Iron Vance", "92", "80", "85", "no"},
+            {"Rook Calder", "88", "74", "70", "no"},    {"Sable Quinn", "81", "77", "90", "no"},
+            {"Dax Morrow", "75", "66", "60", "Storm Riders"}, {"Jett Harlan", "72", "64", "80", "Storm Riders"},
+            {"Brick Tolan", "60", "50", "45", "Grave Diggers"}, {"Moss Keller", "58", "52", "80", "Grave Diggers"},
+            {"Vic Ashby", "66", "61", "75", "no"},      {"Lonnie Cade", "55", "48", "30", "no"},
+            {"Ty Brennan", "70", "58", "82", "no"},     {"Otis Pell", "50", "40", "65", "no"},
+            {"Gus Farrow", "94", "85", "50", "no"},     {"Cy Ramos", "78", "70", "66", "no"},
+            {"Nate Voss", "64", "59", "77", "no"},
+        };
+        for (const W& w : roster) {
+            roster::Wrestler r;
+            r.names = w.name;
+            r.pop = w.pop;
+            r.ent = w.ent;
+            r.wages = "2000";
+            r.values = "100000";
+            r.roles = "2";
+            r.faceheel = "Face";
+            r.style = "March 2001";
+            r.finisher = std::string(w.name) + " Special";
+            r.tagteam = w.tagteam;
+            r.injury = "0";
+            r.morale = w.morale;
+            r.faction = "no";
+            r.manager = "no";
+            r.weapon = "a chair";
+            r.finishertype = "p";
+            r.ringstyle = "Brawler";
+            game.roster.table.append(r);
+        }
+        game.champions.belt1Champion.caption = "Iron Vance";
+        game.lineup.worldchamp = "Iron Vance";
+
+        if (!recording()) {
+            for (const std::string& line : readLines(kTranscript)) {
+                std::istringstream in(line);
+                std::string word;
+                int n = 0, v = 0;
+                if (in >> word && word == "draw" && in >> n >> v) dice.script.emplace_back(n, v);
+            }
+        } else {
+            dice.generator.emplace(20260612);
+        }
+    }
+
+    void run(const std::function<void()>& f) {
+        game.dispatch(f);
+    }
+    void pick(ui::ComboBox& c, const std::string& item) {
+        auto it = std::find(c.items.begin(), c.items.end(), item);
+        ASSERT_NE(it, c.items.end()) << item;
+        const int i = static_cast<int>(it - c.items.begin());
+        run([&] { c.pick(i); });
+    }
+    void clickRow(const std::string& name) {
+        for (int page = 0; page < 5; ++page) {
+            for (int k = 1; k <= roster::kRows; ++k)
+                if (game.roster.row(k).name.caption == name) {
+                    run([&] { game.roster.row(k).name.click(); });
+                    return;
+                }
+            run([&] { game.roster.nextPage.click(); });
+        }
+        FAIL() << name << " is not on the roster screen";
+    }
+    void bookMatch(const std::string& type, const std::vector<std::string>& names, const std::string& title,
+                   const std::string& stipulation) {
+        auto& b = game.booking;
+        pick(b.matchtype, type);
+        pick(b.titleonline, title);
+        pick(b.stipulation, stipulation);
+        run([&] { b.chooseParticipants.click(); });
+        for (const auto& n : names) {
+            clickRow(n);
+            run([&] { game.profile.bookInMatch.click(); });
+        }
+        ASSERT_EQ(game.desktop.top(), &game.lineup);
+        transcript.push_back("line-up " + game.lineup.row(std::stoi(b.matchnum.caption)).match.caption);
+        run([&] { game.lineup.ok.click(); });
+    }
+
+    void play() {
+        run([&] { shell::opentvshow(game, s::mondayShow, s::mondayPicture); });
+        run([&] { game.booking.chooseStandard.click(); });
+        bookMatch("Singles", {"Otis Pell", "Lonnie Cade"}, "None", "None");
+        bookMatch("Tag Team", {"Dax Morrow", "Jett Harlan", "Brick Tolan", "Moss Keller"}, "None", "None");
+        bookMatch("Singles", {"Vic Ashby", "Ty Brennan"}, "None", "Hardcore Match");
+        bookMatch("Triple Threat", {"Sable Quinn", "Cy Ramos", "Gus Farrow"}, "None", "None");
+        bookMatch("Singles", {"Iron Vance", "Rook Calder"}, "World Title", "Cage Match");
+        ASSERT_EQ(game.desktop.top(), &game.venue);
+        run([&] { game.venue.venue7.click(); });
+        ASSERT_EQ(game.desktop.top(), &game.show);
+        transcript.push_back("show " + game.show.livefrom.caption + " | " + game.show.dateofshow.caption + " | " +
+                             game.show.attendence.caption);
+        run([&] { game.show.viewHighlights.click(); });
+        while (game.desktop.top() == &game.playback) {
+            transcript.push_back("play " + game.playback.commentary.caption);
+            run([&] { game.playback.keyDown(ui::Key::Space); });
+        }
+        ASSERT_EQ(game.desktop.top(), &game.results);
+        for (int k = 1; k <= 7; ++k) {
+            auto row = game.results.row(k);
+            if (row.match.visible)
+                transcript.push_back("result " + std::to_string(k) + " " + row.matchtype.caption + " | " +
+                                     row.match.caption);
+        }
+        run([&] { game.results.ok.click(); });
+        ASSERT_EQ(game.desktop.top(), &game.main);
+        for (const auto& n : game.news.newslist) transcript.push_back("news " + n);
+        transcript.push_back("balance " + game.main.balance.caption);
+        transcript.push_back("ratings " + game.night.rating1 + " " + game.night.rating2);
+    }
+
+    // Draws and boxes first, then what the player saw, in the order seen.
+    std::vector<std::string> whole() const {
+        std::vector<std::string> all = dice.log;
+        all.insert(all.end(), dialogs.log.begin(), dialogs.log.end());
+        all.insert(all.end(), transcript.begin(), transcript.end());
+        return all;
+    }
+};
+
+// Lines only in the expected transcript with "-", only in the actual with "+".
+std::string difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+    const size_t n = expected.size(), m = actual.size();
+    std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            lcs[i][j] = expected[i] == actual[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    std::ostringstream out;
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && expected[i] == actual[j]) {
+            ++i;
+            ++j;
+        } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
+            out << "+ " << actual[j++] << "\n";
+        } else {
+            out << "- " << expected[i++] << "\n";
+        }
+    }
+    return out.str();
+}
+
+TEST(Transcript, AWholeMondayShowPlaysAsRecorded) {
+    MondayShow show;
+    try {
+        show.play();
+    } catch (const platform::ScriptError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    const std::vector<std::string> actual = show.whole();
+    if (recording()) {
+        std::ofstream out(kTranscript);
+        for (const auto& line : actual) out << line << "\n";
+        GTEST_SKIP() << "recorded " << kTranscript;
+    }
+    const std::vector<std::string> expected = readLines(kTranscript);
+    EXPECT_TRUE(expected == actual) << "the night differs from " << kTranscript
+                                    << " (record it afresh with BRAWLHAVEN_RECORD_TRANSCRIPTS=1 when the change is "
+                                       "meant):\n"
+                                    << difference(expected, actual);
+    EXPECT_TRUE(show.dice.script.empty()) << show.dice.script.size() << " draws of the transcript were not made";
+}
+
+}  // namespace
