@@ -1,0 +1,97 @@
+// The screens that close a show night, drawn as the player sees them.
+#include <QImage>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "qt/window.h"
+#include "qt_support.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::TestGame;
+
+const QSize kSize(1280, 960);
+
+QRect scaled(const ui::Rect& r) {
+    const double s = std::min(kSize.width() / 1024.0, kSize.height() / 768.0);
+    const double ox = (kSize.width() - 1024 * s) / 2, oy = (kSize.height() - 768 * s) / 2;
+    return QRect(int(std::lround(ox + r.x * s)), int(std::lround(oy + r.y * s)), int(std::lround(r.w * s)),
+                 int(std::lround(r.h * s)));
+}
+
+int coloursIn(const QImage& img, const ui::Control& c) {
+    QSet<QRgb> colours;
+    const QRect r = scaled(c.rect).intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) colours.insert(img.pixel(x, y));
+    return colours.size();
+}
+
+void expectDrawn(const QImage& img, const ui::Control& c) {
+    EXPECT_GE(coloursIn(img, c), 2) << c.screen().name() << "." << c.name() << " looks empty";
+}
+
+struct ShowNightScreens : ::testing::Test, TestGame {
+    void SetUp() override {
+        ensureApplication();
+        auto& m = game.main;
+        m.day = "Monday";
+        m.number = "7";
+        m.month = "June";
+        m.year = "1999";
+    }
+    QImage render(ui::Screen& s) {
+        s.show();
+        QImage img = qtfront::render(game, kSize).convertToFormat(QImage::Format_RGB32);
+        if (const char* dir = std::getenv("BRAWLHAVEN_SHOW_NIGHT_PICTURES"))
+            img.save(QString::fromStdString(std::string(dir) + "/" + s.name() + ".png"));
+        return img;
+    }
+};
+
+TEST_F(ShowNightScreens, VenueShowPlaybackAndResultsShowTheirText) {
+    auto& v = game.venue;
+    QImage img = render(v);
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&v.heading, &v.venueHeading, &v.hireCostHeading})
+        expectDrawn(img, *c);
+    for (int k = 1; k <= v.kRows; ++k) {
+        expectDrawn(img, v.row(k).venue);
+        expectDrawn(img, v.row(k).capacity);
+        expectDrawn(img, v.row(k).hireCost);
+    }
+
+    auto& show = game.show;
+    show.livefrom.caption = "Live From The Scope Arena, Virginia";
+    show.dateofshow.caption = "Monday 7 June";
+    show.attendence.caption = "12000 (Sell-Out)";
+    img = render(show);
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &show.livefrom, &show.dateofshow, &show.attendenceCaption, &show.attendence, &show.viewHighlights,
+             &show.skipToResults})
+        expectDrawn(img, *c);
+
+    auto& p = game.playback;
+    p.commentary.caption = "Iron Vance & Rook Calder lock up in the centre of the ring!";
+    img = render(p);
+    expectDrawn(img, p.commentary);
+    expectDrawn(img, p.prompt);
+
+    auto& r = game.results;
+    for (int k = 1; k <= 5; ++k) {
+        r.row(k).matchtype.caption = "Singles Match";
+        r.row(k).match.caption = "Iron Vance defeats Rook Calder";
+    }
+    img = render(r);
+    expectDrawn(img, r.heading);
+    expectDrawn(img, r.ok);
+    for (int k = 1; k <= 5; ++k) {
+        expectDrawn(img, r.row(k).matchtype);
+        expectDrawn(img, r.row(k).match);
+    }
+}
+
+}  // namespace
