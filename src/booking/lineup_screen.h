@@ -65,6 +65,9 @@ public:
     };
     // Line-up row n, 1 to 7.
     Row row(int n);
+
+    // The result line of the match being simulated ("<W> defeats <L>").
+    std::string matchresult;
 };
 
 }  // namespace booking

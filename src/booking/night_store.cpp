@@ -40,4 +40,10 @@ NightStore::Slot NightStore::slot(int k) {
             this->*inafeud[i],   this->*feudingwith[i]};
 }
 
+std::vector<std::string>& NightStore::filedreport(int k) {
+    std::vector<std::string>* reports[] = {&match1, &match2, &match3, &match4, &match5, &match6, &match7};
+    if (k < 1 || k > 7) throw std::out_of_range("filed report " + std::to_string(k));
+    return *reports[k - 1];
+}
+
 }  // namespace booking

@@ -64,9 +64,10 @@ public:
     };
     Slot slot(int k);
 
-    // Winning card slot ("1" to "3") or tag side ("1", "2") of the match just simulated.
+    // The winner code of the match being simulated: "r" undecided, "1" to "3"
+    // a card slot or tag side, "b" both men pushed.
     std::string whowins;
-    // Report of the match being simulated, line by line.
+    // Report of the match being simulated, line by line, item 0 the header.
     std::vector<std::string> tempmatch;
 
     // Show segment lists: the lines played before matches 1 to 7.
@@ -89,6 +90,12 @@ public:
     std::vector<std::string> injuries;
     // Whether the roster row being looked at is on tonight's card: "yes" / "no".
     std::string booked;
+
+    // Whether this match's title check has run; a match runs it at most once.
+    bool titlechecked = false;
+
+    // Filed report k, 1 to 7.
+    std::vector<std::string>& filedreport(int k);
 };
 
 }  // namespace booking

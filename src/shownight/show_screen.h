@@ -30,6 +30,14 @@ public:
     // finisher, finisher type, morale, tag team, faction, pushed), then the
     // two team names; "no" for no tag team or faction.
     std::vector<std::string> sixmantag;
+
+    // The advantage holder of a match script: the man on offence, the man on
+    // defence and the third man, with their ring styles (not contract expiry).
+    std::string first, second, third;
+    std::string style1, style2, style3;
+    // Rival team names of tag sides 1 and 2 (the hardcore match's table flag
+    // in feudingwith1).
+    std::string feudingwith1, feudingwith2;
 };
 
 }  // namespace shownight

@@ -1,0 +1,236 @@
+#include "matches/engine/lines.h"
+
+#include <stdexcept>
+
+namespace matches {
+
+namespace {
+
+struct Placeholder {
+    std::string_view name;
+    std::string LineContext::*field;
+};
+
+using C = LineContext;
+
+// Every spelling the scripts use, with the field it reads.
+constexpr Placeholder kPlaceholders[] = {
+    {"W", &C::winner},
+    {"winner", &C::winner},
+    {"L", &C::loser},
+    {"loser", &C::loser},
+    {"W's finisher", &C::winnerFinisher},
+    {"winner's finisher", &C::winnerFinisher},
+    {"W finisher", &C::winnerFinisher},
+    {"L's finisher", &C::loserFinisher},
+    {"loser's finisher", &C::loserFinisher},
+    {"W's manager", &C::winnerManager},
+    {"winner's manager", &C::winnerManager},
+    {"W manager", &C::winnerManager},
+    {"L's manager", &C::loserManager},
+    {"loser's manager", &C::loserManager},
+    {"W's faction", &C::winnerFaction},
+    {"winner's faction", &C::winnerFaction},
+    {"L's faction", &C::loserFaction},
+    {"loser's faction", &C::loserFaction},
+    {"W's weapon", &C::winnerWeapon},
+    {"winner's weapon", &C::winnerWeapon},
+    {"L's weapon", &C::loserWeapon},
+    {"loser's weapon", &C::loserWeapon},
+    {"W's rival", &C::winnerRival},
+    {"winner's rival", &C::winnerRival},
+    {"L's rival", &C::loserRival},
+    {"loser's rival", &C::loserRival},
+    {"W's partner", &C::winnerPartner},
+    {"winner's tag partner", &C::winnerPartner},
+    {"L's partner", &C::loserPartner},
+    {"loser's tag partner", &C::loserPartner},
+    {"W's tag team", &C::winnerTagTeam},
+    {"L's tag team", &C::loserTagTeam},
+    {"loser's tag team", &C::loserTagTeam},
+    {"member", &C::member},
+    {"winner's faction member", &C::winnerFactionMember},
+    {"loser's faction member", &C::loserFactionMember},
+    {"W's first member", &C::firstFactionMember},
+    {"first faction member", &C::firstFactionMember},
+    {"W's second member", &C::secondFactionMember},
+    {"second faction member", &C::secondFactionMember},
+    {"O", &C::opener},
+    {"C", &C::comeback},
+    {"R", &C::referee},
+    {"R's finisher", &C::refereeFinisher},
+    {"X", &C::loserX},
+    {"Y", &C::loserY},
+    {"X finisher", &C::loserXFinisher},
+
+    {"w1", &C::w1},
+    {"w2", &C::w2},
+    {"w3", &C::w3},
+    {"w4", &C::w4},
+    {"slot 1", &C::w1},
+    {"slot 2", &C::w2},
+    {"wrestler 1", &C::w1},
+    {"wrestler 2", &C::w2},
+    {"wrestler 3", &C::w3},
+    {"wrestler 4", &C::w4},
+    {"w1's finisher", &C::w1Finisher},
+    {"w2's finisher", &C::w2Finisher},
+    {"w3's finisher", &C::w3Finisher},
+    {"w4's finisher", &C::w4Finisher},
+    {"w1 finisher", &C::w1Finisher},
+    {"w2 finisher", &C::w2Finisher},
+    {"w3 finisher", &C::w3Finisher},
+    {"weapon 1", &C::weapon1},
+    {"weapon 2", &C::weapon2},
+    {"tag team 1", &C::tagTeam1},
+    {"tag team 2", &C::tagTeam2},
+    {"tag team 3", &C::tagTeam3},
+    {"tag team 4", &C::tagTeam4},
+
+    {"T1", &C::team1},
+    {"T2", &C::team2},
+    {"team 1", &C::team1},
+    {"team 2", &C::team2},
+    {"team 1 name", &C::team1},
+    {"team 2 name", &C::team2},
+    {"six-man team 1 name", &C::team1},
+    {"six-man team 2 name", &C::team2},
+    {"winners", &C::winningTeam},
+    {"winning team", &C::winningTeam},
+    {"winning team name", &C::winningTeam},
+    {"A", &C::winningTeam},
+    {"losers", &C::losingTeam},
+    {"losing team", &C::losingTeam},
+    {"B", &C::losingTeam},
+    {"team", &C::winningTeam},
+    {"team name", &C::winningTeam},
+    {"winner A", &C::winnerA},
+    {"winner B", &C::winnerB},
+    {"loser A", &C::loserA},
+    {"loser B", &C::loserB},
+    {"winner A's finisher", &C::winnerAFinisher},
+    {"winner B's finisher", &C::winnerBFinisher},
+    {"winner A's weapon", &C::winnerAWeapon},
+    {"winner B's weapon", &C::winnerBWeapon},
+    {"winners' rivals", &C::winnersRivals},
+    {"losers' rivals", &C::losersRivals},
+    {"r1", &C::rival1},
+    {"r2", &C::rival2},
+    {"first rival", &C::rival1},
+    {"second rival", &C::rival2},
+    {"winning heel", &C::winningHeel},
+    {"losing heel", &C::losingHeel},
+    {"losing face", &C::losingFace},
+    {"losing heel's finisher", &C::losingHeelFinisher},
+    {"Wk", &C::winnerK},
+    {"Lk", &C::loserK},
+    {"Wk's finisher", &C::winnerKFinisher},
+    {"Wm", &C::winnerM},
+
+    {"first", &C::first},
+    {"second", &C::second},
+    {"third", &C::third},
+
+    {"title", &C::title},
+    {"champion", &C::champion},
+    {"belt 1 caption", &C::beltCaption1},
+    {"holders", &C::holders},
+    {"challenger A", &C::challengerA},
+    {"challenger B", &C::challengerB},
+
+    {"feud wrestler 1", &C::feudWrestler1},
+    {"feud wrestler 2", &C::feudWrestler2},
+    {"feud manager 1", &C::feudManager1},
+    {"feud manager 2", &C::feudManager2},
+    {"feud finisher 1", &C::feudFinisher1},
+    {"feud finisher 2", &C::feudFinisher2},
+    {"feud weapon 1", &C::feudWeapon1},
+    {"feud weapon 2", &C::feudWeapon2},
+    {"feuder", &C::feuder},
+    {"partner", &C::partner},
+    {"rival", &C::rival},
+    {"rival's partner", &C::rivalPartner},
+    {"partner's weapon", &C::partnerWeapon},
+
+    {"player", &C::player},
+    {"interviewer 1", &C::interviewer1},
+    {"interviewer 2", &C::interviewer2},
+    {"settings item 3", &C::settingsItem3},
+    {"settings item 7", &C::settingsItem7},
+    {"settings item 45", &C::settingsItem45},
+    {"settings item 47", &C::settingsItem47},
+    {"settings item 49", &C::settingsItem49},
+    {"Monday show", &C::mondayShow},
+    {"midweek show", &C::midweekShow},
+    {"PPV caption", &C::ppvCaption},
+    {"next PPV", &C::nextPpv},
+    {"month", &C::month},
+    {"day number", &C::dayNumber},
+    {"year", &C::year},
+
+    {"name", &C::name},
+    {"amount", &C::amount},
+    {"k", &C::k},
+    {"eliminator", &C::eliminator},
+    {"best", &C::best},
+    {"worst", &C::worst},
+    {"q1", &C::q1},
+    {"q2", &C::q2},
+    {"q3", &C::q3},
+    {"q4", &C::q4},
+    {"q5", &C::q5},
+    {"q6", &C::q6},
+    {"q7", &C::q7},
+    {"q8", &C::q8},
+    {"s1", &C::s1},
+    {"s2", &C::s2},
+    {"s3", &C::s3},
+    {"s4", &C::s4},
+    {"f1", &C::f1},
+    {"f2", &C::f2},
+    {"w", &C::tournamentWinner},
+    {"x", &C::boutWinner},
+};
+
+const std::string* find(std::string_view name, const LineContext& context) {
+    for (const Placeholder& p : kPlaceholders)
+        if (p.name == name) return &(context.*p.field);
+    return nullptr;
+}
+
+[[noreturn]] void fail(std::string_view what, std::string_view line) {
+    throw std::invalid_argument(std::string(what) + " in line \"" + std::string(line) + "\"");
+}
+
+}  // namespace
+
+std::string expand(std::string_view line, const LineContext& context) {
+    std::string out;
+    out.reserve(line.size() + 32);
+    size_t i = 0;
+    while (i < line.size()) {
+        size_t open = line.find_first_of("<>", i);
+        if (open == std::string_view::npos) {
+            out.append(line.substr(i));
+            break;
+        }
+        if (line[open] == '>') fail("a \">\" outside a placeholder", line);
+        size_t close = line.find_first_of("<>", open + 1);
+        if (close == std::string_view::npos || line[close] == '<') fail("a \"<\" left open", line);
+        out.append(line.substr(i, open - i));
+        std::string_view name = line.substr(open + 1, close - open - 1);
+        const std::string* value = find(name, context);
+        if (!value) fail("unknown placeholder <" + std::string(name) + ">", line);
+        out.append(*value);
+        i = close + 1;
+    }
+    return out;
+}
+
+std::vector<std::string_view> placeholderNames() {
+    std::vector<std::string_view> names;
+    for (const Placeholder& p : kPlaceholders) names.push_back(p.name);
+    return names;
+}
+
+}  // namespace matches

@@ -1,0 +1,113 @@
+#pragma once
+// Commentary, angle and news lines are templates: fixed text exactly as the
+// player reads it, with placeholders in angle brackets for names and moves
+// ("<W> hits the <W's finisher> on <L>!"). One function expands them against
+// a LineContext, whose fields are named, so a misspelt placeholder is caught
+// by the sweep over every registered table (tests/matches/lines_test.cpp).
+//
+// Adding a script's lines:
+//  1. one header beside the script's code holds its tables, each line once in
+//     the whole source, e.g. matches/special/cage_lines.h:
+//         inline constexpr std::array<std::string_view, 2> kCageEscapes = {
+//             "<W> climbs over the top of the cage!",
+//             "<L> drags him back down!",
+//         };
+//     (std::array for a story told in order; the choosing code picks an
+//     index or says the whole table with Report::say);
+//  2. one row in allLineTables() (matches/engine/line_tables.cpp):
+//         LINES(kCageEscapes),
+// A placeholder not known yet: a field below and its spellings in
+// kPlaceholders (lines.cpp). Spellings of the same value in different
+// scripts ("<W>", "<winner>") are rows of one field.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace matches {
+
+struct LineContext {
+    // Two-man match, by the winner code: the winner W and the loser L.
+    std::string winner, loser;                            // <W> <L>, <winner> <loser>
+    std::string winnerFinisher, loserFinisher;            // <W's finisher> <L's finisher>
+    std::string winnerManager, loserManager;              // <W's manager> <L's manager>
+    std::string winnerFaction, loserFaction;              // <W's faction> <L's faction>
+    std::string winnerWeapon, loserWeapon;                // <W's weapon> <L's weapon>
+    std::string winnerRival, loserRival;                  // <W's rival> <L's rival>: feud opponents
+    std::string winnerPartner, loserPartner;              // <W's partner> <L's partner>: tag partners
+    std::string winnerTagTeam, loserTagTeam;              // <L's tag team>
+    std::string member;                                   // <member>: a drawn faction member
+    std::string winnerFactionMember, loserFactionMember;  // <winner's faction member> ...
+    std::string firstFactionMember, secondFactionMember;  // <W's first member> <W's second member>
+    std::string opener, comeback;                         // <O> <C>: early advantage, comeback
+    std::string referee, refereeFinisher;                 // <R> <R's finisher>
+    std::string loserX, loserY, loserXFinisher;           // <X> <Y>: three-way losers, lower slot first
+
+    // Card slots 1 to 4 (<w1>, <wrestler 1>, ...).
+    std::string w1, w2, w3, w4;
+    std::string w1Finisher, w2Finisher, w3Finisher, w4Finisher;
+    std::string weapon1, weapon2;                         // <weapon 1> <weapon 2>
+    std::string tagTeam1, tagTeam2, tagTeam3, tagTeam4;   // <tag team 1>: the card's tag teams
+
+    // Sides of a tag or six-man match.
+    std::string team1, team2;                             // <T1> <T2>, <team 1> <team 2>
+    std::string winningTeam, losingTeam;                  // <winners> <losers>, <A> <B>
+    std::string winnerA, winnerB, loserA, loserB;         // the winning side's first and second man ...
+    std::string winnerAFinisher, winnerBFinisher;
+    std::string winnerAWeapon, winnerBWeapon;
+    std::string winnersRivals, losersRivals;              // rival team names
+    std::string rival1, rival2;                           // <r1> <r2>: a side's two feud opponents
+    std::string winningHeel, losingHeel, losingFace, losingHeelFinisher;
+    std::string winnerK, loserK, winnerKFinisher, winnerM; // <Wk> <Lk> <Wk's finisher> <Wm>: six-man
+
+    // The advantage holder of the match script, read when the line is said.
+    std::string first, second, third;                     // <first> <second> <third>
+
+    // Titles.
+    std::string title;                                    // <title>: the title on the line
+    std::string champion;                                 // <champion>
+    std::string beltCaption1;                             // <belt 1 caption>
+    std::string holders;                                  // <holders>: tag champions' caption
+    std::string challengerA, challengerB;
+
+    // Feud stories of the angles.
+    std::string feudWrestler1, feudWrestler2;
+    std::string feudManager1, feudManager2;
+    std::string feudFinisher1, feudFinisher2;
+    std::string feudWeapon1, feudWeapon2;
+    std::string feuder, partner, rival, rivalPartner, partnerWeapon;
+
+    // The promotion and the show.
+    std::string player;                                   // <player>
+    std::string interviewer1, interviewer2;               // <interviewer 1> <interviewer 2>
+    std::string settingsItem3, settingsItem7, settingsItem45, settingsItem47, settingsItem49;
+    std::string mondayShow, midweekShow;                  // <Monday show> <midweek show>
+    std::string ppvCaption, nextPpv;                      // <PPV caption> <next PPV>
+    std::string month, dayNumber, year;                   // <month> <day number> <year>
+
+    // News and one-night events.
+    std::string name, amount, k;                          // <name> <amount> <k>
+    std::string eliminator;                               // <eliminator>
+    std::string best, worst;                              // <best> <worst>
+    std::string q1, q2, q3, q4, q5, q6, q7, q8;           // tournament entrants
+    std::string s1, s2, s3, s4, f1, f2;                   // semi-finalists, finalists
+    std::string tournamentWinner, boutWinner;             // <w> <x>
+};
+
+// The line with every placeholder replaced by its field's text. Throws
+// std::invalid_argument on an unknown placeholder or a "<" or ">" left open.
+std::string expand(std::string_view line, const LineContext& context);
+
+// Every placeholder spelling, for the sweep.
+std::vector<std::string_view> placeholderNames();
+
+// A table of line templates as the registry lists it.
+struct LineTable {
+    std::string_view name;
+    std::span<const std::string_view> lines;
+};
+
+// Every table of every script, angle and news; see line_tables.cpp.
+const std::vector<LineTable>& allLineTables();
+
+}  // namespace matches
