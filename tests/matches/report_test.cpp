@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "matches/engine/report.h"
+#include "shell/settings.h"
 #include "support/harness.h"
 
 namespace {
@@ -72,6 +73,28 @@ TEST_F(Filing, AReportStartsWithItsHeaderAndReadsTheAdvantageHolderAsEachLineIsS
     EXPECT_EQ(game.lineup.matchresult, "Dunmore defeats Rex Calder");
     r.start("<w1> vs <w2>");
     EXPECT_EQ(game.night.tempmatch, Lines{"Rex Calder vs Dunmore"});
+}
+
+// The title check follows the clean-win line at once, and runs once per
+// match however often a script announces the win.
+TEST_F(Filing, TheTitleCheckRunsRightAfterTheWinLineOncePerMatch) {
+    game.world.info.assign(shell::settings::kInfoLines, "");
+    game.world.info[shell::settings::beltName(2)] = "Second Title";
+    game.booking.titleonline.text = "Second Title";
+    game.champions.holder(2).caption = "Rex Calder";
+    game.night.wrestler1 = "Rex Calder";
+    game.night.wrestler2 = "Dunmore";
+    game.night.whowins = "1";
+    matches::Report r(game, matches::matchContext(game));
+    r.start("<w1> vs <w2>");
+    r.win("<W> wins the match!");
+    r.win("<W> wins the match!");
+    EXPECT_EQ(game.night.tempmatch, (Lines{"Rex Calder vs Dunmore", "Rex Calder wins the match!",
+                                           "Rex Calder retains the title!", "Rex Calder wins the match!"}));
+    r.start("<w1> vs <w2>");  // the next match
+    r.win("<W> wins the match!");
+    EXPECT_EQ(game.night.tempmatch,
+              (Lines{"Rex Calder vs Dunmore", "Rex Calder wins the match!", "Rex Calder retains the title!"}));
 }
 
 }  // namespace

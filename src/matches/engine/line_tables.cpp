@@ -2,8 +2,11 @@
 #include <span>
 #include <string_view>
 
+#include "matches/engine/guest_referee_lines.h"
 #include "matches/engine/lines.h"
 #include "matches/engine/match_lines.h"
+#include "matches/engine/singles_lines.h"
+#include "matches/engine/six_man_lines.h"
 
 // A table of lines, or one line standing alone.
 #define LINES(table) LineTable{#table, std::span<const std::string_view>(table)}
@@ -13,6 +16,7 @@ namespace matches {
 
 const std::vector<LineTable>& allLineTables() {
     static const std::vector<LineTable> tables = {
+        // Every match kind.
         LINE(kTwoManHeader),
         LINE(kThreeWayHeader),
         LINE(kTeamsHeader),
@@ -23,6 +27,34 @@ const std::vector<LineTable>& allLineTables() {
         LINE(kDefeatsBoth),
         LINE(kWinsTheMatch),
         LINE(kTeamWinsTheMatch),
+        LINE(kSide1Name),
+        LINE(kSide2Name),
+        LINE(kRivalPairName),
+        LINE(kJobComplaint),
+        LINE(kPutOverComplaint),
+        // The singles front.
+        LINES(kOpenings),
+        LINES(kComebacks),
+        // The special guest referee match.
+        LINES(kForcedCountPin),
+        LINES(kForcedCountSubmission),
+        LINES(kRefereesRevenge),
+        LINES(kRefereesRevengePin),
+        LINES(kRefereesRevengeSubmission),
+        LINES(kFairFinishPin),
+        LINES(kFairFinishSubmission),
+        LINES(kStraightCountPin),
+        LINES(kStraightCountSubmission),
+        LINES(kObstructionPin),
+        LINES(kObstructionSubmission),
+        LINES(kRollUpCountPin),
+        LINES(kRollUpCountSubmission),
+        // The six-man tag match.
+        LINES(kSixManStart),
+        LINE(kSixManMistake),
+        LINES(kSixManHotTag),
+        LINES(kSixManFallPin),
+        LINES(kSixManFallSubmission),
     };
     return tables;
 }

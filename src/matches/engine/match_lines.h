@@ -1,5 +1,5 @@
 #pragma once
-// Headers, result lines and win lines that every match kind shares.
+// Headers, result lines, win lines and names that every match kind shares.
 #include <string_view>
 
 namespace matches {
@@ -16,5 +16,14 @@ inline constexpr std::string_view kDefeatsBoth = "<W> defeats <X> and <Y>";
 
 inline constexpr std::string_view kWinsTheMatch = "<W> wins the match!";
 inline constexpr std::string_view kTeamWinsTheMatch = "<winners> win the match!";
+
+// A tag side without a shared tag team, and a pair of feud rivals.
+inline constexpr std::string_view kSide1Name = "<w1> & <w2>";
+inline constexpr std::string_view kSide2Name = "<w3> & <w4>";
+inline constexpr std::string_view kRivalPairName = "<r1> and <r2>";
+
+// News: the star who lost an upset complains.
+inline constexpr std::string_view kJobComplaint = "<loser> has complained about having to job to <winner>.";
+inline constexpr std::string_view kPutOverComplaint = "<loser> has complained about having to put over <winner>.";
 
 }  // namespace matches

@@ -1,10 +1,11 @@
 #include "matches/engine/report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/game.h"
 #include "matches/engine/match_lines.h"
-#include "shell/settings.h"
+#include "state/value.h"
 #include "titles/title_check.h"
 
 namespace matches {
@@ -123,7 +124,7 @@ LineContext matchContext(game::Game& game) {
 void putintomatchlist(game::Game& game) {
     const std::string& number = game.booking.matchnum.caption;
     for (int k = 1; k <= 7; ++k) {
-        if (number != std::to_string(k + 1)) continue;
+        if (number != state::text(k + 1)) continue;
         game.results.row(k).match.caption = game.lineup.matchresult;
         game.night.filedreport(k) = game.night.tempmatch;
     }
@@ -137,9 +138,43 @@ void setadvantage(game::Game& game, const std::string& onOffence, const std::str
     game.show.style2 = defenceStyle;
 }
 
+std::string pushwinner(game::Game& game, const std::string& w1, const std::string& w2) {
+    std::string code = "r";
+    for (const std::string& item : game.deals.pushList.items) {
+        if (item == w1) code = code == "2" ? "b" : "1";
+        if (item == w2) code = code == "1" ? "b" : "2";
+    }
+    return code;
+}
+
+std::string drawwinner(game::Game& game, int n) { return state::text(game.dice.draw(n)); }
+
 void unscriptedfinish(game::Game& game) {
     Report r(game, matchContext(game));
     r.result(game.night.whowins == "b" ? kNoContest : kDefeats);
+    r.file();
+}
+
+void unscriptedmatch(game::Game& game, int men) {
+    auto& night = game.night;
+    if (men == 3) {
+        night.whowins = "r";
+        int pushed = 0;
+        for (int s = 1; s <= 3; ++s) {
+            const auto& items = game.deals.pushList.items;
+            if (std::find(items.begin(), items.end(), night.slot(s).wrestler) != items.end()) {
+                night.whowins = pushed == 0 ? state::text(s) : "r";
+                ++pushed;
+            }
+        }
+        if (night.whowins == "r") night.whowins = drawwinner(game, 3);
+    } else {
+        night.whowins = pushwinner(game, night.wrestler1, night.wrestler2);
+        if (night.whowins == "r" || night.whowins == "b") night.whowins = drawwinner(game, 2);
+    }
+    Report r(game, matchContext(game));
+    r.start(men == 3 ? kThreeWayHeader : kTwoManHeader);
+    r.result(men == 3 ? kDefeatsBoth : kDefeats);
     r.file();
 }
 

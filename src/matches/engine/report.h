@@ -11,6 +11,7 @@
 //     r.result(kDefeats);
 //     r.file();
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "matches/engine/lines.h"
@@ -62,9 +63,19 @@ void putintomatchlist(game::Game& game);
 void setadvantage(game::Game& game, const std::string& onOffence, const std::string& offenceStyle,
                   const std::string& onDefence, const std::string& defenceStyle);
 
+// The winner code of a two-man match by the push list, item by item: "1" or
+// "2" for a lone pushed man, "b" for both, "r" for neither.
+std::string pushwinner(game::Game& game, const std::string& w1, const std::string& w2);
+// A uniform draw from 1 to n as a winner code.
+std::string drawwinner(game::Game& game, int n);
+
 // For match kinds whose scripts are not built yet: the result line of a
 // two-man match by the winner code ("1"/"2" a win, "b" a no contest) and the
 // filing, so that no match keeps an earlier show's result.
 void unscriptedfinish(game::Game& game);
+// The same for a whole two-man (`men` 2) or triple threat (`men` 3) match:
+// the winner from the push list (a lone pushed man) or a draw, the header,
+// the result line and the filing.
+void unscriptedmatch(game::Game& game, int men);
 
 }  // namespace matches

@@ -1,0 +1,12 @@
+#include "matches/singles/singles_finishes.h"
+
+#include "matches/engine/report.h"
+
+namespace matches::singles {
+
+// not built yet: only the result line and the filing.
+void singlematchendings(game::Game& game) { unscriptedfinish(game); }
+
+void singlematchendings2(game::Game&) {}  // not built yet
+
+}  // namespace matches::singles

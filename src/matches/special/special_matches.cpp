@@ -1,0 +1,16 @@
+#include "matches/special/special_matches.h"
+
+#include "matches/engine/report.h"
+
+namespace matches::special {
+
+// not built yet: only the winner, the header, the result line and the filing.
+void wwfcage(game::Game& game) { unscriptedmatch(game, 2); }
+void wcwcage(game::Game& game) { unscriptedmatch(game, 2); }
+void hardcore(game::Game& game) { unscriptedmatch(game, 2); }
+
+// not built yet: only the result line and the filing.
+void laddermatch(game::Game& game) { unscriptedfinish(game); }
+void nodq(game::Game& game) { unscriptedfinish(game); }
+
+}  // namespace matches::special

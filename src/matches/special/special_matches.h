@@ -1,0 +1,16 @@
+#pragma once
+// The special singles matches: cage, hardcore, ladder and no disqualification.
+#include "game/fwd.h"
+
+namespace matches::special {
+
+// Whole cage matches, under promotion profile "1" and "2".
+void wwfcage(game::Game& game);
+void wcwcage(game::Game& game);
+// A whole hardcore match.
+void hardcore(game::Game& game);
+// After the singles front: the ladder and the no-disqualification scripts.
+void laddermatch(game::Game& game);
+void nodq(game::Game& game);
+
+}  // namespace matches::special
