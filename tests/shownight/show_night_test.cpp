@@ -37,7 +37,13 @@ TEST_F(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
         g.game.night.injuryrisk = "7";
         g.game.profile.thismatch = {"A", "B"};
         if (std::string(c.stipulation) == "Special Guest Referee") g.dice.then(100, 2).then(100, 2);
+        // The match itself: a six-man's winner and two members; a singles
+        // match's winner and early advantage.
+        if (std::string(c.type) == "6 Man Tag") g.dice.then(2, 1).then(3, 1).then(3, 1);
+        if (std::string(c.type) == "Singles" && std::string(c.stipulation) != "Strap Match ")
+            g.dice.then(2, 1).then(2, 1);
         g.run([&] { g.game.lineup.ok.click(); });
+        EXPECT_EQ(g.dice.remaining(), 0u) << c.type << " " << c.stipulation;
         auto& n = g.game.night;
         EXPECT_EQ(n.totalpop, c.totalpop) << c.type << " " << c.title << " " << c.stipulation;
         EXPECT_EQ(n.totalent, c.totalent) << c.stipulation;
@@ -64,6 +70,7 @@ TEST_F(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
         g.date(c.day, "20", "September", "1998");
         for (size_t i = 0; i < c.levels.size(); ++i) {
             g.define("Singles", "0");
+            g.dice.then(2, 1).then(2, 1);  // the match's winner and early advantage
             g.run([&] { g.game.lineup.ok.click(); });
             EXPECT_EQ(g.game.booking.matchnum.caption, std::to_string(i + 2));
             EXPECT_EQ(g.game.booking.matchlevel.caption, c.levels[i]) << c.day << " " << i;
@@ -91,6 +98,7 @@ struct ShowNightTest : ::testing::Test, NightGame {
         row.matchtype.caption = "Singles Match";
         row.match.caption = std::string(first) + " vs " + second;
         dice.then(100, 50).then(100, 50);
+        dice.then(2, 1).then(2, 1);  // the match's winner and early advantage
         for (auto [die, value] : after) dice.then(die, value);
         ASSERT_TRUE(run([&] { game.lineup.ok.click(); }));
     }
