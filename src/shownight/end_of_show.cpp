@@ -3,6 +3,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "state/value.h"
+#include "titles/title_records.h"
 
 namespace shownight {
 
@@ -50,15 +51,7 @@ void endofshow(game::Game& game) {
     if (state::val(lineup.bestmatchent) > 0) contracts::appendnews(game, lineup.bestmatch);
     if (state::val(lineup.worstmatchent) < 100) contracts::appendnews(game, lineup.worstmatch);
 
-    auto& c = game.champions;
-    c.belt1Champion.caption = lineup.worldchamp;
-    c.belt2Champion.caption = lineup.secondchamp;
-    c.belt3Champion.caption = lineup.thirdchamp;
-    c.belt4Champion.caption = lineup.cruiserchamp;
-    c.belt5Champion.caption = lineup.hardcorechamp;
-    c.belt6Champions.caption = lineup.tagchamp;
-    c.tagchamp1 = lineup.tagchamp1;
-    c.tagchamp2 = lineup.tagchamp2;
+    titles::copybackworkingchamps(game);
 
     clearcard(game);
     for (int k = 1; k <= 4; ++k) night.slot(k).factionmembers.clear();
