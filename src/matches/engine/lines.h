@@ -16,6 +16,7 @@
 //     index or says the whole table with Report::say);
 //  2. one row in allLineTables() (matches/engine/line_tables.cpp):
 //         LINES(kCageEscapes),
+//     or LINE(kCageDoorLine) for a single std::string_view line;
 // A placeholder not known yet: a field below and its spellings in
 // kPlaceholders (lines.cpp). Spellings of the same value in different
 // scripts ("<W>", "<winner>") are rows of one field.

@@ -68,13 +68,19 @@ LineContext matchContext(game::Game& game) {
     int w = code == "1" ? 1 : code == "2" ? 2 : code == "3" ? 3 : 0;
     if (w == 0) return c;
 
-    // A two-man match: the winner's card slot against the other of slots 1 and 2.
+    auto W = night.slot(w);
+    c.winner = W.wrestler;
+    c.winnerFinisher = W.finisher;
+    // Three men: the two others, the lower card slot first.
+    auto X = night.slot(w == 1 ? 2 : 1);
+    c.loserX = X.wrestler;
+    c.loserXFinisher = X.finisher;
+    c.loserY = night.slot(w == 3 ? 2 : 3).wrestler;
+
+    // Two men: the other of card slots 1 and 2 loses.
     if (w <= 2) {
-        auto W = night.slot(w);
         auto L = night.slot(3 - w);
-        c.winner = W.wrestler;
         c.loser = L.wrestler;
-        c.winnerFinisher = W.finisher;
         c.loserFinisher = L.finisher;
         c.winnerManager = W.manager;
         c.loserManager = L.manager;
@@ -88,17 +94,6 @@ LineContext matchContext(game::Game& game) {
         c.loserPartner = L.tagteampartner;
         c.winnerTagTeam = W.tagteam;
         c.loserTagTeam = L.tagteam;
-    }
-
-    // Three men: the winner and the two others, the lower card slot first.
-    {
-        auto W = night.slot(w);
-        int x = w == 1 ? 2 : 1, y = w == 3 ? 2 : 3;
-        c.winner = W.wrestler;
-        c.winnerFinisher = W.finisher;
-        c.loserX = night.slot(x).wrestler;
-        c.loserXFinisher = night.slot(x).finisher;
-        c.loserY = night.slot(y).wrestler;
     }
 
     // Two sides: side 1 is card slots 1 and 2, side 2 slots 3 and 4.
