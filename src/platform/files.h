@@ -10,6 +10,7 @@ namespace platform {
 class Files {
 public:
     explicit Files(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    virtual ~Files() = default;
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path path(const std::string& name) const { return folder_ / name; }
@@ -19,7 +20,8 @@ public:
     bool exists(const std::string& name) const;
     // Writes to a temporary file and renames it over the target, so a failed
     // write never leaves half a file behind.
-    bool write(const std::string& name, const std::string& content) const;
+    // Virtual so that a test can make a write fail.
+    virtual bool write(const std::string& name, const std::string& content) const;
     bool remove(const std::string& name) const;
     bool makeFolder(const std::string& name) const;
     bool removeFolder(const std::string& name) const;  // with its contents

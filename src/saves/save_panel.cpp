@@ -1,11 +1,94 @@
 #include "saves/save_panel.h"
 
+#include "game/game.h"
+#include "saves/format.h"
+#include "saves/index_file.h"
+#include "saves/save_game.h"
+
 namespace saves {
 
-void togglesavepanel(game::Game&) {}  // not built yet
-void choosesave(game::Game&) {}       // not built yet
-void saveselected(game::Game&) {}     // not built yet
-void newsave(game::Game&) {}          // not built yet
-void deletesave(game::Game&) {}       // not built yet
+namespace {
+
+constexpr const char* kClosed = "Save Game";
+constexpr const char* kOpen = "Cancel Save";
+
+void showPanel(shell::MainScreen& m, bool visible) {
+    ui::setVisible({&m.saveFiles, &m.saveSelected, &m.newSave, &m.deleteSave, &m.savePreview}, visible);
+}
+
+void closePanel(game::Game& game) {
+    showPanel(game.main, false);
+    game.main.toggleSavePanel.caption = kClosed;
+}
+
+std::string selectedFile(game::Game& game) { return game.main.saveFiles.item(game.main.saveFiles.index); }
+
+}  // namespace
+
+void togglesavepanel(game::Game& game) {
+    auto& m = game.main;
+    if (m.toggleSavePanel.caption != kClosed) {
+        closePanel(game);
+        return;
+    }
+    m.saveFiles.items = listIndexFiles(game);
+    m.saveFiles.index = -1;
+    m.saveSelected.enabled = m.deleteSave.enabled = false;
+    m.savePreview.caption.clear();
+    m.newSave.enabled = true;
+    showPanel(m, true);
+    m.toggleSavePanel.caption = kOpen;
+}
+
+void choosesave(game::Game& game) {
+    auto& m = game.main;
+    auto lines = readIndex(game, selectedFile(game));
+    if (lines && !lines->empty()) m.whichsave = lines->front();
+    m.savePreview.caption = lines ? preview(*lines) : "";
+    m.saveSelected.enabled = m.deleteSave.enabled = complete(lines);
+}
+
+void saveselected(game::Game& game) {
+    game.main.toggleSavePanel.caption = kClosed;
+    if (acceptName(game, game.main.whichsave)) savegame(game, selectedFile(game));
+    closePanel(game);
+}
+
+void newsave(game::Game& game) {
+    const std::string name = game.dialogs.input("Please enter a name for this save.", platform::kTitle, "");
+    if (name.empty() || !acceptName(game, name)) return;
+    const platform::Files& files = game.files;
+    if ((files.exists(name + kIndexExtension) || files.exists(name)) &&
+        !game.dialogs.confirm("A saved game with this name already exists. Replace it?"))
+        return;
+    game.main.whichsave = name;
+    game.main.toggleSavePanel.caption = kClosed;
+    savegame(game, name + kIndexExtension);
+    closePanel(game);
+}
+
+void deletesave(game::Game& game) {
+    auto& m = game.main;
+    m.toggleSavePanel.caption = kClosed;
+    const std::string file = selectedFile(game);
+    if (m.saveFiles.index < 0 || m.whichsave.empty() ||
+        !game.dialogs.confirm("Are you sure you want to delete the saved game '" + file + "'?")) {
+        closePanel(game);
+        return;
+    }
+    auto lines = readIndex(game, file);
+    if (complete(lines) && acceptName(game, lines->front())) {
+        m.whichsave = lines->front();
+        const platform::Files& files = game.files;
+        files.remove(file);
+        // Only the save's own files; the folder goes only when nothing else is left in it.
+        for (const SavedFile& f : savedFiles()) files.remove(m.whichsave + "/" + f.name);
+        files.remove(m.whichsave);
+        game.dialogs.inform("All data in this save slot has now been erased.");
+        if (files.exists(m.whichsave))
+            game.dialogs.inform("The folder \"" + m.whichsave + "\" holds other files and has been kept.");
+    }
+    closePanel(game);
+}
 
 }  // namespace saves

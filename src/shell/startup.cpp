@@ -2,7 +2,6 @@
 
 #include "business/meeting.h"
 #include "game/game.h"
-#include "saves/load.h"
 #include "shell/new_game.h"
 
 namespace shell {

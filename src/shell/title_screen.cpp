@@ -1,7 +1,7 @@
 #include "shell/title_screen.h"
 
 #include "game/game.h"
-#include "saves/load.h"
+#include "saves/load_panel.h"
 #include "shell/new_game.h"
 #include "shell/startup.h"
 
@@ -27,13 +27,30 @@ TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
         y += 72;
     }
 
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&saveFiles, &savePreview, &loadSelected, &cancelLoad})
-        c->visible = false;
+    // The load panel, over the lower half of the menu.
+    saveFiles.placeTwips(3000, 3240, 6015, 1980);
+    saveFiles.pattern = "*sav";
+    savePreview.placeTwips(3000, 5400, 6015, 975);
+    savePreview.font.points = ui::style::points::body;
+    savePreview.font.bold = true;
+    savePreview.foreColour = ui::colour::black;
+    savePreview.backColour = ui::colour::white;
+    savePreview.transparent = false;
+    loadSelected.placeTwips(3720, 6480, 1395, 540);
+    cancelLoad.placeTwips(6600, 6480, 1395, 540);
+    for (ui::Label* l : {&loadSelected, &cancelLoad}) {
+        ui::style::heading(*l, ui::style::points::entry);
+        l->border = true;
+    }
+    ui::setVisible({&saveFiles, &savePreview, &loadSelected, &cancelLoad}, false);
 
     startNewGame.onClick = [&game] { startnewgame(game); };
     openLoadPanel.onClick = [&game] { saves::openloadpanel(game); };
     exitGame.onClick = [&game] { exitFromTitle(game); };
     changeBackground.onClick = [&game] { shell::changeBackground(game); };
+    saveFiles.onClick = [&game] { saves::chooseload(game); };
+    loadSelected.onClick = [&game] { saves::loadselected(game); };
+    cancelLoad.onClick = [&game] { saves::cancelload(game); };
 }
 
 }  // namespace shell

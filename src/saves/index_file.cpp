@@ -1,0 +1,82 @@
+#include "saves/index_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/game.h"
+#include "state/lines.h"
+#include "state/list.h"
+#include "state/value.h"
+
+namespace saves {
+
+namespace {
+
+constexpr int kIndexLines = 4;
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + state::text(n); }
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::string> refusal(const platform::Files& files, const std::string& name) {
+    if (name.find_first_not_of(' ') == std::string::npos) return "it is empty";
+    if (name == "." || name == "..") return "it names a folder, not a saved game";
+    for (unsigned char c : name) {
+        if (c < 32 || c == 127) return "it holds a control character";
+        if (std::string_view("/\\<>:\"?*|").find(static_cast<char>(c)) != std::string_view::npos)
+            return std::string("it holds the character ") + static_cast<char>(c);
+    }
+    // The game's own data files and pictures lie beside the saves.
+    if (auto found = files.findIgnoringCase(name); found && !std::filesystem::is_directory(files.path(*found)))
+        return "it is the name of one of the game's own files";
+    return std::nullopt;
+}
+
+bool acceptName(game::Game& game, const std::string& name) {
+    auto why = refusal(game.files, name);
+    if (why) game.dialogs.inform("\"" + name + "\" cannot be the name of a saved game: " + *why + ".");
+    return !why;
+}
+
+std::string summary(game::Game& game) {
+    const auto& m = game.main;
+    return game.world.playername + " (" + game.world.federation + ") " + m.number + " " + m.month + " " + m.year;
+}
+
+std::string indexText(game::Game& game, const std::string& name) {
+    const platform::DateTime t = game.clock.now();
+    const std::string date = state::text(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day);
+    const std::string time = twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+    return state::joinLines({name, summary(game), date, time});
+}
+
+std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::string& file) {
+    auto content = game.files.read(file);
+    if (!content) return std::nullopt;
+    return state::splitLines(*content);
+}
+
+std::string preview(const std::vector<std::string>& lines) {
+    std::string text = state::itemAt(lines, 1);
+    if (lines.size() >= kIndexLines) text += "\r\nSaved on " + lines[2] + " at " + lines[3] + ".";
+    return text;
+}
+
+bool complete(const std::optional<std::vector<std::string>>& lines) {
+    return lines && lines->size() >= kIndexLines;
+}
+
+std::vector<std::string> listIndexFiles(game::Game& game) {
+    std::vector<std::string> names = game.files.list("*");
+    std::erase_if(names, [](const std::string& n) {
+        return n.size() < 3 || lower(n.substr(n.size() - 3)) != "sav";
+    });
+    return names;
+}
+
+}  // namespace saves

@@ -1,0 +1,43 @@
+#pragma once
+// Save names and the save index file ("<name>.sav"): the name, the summary,
+// and the date and time of the save.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/fwd.h"
+
+namespace platform { class Files; }
+
+namespace saves {
+
+inline constexpr const char* kIndexExtension = ".sav";
+
+// Why `name` cannot name a saved game, or nothing when it can. A name may not
+// leave the working folder or touch the game's own files; commas, quote
+// marks and inner blanks are fine.
+std::optional<std::string> refusal(const platform::Files& files, const std::string& name);
+
+// True when `name` may name a saved game; otherwise tells the player why not.
+bool acceptName(game::Game& game, const std::string& name);
+
+// "<player> (<code>) <day> <month> <year>", of this moment.
+std::string summary(game::Game& game);
+
+// The four lines of an index file for the running game, saved now.
+std::string indexText(game::Game& game, const std::string& name);
+
+// The lines of an index file of the working folder; nothing when it cannot be read.
+std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::string& file);
+
+// What the panels show for an index file: the summary, then the date and time
+// of the save. A short file shows what it has.
+std::string preview(const std::vector<std::string>& lines);
+
+// An index file whose name and lines let it be loaded, saved over or deleted.
+bool complete(const std::optional<std::vector<std::string>>& lines);
+
+// Every file of the working folder whose name ends in "sav", letter case ignored.
+std::vector<std::string> listIndexFiles(game::Game& game);
+
+}  // namespace saves

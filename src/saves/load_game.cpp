@@ -1,0 +1,98 @@
+#include "saves/load_game.h"
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "saves/format.h"
+#include "saves/save_folder.h"
+#include "shell/calendar.h"
+#include "shell/settings.h"
+#include "state/lines.h"
+#include "state/list.h"
+
+namespace saves {
+
+namespace {
+
+namespace settings = shell::settings;
+
+bool damaged(game::Game& game, const std::string& file, const std::string& problem) {
+    game.dialogs.inform(std::string(kDamaged) + "\nThe file \"" + file + "\" " + problem + ".");
+    return false;
+}
+
+// Where a store's staged columns lie: file and store index in the format.
+Columns& staged(std::vector<StagedFile>& files, const char* store) {
+    const auto& format = savedFiles();
+    for (size_t f = 0; f < format.size(); ++f)
+        for (size_t s = 0; s < format[f].stores.size(); ++s)
+            if (std::string_view(format[f].stores[s].name) == store) return files[f].stores[s];
+    throw std::logic_error(std::string("no saved store ") + store);
+}
+
+// What the saved game does not hold, rebuilt from what it does.
+void rebuild(game::Game& game) {
+    auto& main = game.main;
+    auto& world = game.world;
+    shell::showfulldate(game);
+    if (main.day != "Saturday") main.openMerchandise.visible = false;
+
+    auto& f = game.feuds;
+    f.feudList.clear();
+    for (const std::string* member :
+         {&f.feud1a, &f.feud1b, &f.feud1c, &f.feud1d, &f.feud2a, &f.feud2b, &f.feud2c, &f.feud2d, &f.feud3a,
+          &f.feud3b, &f.feud3c, &f.feud3d, &f.feud4a, &f.feud4b, &f.feud4c, &f.feud4d, &f.feud5a, &f.feud5b,
+          &f.feud5c, &f.feud5d})
+        if (!member->empty()) f.feudList.push_back(*member);
+
+    main.openTrainingCamp.caption = settings::read(world.info, settings::trainingCamp);
+    world.interviewer1 = settings::read(world.info, settings::interviewer1);
+    world.interviewer2 = settings::read(world.info, settings::interviewer2);
+    main.ratingpluspercent.caption = main.rating + "%";
+    main.openRivalRoster.caption = settings::read(world.info, settings::rivalCode);
+    main.openThirdRoster.caption = settings::read(world.info, settings::thirdCode);
+    // A missing logo leaves the logo empty; the game goes on without it.
+    main.logo.picture = game.pictures.load(game.files, settings::read(world.info, settings::logoPicture)).value_or("");
+}
+
+}  // namespace
+
+bool loadgame(game::Game& game) {
+    const std::string folder = game.main.whichsave;
+    const auto& format = savedFiles();
+    std::vector<StagedFile> files;
+    files.reserve(format.size());
+    for (const SavedFile& f : format) {
+        const std::string path = folder + "/" + f.name;
+        auto text = game.files.read(path);
+        if (!text) return damaged(game, path, "is missing or cannot be read");
+        std::string problem;
+        auto parsed = parseFile(f, *text, problem);
+        if (!parsed) return damaged(game, path, problem);
+        files.push_back(std::move(*parsed));
+    }
+
+    // A settings list without its first line is read again from the
+    // promotion's own info file.
+    auto& info = staged(files, "world.info")[0];
+    if (state::itemAt(info, settings::firstLabel).empty()) {
+        const std::string infoFile = staged(files, "world.federation")[0][0] + "info.txt";
+        auto found = game.files.findIgnoringCase(infoFile);
+        auto text = found ? game.files.read(*found) : std::nullopt;
+        if (!text) return damaged(game, infoFile, "is missing or cannot be read");
+        info = state::splitLines(*text);
+    }
+
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i].layout == SavedFile::Layout::Marked) game.world.fourstars = files[i].marked ? "offers" : "news";
+        applyFile(game, format[i], std::move(files[i]));
+    }
+    rebuild(game);
+    game.main.show();
+    game.world.hide();
+    return true;
+}
+
+}  // namespace saves

@@ -1,0 +1,55 @@
+#include "saves/load_panel.h"
+
+#include "game/game.h"
+#include "saves/index_file.h"
+#include "saves/load_game.h"
+#include "state/list.h"
+
+namespace saves {
+
+namespace {
+
+std::vector<ui::Control*> menu(shell::TitleScreen& t) {
+    return {&t.startNewGame,   &t.openLoadPanel, &t.exitGame,   &t.changeBackground, &t.ruleAboveLoad,
+            &t.ruleAboveExit, &t.ruleAboveBackground, &t.ruleAboveNewGame, &t.ruleBelowMenu};
+}
+
+std::vector<ui::Control*> panel(shell::TitleScreen& t) {
+    return {&t.saveFiles, &t.savePreview, &t.loadSelected, &t.cancelLoad};
+}
+
+}  // namespace
+
+void openloadpanel(game::Game& game) {
+    auto& t = game.world;
+    ui::setVisible(menu(t), false);
+    t.saveFiles.items = listIndexFiles(game);
+    t.saveFiles.index = -1;
+    t.savePreview.caption.clear();
+    t.loadSelected.enabled = false;
+    ui::setVisible(panel(t), true);
+}
+
+void chooseload(game::Game& game) {
+    auto& t = game.world;
+    auto lines = readIndex(game, t.saveFiles.item(t.saveFiles.index));
+    t.savePreview.caption = lines ? preview(*lines) : "";
+    t.loadSelected.enabled = complete(lines);
+}
+
+void loadselected(game::Game& game) {
+    auto& t = game.world;
+    auto lines = readIndex(game, t.saveFiles.item(t.saveFiles.index));
+    if (!complete(lines) || !acceptName(game, lines->front())) return;
+    const std::string before = game.main.whichsave;
+    game.main.whichsave = lines->front();
+    if (!loadgame(game)) game.main.whichsave = before;
+}
+
+void cancelload(game::Game& game) {
+    auto& t = game.world;
+    ui::setVisible(panel(t), false);
+    ui::setVisible(menu(t), true);
+}
+
+}  // namespace saves

@@ -1,0 +1,160 @@
+#pragma once
+// A running game begun from the new-game fixtures, with awkward values in
+// every saved file, and a second game at its title screen in the same
+// working folder to load into.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "saves/format.h"
+#include "support/harness.h"
+
+namespace saves_test {
+
+namespace fs = std::filesystem;
+
+// The working folder, where a test can make the write of one file fail.
+struct FailingFiles : platform::Files {
+    using platform::Files::Files;
+    std::string failing;  // file name, as in "merchandise.qx1"
+    bool write(const std::string& name, const std::string& content) const override {
+        if (!failing.empty() && fs::path(name).filename() == failing) return false;
+        return platform::Files::write(name, content);
+    }
+};
+
+struct SavesGame {
+    testing_support::TempFolder folder;
+    platform::ScriptedDice dice;
+    platform::ScriptedDialogs dialogs;
+    platform::FixedClock clock{{2026, 12, 12, 10, 30, 0}};
+    platform::SignaturePictures pictures;
+    FailingFiles files{folder.path()};
+    platform::Services services{dice, dialogs, clock, pictures, files};
+    std::unique_ptr<game::Game> gamePtr = std::make_unique<game::Game>(services);
+    game::Game& game = *gamePtr;
+
+    SavesGame() {
+        folder.fillFrom(testing_support::fixtures() / "newgame");
+        game.world.show();
+        dialogs.expectInput("Pat \"The Boss\", Jr.", "Enter your name.");
+        run([&] { game.world.startNewGame.click(); });
+        run([&] { game.promotionChoice.firstLogo.click(); });
+        playedFor();
+    }
+
+    template <class F>
+    bool run(F&& f, game::Game* g = nullptr) {
+        return (g ? *g : game).dispatch(std::forward<F>(f));
+    }
+
+    // A second game in the same folder, at its title screen.
+    std::unique_ptr<game::Game> freshGame() {
+        auto g = std::make_unique<game::Game>(services);
+        g->world.show();
+        return g;
+    }
+
+    // What some weeks of play leave in the stores the new game does not fill.
+    void playedFor() {
+        auto& g = game;
+        g.main.balance.caption = "-1250";
+        g.main.number = "6";
+        g.main.day = "Saturday";
+        g.main.rating = "55";
+        g.feuds.feudheading1.caption = "Cobalt vs Umber";
+        g.feuds.feud1a = "Cobalt";
+        g.feuds.feud1b = "Umber";
+        g.feuds.heat1.width = 3000;
+        g.feuds.feudheading3.caption = "Team, \"A\" vs C & D";
+        g.feuds.feud3a = "A1";
+        g.feuds.feud3b = "A2";
+        g.feuds.feud3c = "C";
+        g.feuds.feud3d = "D";
+        g.feuds.heat3.backColour = 12582912;
+        g.feuds.heat3.width = 0;
+        g.tv.fromwhen.caption = "From Monday 1 January 2000";
+        g.tv.inarow.caption = "2";
+        g.tv.highest.caption = "4.5";
+        g.night.rating1 = "3.25";
+        g.titleHistory.belt2holder = "Cobalt";
+        g.titleHistory.belt2length = "41";
+        g.world.cagematchpop = "-15";
+        g.world.ladderdays = "0";
+        g.lineup.numberofmondays = "1";
+        g.lineup.runningmondaytotal = "57";
+        g.ppv.extrapop = "300";
+        g.news.wrestlername.caption = "Rookie Rex";
+        g.news.newslist = {"Cobalt, the champion, said \"never\".", "  two blanks either side  ", ""};
+        g.main.negos = {"Umber", "****"};
+        g.negotiation.ringnames = {"Slate, Jr."};
+        g.negotiation.weeklywages = {"1500"};
+        g.negotiation.values = {"20000"};
+        g.negotiation.contractdate = {"March 2001"};
+        g.negotiation.roles = {"2"};
+        g.deals.names = {"Cobalt", "Umber"};
+        g.deals.feds = {"WCW", "Other"};
+        g.deals.offers = {"50000", "7500"};
+        g.deals.days = {"3", "7"};
+        g.deals.pushList.items = {"Cobalt"};
+        g.profile.turnedlist = {"Umber"};
+        g.profile.turnedlength = {"12"};
+        g.merchandise.spaces = {"Cobalt"};
+        g.merchandise.made = {"0"};
+        g.merchandise.spent = {"400"};
+        g.merchandise.items = {"100"};
+        g.roster.table[1].desc = "Fast, \"wild\", loud";
+    }
+
+    std::string path(const std::string& name) const { return (folder.path() / name).string(); }
+    std::string read(const std::string& name) const {
+        std::ifstream in(folder.path() / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool exists(const std::string& name) const { return fs::exists(folder.path() / name); }
+
+    // Every file of a save folder by name, with its bytes.
+    std::map<std::string, std::string> saveFolder(const std::string& name) const {
+        std::map<std::string, std::string> out;
+        for (auto& e : fs::directory_iterator(folder.path() / name)) out[e.path().filename().string()] = read(name + "/" + e.path().filename().string());
+        return out;
+    }
+    // The lines of a saved file.
+    std::vector<std::string> lines(const std::string& name) const;
+
+    // The running game saved by "New Save" under `name`.
+    void saveAs(const std::string& name, game::Game* g = nullptr) {
+        game::Game& on = g ? *g : game;
+        if (on.main.toggleSavePanel.caption == "Save Game") run([&] { on.main.toggleSavePanel.click(); }, &on);
+        dialogs.expectInput(name, "Please enter a name for this save.");
+        dialogs.expectMessage("Save successful.");
+        run([&] { on.main.newSave.click(); }, &on);
+    }
+};
+
+inline std::vector<std::string> SavesGame::lines(const std::string& name) const {
+    std::vector<std::string> out;
+    std::string all = read(name);
+    size_t start = 0;
+    for (size_t i; (i = all.find("\r\n", start)) != std::string::npos; start = i + 2) out.push_back(all.substr(start, i - start));
+    return out;
+}
+
+// Every store of the format read from a game, by store name.
+inline std::map<std::string, saves::Columns> allStores(game::Game& g) {
+    std::map<std::string, saves::Columns> out;
+    for (const auto& f : saves::savedFiles())
+        for (const auto& s : f.stores) out[std::string(f.name) + " " + s.name] = s.read(g);
+    return out;
+}
+
+}  // namespace saves_test
