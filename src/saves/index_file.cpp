@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "state/lines.h"
 #include "state/list.h"
 #include "state/value.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "saves/format.h"
 #include "saves/save_folder.h"
 #include "shell/calendar.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "saves/format.h"
 #include "saves/index_file.h"
 #include "saves/save_folder.h"

@@ -1,6 +1,7 @@
 #include "saves/save_panel.h"
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "saves/format.h"
 #include "saves/index_file.h"
 #include "saves/save_game.h"
