@@ -22,14 +22,13 @@ Store text(const char* name, At at) {
 }
 
 // A colour or a bar width: a whole number that a screen property holds.
-template <class At>
-Store number(const char* name, At at) {
-    return {Form::Number, name, 1,
-            [at](game::Game& g) { return Columns{{printNumber(static_cast<long long>(at(g)))}}; },
-            [at](game::Game& g, Columns&& c) {
+template <class Get, class Set>
+Store number(const char* name, Get get, Set set) {
+    return {Form::Number, name, 1, [get](game::Game& g) { return Columns{{printNumber(get(g))}}; },
+            [set](game::Game& g, Columns&& c) {
                 long long n = 0;
                 readNumber(c[0][0], n);
-                at(g) = static_cast<std::remove_reference_t<decltype(at(g))>>(n);
+                set(g, n);
             }};
 }
 
@@ -67,9 +66,20 @@ Store table(const char* name, At at) {
 
 #define SAVED(kind, path) kind(#path, [](game::Game& g) -> auto& { return g.path; })
 #define TEXT(path) SAVED(text, path)
-#define NUMBER(path) SAVED(number, path)
 #define LIST(path) SAVED(list, path)
 #define TABLE(path) SAVED(table, path)
+#define NUMBER(path)                                                      \
+    number(                                                               \
+        #path, [](game::Game& g) -> long long { return g.path; },         \
+        [](game::Game& g, long long n) { g.path = static_cast<decltype(g.path)>(n); })
+// A heat bar: its colour, then its width.
+#define HEAT(bar)                                                                                   \
+    number(                                                                                         \
+        #bar ".colour", [](game::Game& g) -> long long { return g.bar.colour(); },                  \
+        [](game::Game& g, long long n) { g.bar.setColour(static_cast<ui::Colour>(n)); }),           \
+        number(                                                                                     \
+            #bar ".width", [](game::Game& g) -> long long { return g.bar.width(); },                \
+            [](game::Game& g, long long n) { g.bar.setWidth(static_cast<int>(n)); })
 
 using Layout = SavedFile::Layout;
 
@@ -90,11 +100,11 @@ std::vector<SavedFile> makeFiles() {
              // Lines 16 to 50: the feud table.
              TEXT(feuds.feudheading1), TEXT(feuds.feudheading2), TEXT(feuds.feudheading3),
              TEXT(feuds.feudheading4), TEXT(feuds.feudheading5),
-             NUMBER(feuds.heat1.backColour), NUMBER(feuds.heat1.width),
-             NUMBER(feuds.heat2.backColour), NUMBER(feuds.heat2.width),
-             NUMBER(feuds.heat3.backColour), NUMBER(feuds.heat3.width),
-             NUMBER(feuds.heat4.backColour), NUMBER(feuds.heat4.width),
-             NUMBER(feuds.heat5.backColour), NUMBER(feuds.heat5.width),
+             HEAT(feuds.heat1),
+             HEAT(feuds.heat2),
+             HEAT(feuds.heat3),
+             HEAT(feuds.heat4),
+             HEAT(feuds.heat5),
              TEXT(feuds.feud1a), TEXT(feuds.feud1b), TEXT(feuds.feud1c), TEXT(feuds.feud1d),
              TEXT(feuds.feud2a), TEXT(feuds.feud2b), TEXT(feuds.feud2c), TEXT(feuds.feud2d),
              TEXT(feuds.feud3a), TEXT(feuds.feud3b), TEXT(feuds.feud3c), TEXT(feuds.feud3d),
@@ -185,6 +195,7 @@ std::vector<SavedFile> makeFiles() {
 #undef TABLE
 #undef LIST
 #undef NUMBER
+#undef HEAT
 #undef TEXT
 #undef SAVED
 

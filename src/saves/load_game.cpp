@@ -40,13 +40,13 @@ void rebuild(game::Game& game) {
     shell::showfulldate(game);
     if (main.day != "Saturday") main.openMerchandise.visible = false;
 
-    auto& f = game.feuds;
-    f.feudList.clear();
-    for (const std::string* member :
-         {&f.feud1a, &f.feud1b, &f.feud1c, &f.feud1d, &f.feud2a, &f.feud2b, &f.feud2c, &f.feud2d, &f.feud3a,
-          &f.feud3b, &f.feud3c, &f.feud3d, &f.feud4a, &f.feud4b, &f.feud4c, &f.feud4d, &f.feud5a, &f.feud5b,
-          &f.feud5c, &f.feud5d})
-        if (!member->empty()) f.feudList.push_back(*member);
+    auto& feuds = game.feuds;
+    feuds.feudList.clear();
+    for (int n = 1; n <= feuds::kSlots; ++n) {
+        auto slot = feuds.slot(n);
+        for (const std::string* member : {&slot.a, &slot.b, &slot.c, &slot.d})
+            if (!member->empty()) feuds.feudList.push_back(*member);
+    }
 
     main.openTrainingCamp.caption = settings::read(world.info, settings::trainingCamp);
     world.interviewer1 = settings::read(world.info, settings::interviewer1);

@@ -59,8 +59,8 @@ TEST_F(RoundTrip, LoadRebuildsWhatTheSaveDoesNotHold) {
     EXPECT_NE(m.logo.picture, "");
     EXPECT_EQ(g->feuds.feudList, (std::vector<std::string>{"Cobalt", "Umber", "A1", "A2", "C", "D"}));
     EXPECT_EQ(g->world.fourstars, "offers");
-    EXPECT_EQ(g->feuds.heat1.width, 3000);
-    EXPECT_EQ(g->feuds.heat3.backColour, 12582912u);
+    EXPECT_EQ(g->feuds.heat1.width(), 3000);
+    EXPECT_EQ(g->feuds.heat3.colour(), 12582912u);
 }
 
 TEST_F(RoundTrip, LinesTheRestOfTheGameReliesOn) {

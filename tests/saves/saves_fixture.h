@@ -72,14 +72,14 @@ struct SavesGame {
         g.feuds.feudheading1.caption = "Cobalt vs Umber";
         g.feuds.feud1a = "Cobalt";
         g.feuds.feud1b = "Umber";
-        g.feuds.heat1.width = 3000;
+        g.feuds.heat1.setWidth(3000);
         g.feuds.feudheading3.caption = "Team, \"A\" vs C & D";
         g.feuds.feud3a = "A1";
         g.feuds.feud3b = "A2";
         g.feuds.feud3c = "C";
         g.feuds.feud3d = "D";
-        g.feuds.heat3.backColour = 12582912;
-        g.feuds.heat3.width = 0;
+        g.feuds.heat3.setColour(12582912);
+        g.feuds.heat3.setWidth(0);
         g.tv.fromwhen.caption = "From Monday 1 January 2000";
         g.tv.inarow.caption = "2";
         g.tv.highest.caption = "4.5";
