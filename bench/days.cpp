@@ -2,7 +2,8 @@
 // promotion, then Next Day for several game years, every show night booked
 // by a simple scripted booker (singles and tag matches among fit wrestlers, a
 // title now and then), played back line by line and closed on its results.
-// Prints milliseconds per game day, per show night, and the peak memory.
+// Prints milliseconds per game day, per show night, the time to save and to
+// load the game played, and the peak memory.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +19,9 @@
 #include "platform/platform.h"
 #include "platform/random_dice.h"
 #include "roster/roster_screen.h"
+#include "saves/format.h"
+#include "saves/load_game.h"
+#include "saves/save_game.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +168,39 @@ Played playDays(game::Game& g, int days) {
     return p;
 }
 
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Saves the game as played so far and loads it into a fresh game, a few times
+// each, then saves the loaded game again and compares the files.
+void timeSaves(game::Game& g, const platform::Services& services) {
+    constexpr int kRuns = 10;
+    g.main.whichsave = "bench";
+    double saveMs = 0, loadMs = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        saves::savegame(g, "bench.sav");
+        saveMs += msSince(t0);
+    }
+    bool identical = true;
+    for (int i = 0; i < kRuns; ++i) {
+        game::Game fresh(services);
+        fresh.world.show();
+        fresh.main.whichsave = "bench";
+        auto t0 = std::chrono::steady_clock::now();
+        const bool loaded = saves::loadgame(fresh);
+        loadMs += msSince(t0);
+        if (i > 0) continue;
+        identical = loaded && saves::writeSaveFolder(fresh, "bench again");
+        for (const auto& f : saves::savedFiles())
+            identical = identical && services.files.read(std::string("bench/") + f.name) ==
+                                         services.files.read(std::string("bench again/") + f.name);
+    }
+    std::printf("  save %.2f ms, load %.2f ms (mean of %d); loaded and saved again: %s\n", saveMs / kRuns,
+                loadMs / kRuns, kRuns, identical ? "the same files" : "DIFFERENT FILES");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,7 +213,8 @@ int main(int argc, char** argv) {
         platform::SystemClock clock;
         platform::SignaturePictures pictures;
         platform::Files files(dir);
-        game::Game g(platform::Services{dice, dialogs, clock, pictures, files});
+        platform::Services services{dice, dialogs, clock, pictures, files};
+        game::Game g(services);
 
         auto t0 = std::chrono::steady_clock::now();
         g.dispatch([&] { g.world.startNewGame.click(); });
@@ -194,6 +232,7 @@ int main(int argc, char** argv) {
                     first ? "first promotion" : "second promotion", newGame, days, ms, ms / 1000, p.dayMs / days,
                     p.nights, p.matches, p.nights ? p.nightMs / (p.nights + p.unbooked) : 0.0, p.unbooked,
                     g.main.day.c_str(), g.main.number.c_str(), g.main.month.c_str(), g.main.year.c_str());
+        timeSaves(g, services);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
