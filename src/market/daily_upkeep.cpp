@@ -6,6 +6,5 @@ void otherfedssign(game::Game&) {}  // not built yet
 void retirements(game::Game&) {}  // not built yet
 void contractexpire(game::Game&) {}  // not built yet
 void contractwarning(game::Game&) {}  // not built yet
-void newsignings(game::Game&) {}  // not built yet
 
 }  // namespace market

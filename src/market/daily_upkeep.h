@@ -16,7 +16,4 @@ void contractexpire(game::Game& game);
 // The 7th and 14th: news of contracts that run out at the end of this month.
 void contractwarning(game::Game& game);
 
-// Tuesday and Friday: the pending contracts join the roster.
-void newsignings(game::Game& game);
-
 }  // namespace market

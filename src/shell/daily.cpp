@@ -6,6 +6,7 @@
 #include "contracts/training_camp.h"
 #include "game/game.h"
 #include "market/daily_upkeep.h"
+#include "market/signings.h"
 #include "merchandise/sales.h"
 #include "shell/calendar.h"
 #include "shell/challenge.h"
