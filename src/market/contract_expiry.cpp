@@ -1,0 +1,62 @@
+#include "market/contract_expiry.h"
+
+#include <array>
+
+#include "contracts/news.h"
+#include "game/game.h"
+#include "market/departures.h"
+#include "shell/settings.h"
+#include "state/value.h"
+
+namespace market {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                                                 "July",    "August",   "September", "October", "November", "December"};
+
+}  // namespace
+
+void contractwarning(game::Game& game) {
+    auto& m = game.main;
+    for (size_t k = 0; k < kMonths.size(); ++k) {
+        if (m.month != kMonths[k]) continue;
+        m.contractnextmonth = k + 1 < kMonths.size()
+                                  ? std::string(kMonths[k + 1]) + " " + m.year
+                                  : std::string(kMonths[0]) + " " + state::text(state::val(m.year) + 1);
+    }
+    const auto& table = game.roster.table;
+    for (int i = 1; i < table.count(); ++i)
+        if (table[i].style == m.contractnextmonth)
+            contracts::appendnews(game, table[i].names + "'s contract runs out at the end of this month.");
+}
+
+void contractexpire(game::Game& game) {
+    auto& m = game.main;
+    m.leaverList.clear();
+    const std::string thisMonth = m.month + " " + m.year;
+    const auto& info = game.world.info;
+    const std::string rival = shell::settings::read(info, shell::settings::rivalCode);
+    const std::string third = shell::settings::read(info, shell::settings::thirdCode);
+    const int rows = game.roster.table.count();
+    for (int i = 1; i < rows; ++i) {
+        const roster::Wrestler& w = game.roster.table[i];
+        if (w.style != thisMonth) continue;
+        const double pop = state::val(w.pop);
+        const std::string code = destinationdraw(game, pop);
+        m.leaverList.push_back(w.names);
+        const std::string signedFor = w.names + "'s contract has now expired and he has signed a deal to work for ";
+        if (code == rival)
+            contracts::appendnews(game, signedFor + shell::settings::read(info, shell::settings::rivalDisplayName) + ".");
+        if (code == third)
+            contracts::appendnews(game, signedFor + shell::settings::read(info, shell::settings::thirdDisplayName) + ".");
+        if (code == "Other")
+            contracts::appendnews(
+                game, w.names + "'s contract has now expired and he has signed a deal to work for another wrestling Promotion.");
+        transferfromroster(game, i, code);
+        departureeffects(game, pop, code, Departure::contractExpiry);
+    }
+    removeleavers(game);
+}
+
+}  // namespace market

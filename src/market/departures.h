@@ -1,0 +1,39 @@
+#pragma once
+// A wrestler leaving the player's promotion moves into the source roster of
+// the promotion he joins; the audience and the main rival feel a big name go.
+#include <string>
+
+#include "game/fwd.h"
+
+namespace market {
+
+// Who let him go: sets how far the main rival's rating range rises.
+enum class Departure { contractExpiry, acceptedOffer, release, raid };
+
+// The promotion code a leaver with draw value `pop` joins: the main rival's,
+// the third promotion's or "Other". One draw, except from 90 up.
+std::string destinationdraw(game::Game& game, double pop);
+
+// Appends roster row r, as another promotion keeps it, to the source roster of
+// the promotion `code`. Row r stays; the caller removes it.
+void transferfromroster(game::Game& game, int r, const std::string& code);
+
+// Removes every row named `name` from a roster table or source roster, the
+// placeholder aside. A row that moves up into a removed row's place is not
+// looked at again.
+template <class Table>
+void removeNamed(Table& table, const std::string& name) {
+    for (int i = 1; i < table.count(); ++i)
+        if (table[i].names == name) table.remove(i);
+}
+
+// The same on the player's roster table.
+void removebyname(game::Game& game, const std::string& name);
+
+// Removes every name of the leaver list from the roster, in list order.
+void removeleavers(game::Game& game);
+
+// The audience losses and, when he joins the main rival, the rise of its rating range.
+void departureeffects(game::Game& game, double pop, const std::string& code, Departure who);
+
+}  // namespace market
