@@ -87,8 +87,7 @@ void addpopent(game::Game& game) {
                 card[kSixManRecord * r + kSixManEnt] = text(sixman(game, r, kSixManEnt) - cut);
     }
 
-    double draw = 0, ent = 0;
-    bool counted = true;
+    double draw, ent;
     if (n == "2" || n == "3" || n == "4") {
         const int slots = slotsInUse(n);
         draw = slotSum(game, slots, popOf) / slots;
@@ -98,9 +97,8 @@ void addpopent(game::Game& game) {
         draw = sixmanSum(game, kSixManDraw) / 6;
         ent = sixmanSum(game, kSixManEnt) / 6;
     } else {
-        counted = false;
+        return;
     }
-    if (!counted) return;
     addto(night.totalpop, Int(draw));
     addto(night.totalent, Int(ent));
 }
