@@ -9,16 +9,6 @@
 
 namespace booking {
 
-LineUpScreen::Row LineUpScreen::row(int n) {
-    if (n < 1 || n > kRows) throw std::out_of_range("no line-up row " + std::to_string(n));
-    using L = ui::Label LineUpScreen::*;
-    using S = LineUpScreen;
-    static constexpr L matches[] = {&S::match1, &S::match2, &S::match3, &S::match4, &S::match5, &S::match6, &S::match7};
-    static constexpr L types[] = {&S::matchtype1, &S::matchtype2, &S::matchtype3, &S::matchtype4,
-                                  &S::matchtype5, &S::matchtype6, &S::matchtype7};
-    return {this->*matches[n - 1], this->*types[n - 1]};
-}
-
 LineUpScreen::LineUpScreen(game::Game& game) : ui::Screen(game.desktop, "Form15") {
     ui::style::heading(heading);
     heading.placeTwips(630, 150, 10515, 540);

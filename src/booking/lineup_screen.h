@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "ui/screen.h"
@@ -63,11 +64,20 @@ public:
         ui::Label& match;
         ui::Label& matchtype;
     };
-    // Line-up row n, 1 to 7.
-    Row row(int n);
+    // The row of match k, 1 to 7.
+    Row row(int k) { return rows_[ui::familyIndex(k, rows_.size())]; }
 
     // The result line of the match being simulated ("<W> defeats <L>").
     std::string matchresult;
+
+private:
+    const std::array<Row, kRows> rows_{{{match1, matchtype1},
+                                    {match2, matchtype2},
+                                    {match3, matchtype3},
+                                    {match4, matchtype4},
+                                    {match5, matchtype5},
+                                    {match6, matchtype6},
+                                    {match7, matchtype7}}};
 };
 
 }  // namespace booking

@@ -122,15 +122,12 @@ void titleonlineclick(game::Game& game) {
     }
     b.titleflag = "yes";
 
-    const auto& c = game.champions;
-    const std::string* holders[] = {&c.belt1Champion.caption, &c.belt2Champion.caption, &c.belt3Champion.caption,
-                                    &c.belt4Champion.caption, &c.belt5Champion.caption};
     for (int belt : {1, 2, 6, 3, 4, 5}) {
         if (b.titleonline.text != beltname(game, belt)) continue;
         if (belt == 6)
             askabouttagholders(game);
         else
-            askaboutholder(game, belt, *holders[belt - 1]);
+            askaboutholder(game, belt, game.champions.holder(belt).caption);
     }
 
     auto& stips = b.stipulation.items;

@@ -6,11 +6,12 @@ namespace business {
 
 TvScreen::TvScreen(game::Game& game) : ui::Screen(game.desktop, "Form12") {
     // The quality buttons are white; the chosen one turns yellow.
-    for (ui::Label* q : {&quality1, &quality2, &quality3, &quality4, &quality5}) {
-        q->transparent = false;
-        q->backColour = ui::colour::white;
-        q->foreColour = ui::colour::black;
-        q->align = ui::Align::Centre;
+    for (int k = 1; k <= 5; ++k) {
+        ui::Label& q = qualityButton(k);
+        q.transparent = false;
+        q.backColour = ui::colour::white;
+        q.foreColour = ui::colour::black;
+        q.align = ui::Align::Centre;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "ui/screen.h"
@@ -18,6 +19,8 @@ public:
     ui::Label quality3{*this, "quality3", "Good"};
     ui::Label quality4{*this, "quality4", "High"};
     ui::Label quality5{*this, "quality5", "Very High"};
+    // The button of quality 1 to 5.
+    ui::Label& qualityButton(int k) { return *qualityButtons_[ui::familyIndex(k, qualityButtons_.size())]; }
 
     // Commentary strength of the Monday show and PPV, and of the midweek show.
     std::string commtotal1, commtotal2;
@@ -44,6 +47,9 @@ public:
     std::string show1num = "0";
     std::string show2num = "0";
     std::string ppvnum = "0";
+
+private:
+    const std::array<ui::Label*, 5> qualityButtons_{&quality1, &quality2, &quality3, &quality4, &quality5};
 };
 
 // The main screen's "TV": the TV screen.

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "ui/screen.h"
@@ -37,11 +38,21 @@ public:
         std::string& ent;
     };
     // Bracket position k, 1 to 8.
-    Entrant entrant(int k);
+    Entrant entrant(int k) { return entrants_[ui::familyIndex(k, entrants_.size())]; }
     std::string totalpop = "0";
     std::string totalent = "0";
     std::string worstmatch = "200";
     std::string bestmatch = "0";
+
+private:
+    const std::array<Entrant, kEntrants> entrants_{{{qfinal1, pop1, ent1},
+                                                    {qfinal2, pop2, ent2},
+                                                    {qfinal3, pop3, ent3},
+                                                    {qfinal4, pop4, ent4},
+                                                    {qfinal5, pop5, ent5},
+                                                    {qfinal6, pop6, ent6},
+                                                    {qfinal7, pop7, ent7},
+                                                    {qfinal8, pop8, ent8}}};
 };
 
 }  // namespace events

@@ -26,17 +26,6 @@ const char* const kViews[] = {"View All",
 
 }  // namespace
 
-RosterScreen::Row RosterScreen::row(int k) {
-    using L = ui::Label RosterScreen::*;
-    static constexpr L names[] = {&RosterScreen::wrestler1, &RosterScreen::wrestler2, &RosterScreen::wrestler3, &RosterScreen::wrestler4, &RosterScreen::wrestler5, &RosterScreen::wrestler6, &RosterScreen::wrestler7, &RosterScreen::wrestler8, &RosterScreen::wrestler9, &RosterScreen::wrestler10};
-    static constexpr L pops[] = {&RosterScreen::pop1, &RosterScreen::pop2, &RosterScreen::pop3, &RosterScreen::pop4, &RosterScreen::pop5, &RosterScreen::pop6, &RosterScreen::pop7, &RosterScreen::pop8, &RosterScreen::pop9, &RosterScreen::pop10};
-    static constexpr L ents[] = {&RosterScreen::ent1, &RosterScreen::ent2, &RosterScreen::ent3, &RosterScreen::ent4, &RosterScreen::ent5, &RosterScreen::ent6, &RosterScreen::ent7, &RosterScreen::ent8, &RosterScreen::ent9, &RosterScreen::ent10};
-    static constexpr L wageses[] = {&RosterScreen::wages1, &RosterScreen::wages2, &RosterScreen::wages3, &RosterScreen::wages4, &RosterScreen::wages5, &RosterScreen::wages6, &RosterScreen::wages7, &RosterScreen::wages8, &RosterScreen::wages9, &RosterScreen::wages10};
-    static constexpr L values[] = {&RosterScreen::value1, &RosterScreen::value2, &RosterScreen::value3, &RosterScreen::value4, &RosterScreen::value5, &RosterScreen::value6, &RosterScreen::value7, &RosterScreen::value8, &RosterScreen::value9, &RosterScreen::value10};
-    int i = k - 1;
-    return {this->*names[i], this->*pops[i], this->*ents[i], this->*wageses[i], this->*values[i]};
-}
-
 RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6") {
     heading.placeTwips(-420, 210, 4845, 540);
     ui::style::menuEntry(heading, points::entry, ui::colour::blue);

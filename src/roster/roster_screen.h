@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,19 @@ public:
         ui::Label& value;
     };
     // Visible row k, 1 to 10.
-    Row row(int k);
+    Row row(int k) { return rows_[ui::familyIndex(k, rows_.size())]; }
+
+private:
+    const std::array<Row, kRows> rows_{{{wrestler1, pop1, ent1, wages1, value1},
+                                        {wrestler2, pop2, ent2, wages2, value2},
+                                        {wrestler3, pop3, ent3, wages3, value3},
+                                        {wrestler4, pop4, ent4, wages4, value4},
+                                        {wrestler5, pop5, ent5, wages5, value5},
+                                        {wrestler6, pop6, ent6, wages6, value6},
+                                        {wrestler7, pop7, ent7, wages7, value7},
+                                        {wrestler8, pop8, ent8, wages8, value8},
+                                        {wrestler9, pop9, ent9, wages9, value9},
+                                        {wrestler10, pop10, ent10, wages10, value10}}};
 };
 
 // The main screen's "Roster": the first page of every wrestler, over the main screen.

@@ -114,13 +114,13 @@ void checkforcurrentbelt(game::Game& game) {
             line.visible = true;
         }
     };
-    holds(c.belt5Champion.caption, "Current " + c.belt5Caption.caption);
-    holds(c.belt4Champion.caption, "Current " + c.belt4Caption.caption);
-    holds(c.belt3Champion.caption, "Current " + c.belt3Caption.caption);
-    holds(c.tagchamp1, "Current " + c.belt6Caption.caption + " with " + c.tagchamp2);
-    holds(c.tagchamp2, "Current " + c.belt6Caption.caption + " with " + c.tagchamp1);
-    holds(c.belt2Champion.caption, "Current " + c.belt2Caption.caption);
-    holds(c.belt1Champion.caption, "Current " + c.belt1Caption.caption);
+    auto singles = [&](int belt) { holds(c.holder(belt).caption, "Current " + c.caption(belt).caption); };
+    for (int belt = 5; belt >= 3; --belt) singles(belt);
+    const std::string& tag = c.caption(titles::kTagBelt).caption;
+    holds(c.tagchamp1, "Current " + tag + " with " + c.tagchamp2);
+    holds(c.tagchamp2, "Current " + tag + " with " + c.tagchamp1);
+    singles(2);
+    singles(1);
 }
 
 void wrestlerclick(game::Game& game, int k) {

@@ -29,18 +29,14 @@ struct PromotionFiles {
     int firstValueField;  // 1-based field of value 1 in the new-game data file
     const char* rosterFile;
     const char* quality;
-    ui::Label business::TvScreen::*qualityLabel;
     const char* commtotal1;
     const char* commtotal2;
-    ui::Image PromotionChoiceScreen::*picture;
 };
 
 const PromotionFiles& filesOf(Promotion p) {
     // The first picture's block is the second half of the new-game data file.
-    static const PromotionFiles first{"wwfinfo.txt", 70, "wwf1.qx1", "5", &business::TvScreen::quality5,
-                                      "89", "81", &PromotionChoiceScreen::firstLogo};
-    static const PromotionFiles second{"wcwinfo.txt", 2, "wcw1.qx1", "4", &business::TvScreen::quality4,
-                                       "71", "72", &PromotionChoiceScreen::secondLogo};
+    static const PromotionFiles first{"wwfinfo.txt", 70, "wwf1.qx1", "5", "89", "81"};
+    static const PromotionFiles second{"wcwinfo.txt", 2, "wcw1.qx1", "4", "71", "72"};
     return p == Promotion::first ? first : second;
 }
 
@@ -194,7 +190,8 @@ void choosepromotion(game::Game& game, Promotion promotion) {
     auto& tv = game.tv;
 
     // The logo already on the choice screen, not read again from its file.
-    main.logo.picture = (game.promotionChoice.*p.picture).picture;
+    const auto& choice = game.promotionChoice;
+    main.logo.picture = (promotion == Promotion::first ? choice.firstLogo : choice.secondLogo).picture;
 
     main.day = (*v)[1];
     main.month = (*v)[2];
@@ -202,20 +199,10 @@ void choosepromotion(game::Game& game, Promotion promotion) {
     main.year = (*v)[4];
     main.nextppv = (*v)[5];
     world.topbeltvalue = (*v)[6];
-    champions.belt1Champion.caption = (*v)[7];
-    champions.belt2Champion.caption = (*v)[8];
-    champions.belt3Champion.caption = (*v)[9];
-    champions.belt4Champion.caption = (*v)[10];
-    champions.belt5Champion.caption = (*v)[11];
-    champions.belt6Champions.caption = (*v)[12];
+    for (int belt = 1; belt <= titles::kBelts; ++belt) champions.holder(belt).caption = (*v)[6 + belt];
     champions.tagchamp1 = (*v)[13];
     champions.tagchamp2 = (*v)[14];
-    champions.belt1History.push_back((*v)[15]);
-    champions.belt2History.push_back((*v)[16]);
-    champions.belt3History.push_back((*v)[17]);
-    champions.belt4History.push_back((*v)[18]);
-    champions.belt5History.push_back((*v)[19]);
-    champions.belt6History.push_back((*v)[20]);
+    for (int belt = 1; belt <= titles::kBelts; ++belt) champions.history(belt).push_back((*v)[14 + belt]);
     reigns.currentreign1 = (*v)[21];
     reigns.currentreign2 = (*v)[22];
     reigns.currentreign3 = (*v)[23];
@@ -249,7 +236,7 @@ void choosepromotion(game::Game& game, Promotion promotion) {
     for (auto& r : *roster) game.roster.table.append(r);
 
     tv.quality = p.quality;
-    (tv.*p.qualityLabel).backColour = ui::colour::yellow;
+    tv.qualityButton(static_cast<int>(state::val(p.quality))).backColour = ui::colour::yellow;
     tv.comm1a = tv.comm1b = tv.comm1c = "0";
     tv.comm2a = tv.comm2b = tv.comm2c = "0";
     tv.commtotal1 = p.commtotal1;

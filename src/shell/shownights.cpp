@@ -1,6 +1,7 @@
 #include "shell/shownights.h"
 
 #include "business/daily_upkeep.h"
+#include "events/tournament_start.h"
 #include "game/game.h"
 #include "roster/roster_screen.h"
 #include "shell/calendar.h"
@@ -18,31 +19,6 @@ std::string profileOf(game::Game& game) { return settings::read(game.world.info,
 void openBooking(game::Game& game) {
     game.booking.show();
     game.main.hide();
-}
-
-// The June PPV: the player picks the King Of The Ring's eight entrants.
-void kingofthering(game::Game& game) {
-    game.dialogs.inform(
-        "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they will "
-        "fill the brackets.");
-    auto& bracket = game.bracket;
-    bracket.numchosen = "0";
-    game.main.booking = "t";
-    game.roster.back.visible = false;
-    game.profile.pickMode(true);
-    auto& show = game.show;
-    show.viewTournamentHighlights.visible = true;
-    show.viewHighlights.visible = false;
-    show.skipToResults.visible = false;
-    bracket.totalent = "0";
-    bracket.totalpop = "0";
-    bracket.worstmatch = "200";
-    bracket.bestmatch = "0";
-    bracket.heading.caption = "King Of The Ring Tournament";
-    roster::pagefill(game);
-    game.roster.show();
-    game.main.hide();
-    game.booking.tournamentTitleCombo.visible = false;
 }
 
 }  // namespace
@@ -82,8 +58,10 @@ void shownights(game::Game& game) {
     }
 
     auto& lineup = game.lineup;
-    for (ui::Label* row : {&lineup.match6, &lineup.matchtype6, &lineup.match7, &lineup.matchtype7})
-        row->visible = day == "Sunday";
+    for (int k : {6, 7}) {
+        auto row = lineup.row(k);
+        ui::setVisible({&row.match, &row.matchtype}, day == "Sunday");
+    }
 
     if (day == "Monday") opentvshow(game, settings::mondayShow, settings::mondayPicture);
     if ((day == "Wednesday" && profile == "2") || (day == "Thursday" && profile == "1"))
@@ -96,8 +74,10 @@ void shownights(game::Game& game) {
     b.showMatchDefinition();
     b.heading.caption = "Booking for the Pay Per View";
     auto& results = game.results;
-    for (ui::Label* row : {&results.matchtype6, &results.match6, &results.matchtype7, &results.match7})
-        row->visible = true;
+    for (int k : {6, 7}) {
+        auto row = results.row(k);
+        ui::setVisible({&row.match, &row.matchtype}, true);
+    }
     business::PPV(game);
     business::updatenextppv(game);
 
@@ -108,7 +88,7 @@ void shownights(game::Game& game) {
     // The June PPV is the King Of The Ring under the "WWF" code. Under any
     // other code it is an ordinary PPV: its cost has been paid and it is named.
     if (game.world.federation == "WWF")
-        kingofthering(game);
+        events::kingofthering(game);
     else
         openBooking(game);
 }

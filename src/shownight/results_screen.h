@@ -1,4 +1,5 @@
 #pragma once
+
 #include "ui/screen.h"
 
 #include "game/fwd.h"

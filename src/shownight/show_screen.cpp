@@ -28,4 +28,9 @@ ShowScreen::ShowScreen(game::Game& game) : ui::Screen(game.desktop, "Form16") {
     viewTournamentHighlights.onClick = [&game] { tournamenthighlights(game); };
 }
 
+void ShowScreen::showTournamentButtons(bool tournament) {
+    viewTournamentHighlights.visible = tournament;
+    ui::setVisible({&viewHighlights, &skipToResults}, !tournament);
+}
+
 }  // namespace shownight

@@ -38,6 +38,9 @@ public:
     // Rival team names of tag sides 1 and 2 (the hardcore match's table flag
     // in feudingwith1).
     std::string feudingwith1, feudingwith2;
+
+    // A tournament night has its one button in place of the two of a show.
+    void showTournamentButtons(bool tournament);
 };
 
 }  // namespace shownight

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace ui {
 
@@ -62,6 +63,13 @@ void FileList::pick(int i) {
     if (!visible || !enabled || i < 0 || i >= static_cast<int>(items.size())) return;
     index = i;
     if (onClick) onClick();
+}
+
+std::size_t familyIndex(int k, std::size_t size, int first) {
+    if (k < first || k - first >= static_cast<long long>(size))
+        throw std::out_of_range("no member " + std::to_string(k) + " in a family numbered from " +
+                                std::to_string(first) + " to " + std::to_string(first + static_cast<int>(size) - 1));
+    return static_cast<std::size_t>(k - first);
 }
 
 void setVisible(std::initializer_list<Control*> group, bool visible) {

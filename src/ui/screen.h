@@ -2,6 +2,7 @@
 // The toolkit-neutral screen model. Game code and tests speak to it as the
 // player does (label.click(), screen.keyDown(Key::Space), timer.fire()); the
 // front end draws whatever it holds after every event.
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -180,6 +181,10 @@ public:
     std::string item(int i) const;
     void pick(int i);
 };
+
+// The index of member k in a family numbered first..first + size - 1; a
+// number outside the family is a fault of the caller and throws out_of_range.
+std::size_t familyIndex(int k, std::size_t size, int first = 1);
 
 // Shows or hides a group of controls in one call: a face of a screen, a row.
 void setVisible(std::initializer_list<Control*> group, bool visible);

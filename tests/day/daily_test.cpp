@@ -276,10 +276,7 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
         EXPECT_EQ(b.heading.caption, "Booking for the Pay Per View");
         EXPECT_FALSE(b.formatHeading.visible);
         EXPECT_FALSE(b.chooseTournament.visible);
-        for (ui::Control* ctl : {static_cast<ui::Control*>(&b.matchCaption), static_cast<ui::Control*>(&b.matchtype),
-                                 static_cast<ui::Control*>(&b.titleonline), static_cast<ui::Control*>(&b.stipulation),
-                                 static_cast<ui::Control*>(&b.chooseParticipants)})
-            EXPECT_TRUE(ctl->visible) << ctl->name();
+        for (ui::Control* ctl : b.matchDefinition()) EXPECT_TRUE(ctl->visible) << ctl->name();
         EXPECT_TRUE(g.game.results.matchtype7.visible);
     }
 }

@@ -43,9 +43,7 @@ struct Week : ::testing::Test, day_test::DayGame {
         EXPECT_TRUE(b.chooseStandard.visible);
         EXPECT_TRUE(b.chooseTournament.visible);
         EXPECT_TRUE(b.chooseTournament.enabled);
-        for (ui::Control* c : {static_cast<ui::Control*>(&b.showPicture), static_cast<ui::Control*>(&b.matchtype),
-                               static_cast<ui::Control*>(&b.chooseParticipants)})
-            EXPECT_FALSE(c->visible) << c->name();
+        for (ui::Control* c : b.matchDefinition()) EXPECT_FALSE(c->visible) << c->name();
     }
 };
 

@@ -70,3 +70,22 @@ TEST(Shape, ColoursAndFontSizesComeFromTheStyle) {
     std::regex size(R"(font\.points\s*=\s*[0-9])");
     EXPECT_EQ(offenders(size, {"src/ui/style.", "tests/"}), std::vector<std::string>{});
 }
+
+// A screen's numbered family and its faces are listed on that screen alone;
+// other code goes through the screen's accessor or face method.
+TEST(Shape, NumberedFamiliesAreListedOnlyOnTheirScreen) {
+    struct Family {
+        const char* pattern;
+        const char* owner;  // the screen's files, without the extension
+    };
+    const Family families[] = {
+        {R"(\bbelt[1-6](Caption|Champions?)\b)", "src/titles/champions_screen."},
+        {R"(\bquality[1-5]\b)", "src/business/tv_screen."},
+    };
+    for (const Family& f : families)
+        EXPECT_EQ(offenders(std::regex(f.pattern), {f.owner, "src/saves/", "tests/"}), std::vector<std::string>{})
+            << f.pattern;
+    // No hand-made lists of controls by casts or member pointers.
+    std::regex handLists(R"(static_cast<ui::Control\s*\*>|ui::\w+\s+[\w:]+::\*)");
+    EXPECT_EQ(offenders(handLists, {"tests/game/shape_test.cpp"}), std::vector<std::string>{});
+}

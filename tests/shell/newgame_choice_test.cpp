@@ -271,10 +271,7 @@ TEST_F(Choice, MainScreenMenuLiesInsideTheLayoutWithoutOverlaps) {
                                     &m.openMoreRosters, &m.nextDay};
     std::vector<const ui::Control*> shown(menu.begin(), menu.end());
     shown.push_back(&m.logo);
-    for (ui::Control* c : {static_cast<ui::Control*>(&m.fulldate), static_cast<ui::Control*>(&m.dollarSign),
-                           static_cast<ui::Control*>(&m.balance), static_cast<ui::Control*>(&m.ratingCaption),
-                           static_cast<ui::Control*>(&m.ratingpluspercent)})
-        shown.push_back(c);
+    shown.insert(shown.end(), {&m.fulldate, &m.dollarSign, &m.balance, &m.ratingCaption, &m.ratingpluspercent});
     for (size_t i = 0; i < shown.size(); ++i) {
         const ui::Rect& a = shown[i]->rect;
         EXPECT_TRUE(shown[i]->visible) << shown[i]->name();
