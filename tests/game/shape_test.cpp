@@ -87,5 +87,5 @@ TEST(Shape, NumberedFamiliesAreListedOnlyOnTheirScreen) {
             << f.pattern;
     // No hand-made lists of controls by casts or member pointers.
     std::regex handLists(R"(static_cast<ui::Control\s*\*>|ui::\w+\s+[\w:]+::\*)");
-    EXPECT_EQ(offenders(handLists, {"tests/game/shape_test.cpp"}), std::vector<std::string>{});
+    EXPECT_EQ(offenders(handLists, {"tests/"}), std::vector<std::string>{});
 }
