@@ -2,6 +2,7 @@
 
 #include "contracts/news.h"
 #include "game/game.h"
+#include "titles/title_records.h"
 #include "state/value.h"
 #include "titles/title_records.h"
 

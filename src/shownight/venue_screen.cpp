@@ -1,30 +1,11 @@
 #include "shownight/venue_screen.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "game/game.h"
 #include "shownight/venues.h"
 
 namespace shownight {
-
-VenueScreen::Row VenueScreen::row(int k) {
-    if (k < 1 || k > kRows) throw std::out_of_range("no venue row " + std::to_string(k));
-    using L = ui::Label VenueScreen::*;
-    using V = VenueScreen;
-    static constexpr L venue[] = {&V::venue1,  &V::venue2,  &V::venue3,  &V::venue4,  &V::venue5,  &V::venue6,
-                                  &V::venue7,  &V::venue8,  &V::venue9,  &V::venue10, &V::venue11, &V::venue12,
-                                  &V::venue13, &V::venue14, &V::venue15, &V::venue16};
-    static constexpr L capacity[] = {&V::capacity1,  &V::capacity2,  &V::capacity3,  &V::capacity4,
-                                     &V::capacity5,  &V::capacity6,  &V::capacity7,  &V::capacity8,
-                                     &V::capacity9,  &V::capacity10, &V::capacity11, &V::capacity12,
-                                     &V::capacity13, &V::capacity14, &V::capacity15, &V::capacity16};
-    static constexpr L hire[] = {&V::hireCost1,  &V::hireCost2,  &V::hireCost3,  &V::hireCost4,
-                                 &V::hireCost5,  &V::hireCost6,  &V::hireCost7,  &V::hireCost8,
-                                 &V::hireCost9,  &V::hireCost10, &V::hireCost11, &V::hireCost12,
-                                 &V::hireCost13, &V::hireCost14, &V::hireCost15, &V::hireCost16};
-    return {this->*venue[k - 1], this->*capacity[k - 1], this->*hire[k - 1]};
-}
 
 VenueScreen::VenueScreen(game::Game& game) : ui::Screen(game.desktop, "Form18") {
     ui::style::heading(heading);

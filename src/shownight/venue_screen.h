@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include "game/fwd.h"
 #include "ui/screen.h"
 
@@ -71,7 +72,26 @@ public:
         ui::Label& hireCost;
     };
     // Venue row k, 1 to 16.
-    Row row(int k);
+    Row row(int k) { return rows_[ui::familyIndex(k, rows_.size())]; }
+
+private:
+    const std::array<Row, kRows> rows_{{
+                                       {venue1, capacity1, hireCost1},
+                                       {venue2, capacity2, hireCost2},
+                                       {venue3, capacity3, hireCost3},
+                                       {venue4, capacity4, hireCost4},
+                                       {venue5, capacity5, hireCost5},
+                                       {venue6, capacity6, hireCost6},
+                                       {venue7, capacity7, hireCost7},
+                                       {venue8, capacity8, hireCost8},
+                                       {venue9, capacity9, hireCost9},
+                                       {venue10, capacity10, hireCost10},
+                                       {venue11, capacity11, hireCost11},
+                                       {venue12, capacity12, hireCost12},
+                                       {venue13, capacity13, hireCost13},
+                                       {venue14, capacity14, hireCost14},
+                                       {venue15, capacity15, hireCost15},
+                                       {venue16, capacity16, hireCost16}}};
 };
 
 }  // namespace shownight

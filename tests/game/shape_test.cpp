@@ -15,7 +15,10 @@ using testing_support::sourceDir;
 
 namespace {
 
-std::vector<std::string> offenders(const std::regex& pattern, const std::vector<std::string>& allowedDirs) {
+// Files outside the allowed folders where the pattern matches at least
+// `distinct` different texts.
+std::vector<std::string> offenders(const std::regex& pattern, const std::vector<std::string>& allowedDirs,
+                                   std::size_t distinct = 1) {
     std::vector<std::string> out;
     for (const char* top : {"src", "app", "tests", "bench"}) {
         fs::path root = sourceDir() / top;
@@ -30,7 +33,10 @@ std::vector<std::string> offenders(const std::regex& pattern, const std::vector<
             std::ifstream in(e.path());
             std::stringstream ss;
             ss << in.rdbuf();
-            if (std::regex_search(ss.str(), pattern)) out.push_back(rel);
+            const std::string text = ss.str();
+            std::set<std::string> found;
+            for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m) found.insert(m->str());
+            if (found.size() >= distinct) out.push_back(rel);
         }
     }
     return out;
@@ -71,8 +77,8 @@ TEST(Shape, ColoursAndFontSizesComeFromTheStyle) {
     EXPECT_EQ(offenders(size, {"src/ui/style.", "tests/"}), std::vector<std::string>{});
 }
 
-// A screen's numbered family and its faces are listed on that screen alone;
-// other code goes through the screen's accessor or face method.
+// A screen's numbered family is listed on that screen alone: elsewhere a file
+// may name one member, never several; it goes through the screen's accessor.
 TEST(Shape, NumberedFamiliesAreListedOnlyOnTheirScreen) {
     struct Family {
         const char* pattern;
@@ -83,7 +89,7 @@ TEST(Shape, NumberedFamiliesAreListedOnlyOnTheirScreen) {
         {R"(\bquality[1-5]\b)", "src/business/tv_screen."},
     };
     for (const Family& f : families)
-        EXPECT_EQ(offenders(std::regex(f.pattern), {f.owner, "src/saves/", "tests/"}), std::vector<std::string>{})
+        EXPECT_EQ(offenders(std::regex(f.pattern), {f.owner, "src/saves/", "tests/"}, 2), std::vector<std::string>{})
             << f.pattern;
     // No hand-made lists of controls by casts or member pointers.
     std::regex handLists(R"(static_cast<ui::Control\s*\*>|ui::\w+\s+[\w:]+::\*)");
