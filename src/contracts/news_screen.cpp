@@ -1,6 +1,7 @@
 #include "contracts/news_screen.h"
 
 #include "contracts/news.h"
+#include "contracts/training_camp.h"
 #include "game/game.h"
 
 namespace contracts {
@@ -18,6 +19,8 @@ NewsScreen::NewsScreen(game::Game& game) : ui::Screen(game.desktop, "Form8") {
     ui::style::menuEntry(ok);
     ok.place(412, 600, 200, 50);
     ok.onClick = [&game] { nextnews(game); };
+
+    layoutcamp(game);
 }
 
 std::vector<ui::Control*> NewsScreen::campControls() {
@@ -28,7 +31,5 @@ std::vector<ui::Control*> NewsScreen::campControls() {
             &alignmentDown,   &alignmentUp,   &weaponCaption,    &weaponCombo,      &confirmSigning,
             &cancelSigning};
 }
-
-void opentrainingcamp(game::Game&) {}  // not built yet
 
 }  // namespace contracts

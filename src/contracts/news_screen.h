@@ -55,7 +55,4 @@ public:
     std::vector<ui::Control*> campControls();
 };
 
-// The main screen's training camp button: the prospect screen.
-void opentrainingcamp(game::Game& game);
-
 }  // namespace contracts
