@@ -4,6 +4,7 @@
 #include "business/ppv_screen.h"
 #include "business/tv_screen.h"
 #include "contracts/news_screen.h"
+#include "contracts/training_camp.h"
 #include "feuds/feud_screen.h"
 #include "game/game.h"
 #include "market/deals_screen.h"

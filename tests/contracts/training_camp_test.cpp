@@ -55,7 +55,7 @@ TEST_F(Camp, ProspectsAreDrawnWithinTheirStyle) {
     } cases[] = {
         {81, 137, 1, 38, 38, "Ant Young", "Old Style", "72"},
         {4, 1, 5, 31, 1, "Sean Adams", "Cruiserweight", "65"},
-        {2, 106, 3, 36, 36, "Marty O' Brien", "Technical Wrestler", "95"},
+        {2, 104, 3, 36, 36, "Marty O' Brien", "Technical Wrestler", "95"},
         {10, 20, 8, 36, 1, "Andrew Black", "Brawler", "45"},
     };
     for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST_F(Camp, ProspectsAreDrawnWithinTheirStyle) {
 }
 
 TEST_F(Camp, ANameAlreadyTakenLeavesTheCampEmpty) {
-    prospect(3, 3, 2, 31, 1);  // Shawn Apperley is on the Other roster
+    prospect(3, 3);  // Shawn Apperley is on the Other roster
     EXPECT_EQ(n().wrestlername.caption, "");
     EXPECT_EQ(n().ringstyle.caption, "");
     EXPECT_EQ(n().ent.caption, "");
