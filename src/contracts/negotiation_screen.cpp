@@ -225,7 +225,6 @@ void confirmbid(game::Game& game) {
     }
 }
 
-void offercontract(game::Game&) {}  // not built yet
 void giverelease(game::Game&) {}    // not built yet
 
 }  // namespace contracts

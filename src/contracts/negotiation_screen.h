@@ -77,6 +77,9 @@ void confirmbid(game::Game& game);
 // "Offer Contract": the wrestler's answer to a contract offer.
 void offercontract(game::Game& game);
 
+// The re-signing decision on an offer to one of the player's own wrestlers.
+void resign(game::Game& game);
+
 // "Give Release" for one of the player's own wrestlers.
 void giverelease(game::Game& game);
 

@@ -186,12 +186,13 @@ TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
 }
 
 TEST_F(Daily, DrawsCallTheOtherPromotionsAndTheCamp) {
-    // A 1 on the daily draw and on Wednesday's draw calls procedures not yet
-    // built; the day still runs to its end.
+    // A 1 on the daily draw calls the other promotions' move; a 1 on
+    // Wednesday's draw brings the camp a prospect.
     date("Tuesday", "10", "October", "2000");
-    dice.then(5, 1).then(3, 1);
+    dice.then(5, 1).then(3, 1).then(81, 2).then(137, 3).then(8, 1).then(38, 1);
     nextDay();
     EXPECT_EQ(fullDate(), "Wednesday 11 October 2000");
+    EXPECT_EQ(game.news.wrestlername.caption, "Marty Apperley");
     EXPECT_EQ(game.desktop.top(), &game.main);
 }
 
