@@ -77,8 +77,8 @@ public:
 
     // Show night: the last show's TV rating and the rival's (after a PPV its gross
     // and buys); ratingextra is carried in saves only.
-    std::string rating1;
-    std::string rating2;
+    std::string rating1 = "0";
+    std::string rating2 = "0";
     std::string ratingextra = "0";
 
     // Show totals: tonight's draw and entertainment, and the 1-in-N injury

@@ -556,6 +556,7 @@ void Window::forwardKey(int qtKey) {
     if (!s || !s->onKeyDown) return;
     const ui::Key k = qtKey == Qt::Key_Space                                ? ui::Key::Space
                       : qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter ? ui::Key::Enter
+                      : qtKey == Qt::Key_Escape                           ? ui::Key::Escape
                                                                             : ui::Key::Other;
     dispatch([s, k] { s->keyDown(k); });
 }

@@ -1,7 +1,9 @@
 #include "shell/daily.h"
 
 #include "booking/turn_list.h"
-#include "business/daily_upkeep.h"
+#include "business/audience.h"
+#include "business/board_review.h"
+#include "business/ratings_records.h"
 #include "contracts/news.h"
 #include "contracts/training_camp.h"
 #include "game/game.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "business/ratings_records.h"
 #include "game/game.h"
 #include "platform/files.h"
 #include "state/fields.h"
@@ -239,6 +240,7 @@ void choosepromotion(game::Game& game, Promotion promotion) {
     tv.qualityButton(static_cast<int>(state::val(p.quality))).backColour = ui::colour::yellow;
     tv.comm1a = tv.comm1b = tv.comm1c = "0";
     tv.comm2a = tv.comm2b = tv.comm2c = "0";
+    business::showlongestlead(game);
     tv.commtotal1 = p.commtotal1;
     tv.commtotal2 = p.commtotal2;
 

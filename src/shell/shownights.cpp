@@ -1,6 +1,6 @@
 #include "shell/shownights.h"
 
-#include "business/daily_upkeep.h"
+#include "business/ppv_calendar.h"
 #include "events/tournament_start.h"
 #include "game/game.h"
 #include "roster/roster_screen.h"
@@ -39,12 +39,7 @@ void opentvshow(game::Game& game, int showNameItem, int pictureItem) {
     openBooking(game);
 }
 
-bool isppvsunday(game::Game& game) {
-    if (game.main.day != "Sunday") return false;
-    const double d = val(game.main.number);
-    const std::string profile = profileOf(game);
-    return (profile == "1" && d > 20 && d < 28) || (profile == "2" && d > 10 && d < 18);
-}
+bool isppvsunday(game::Game& game) { return business::isppvsunday(calendarOf(game), profileOf(game)); }
 
 void shownights(game::Game& game) {
     const std::string& day = game.main.day;

@@ -109,6 +109,9 @@ public:
 
     // Saves: "news" while the news file's lines go to the news queue, "offers" after "****".
     std::string fourstars;
+
+    // Working values of the business meeting: average morale, top-line faces and heels.
+    std::string totalmorale, topfaces, topheels;
 };
 
 }  // namespace shell

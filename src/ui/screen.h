@@ -12,7 +12,7 @@
 
 namespace ui {
 
-enum class Key { Space, Enter, Other };
+enum class Key { Space, Enter, Escape, Other };
 enum class Align { Left, Centre, Right };
 
 struct Font {

@@ -115,8 +115,14 @@ TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
     date("Friday", "10", "March", "2000");  // to a Saturday
     dice.then(5, 2);
     nextDay();
+    // Saturday's board review queues first: a poor week brings its warning.
     EXPECT_EQ(game.news.newslist,
-              (std::vector<std::string>{"Low has asked for his release.", "Empty has asked for his release."}));
+              (std::vector<std::string>{
+                  "We are very unhappy with your performance lately and have decided to allow you 6 weeks to show "
+                  "sufficient improvement. Should you fail to do so in 6 weeks time your contract with us will be "
+                  "terminated.",
+                  "We are very unhappy with your performance lately and you are currently under review.",
+                  "Low has asked for his release.", "Empty has asked for his release."}));
     EXPECT_EQ(l.bestmatchent, "0");
     EXPECT_EQ(l.worstmatchent, "100");
     EXPECT_EQ(l.worldchamp, "World Champ");

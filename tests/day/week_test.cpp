@@ -117,5 +117,8 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     EXPECT_TRUE(game.lineup.matchtype7.visible);
     EXPECT_EQ(game.desktop.top(), &game.main);
     EXPECT_EQ(game.main.balance.caption, "896500");
-    EXPECT_EQ(game.news.newslist, (std::vector<std::string>{kSam, kSam}));
+    // Saturday's board review, then the requests of Saturday and Sunday.
+    EXPECT_EQ(game.news.newslist,
+              (std::vector<std::string>{"We are very concerned about your current performance.", kSam, kSam}));
+    EXPECT_EQ(game.main.ratingpluspercent.caption, "50%");
 }

@@ -1,0 +1,56 @@
+#include "business/ppv_calendar.h"
+
+#include <array>
+#include <string_view>
+
+#include "game/game.h"
+#include "shell/settings.h"
+#include "state/value.h"
+
+namespace business {
+
+using state::val;
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",
+                                                      "May",     "June",     "July",      "August",
+                                                      "September", "October", "November", "December"};
+
+}  // namespace
+
+bool isppvsunday(const shell::Calendar& date, const std::string& profile) {
+    if (date.day != "Sunday") return false;
+    const double d = val(date.number);
+    return (profile == "1" && d > 20 && d < 28) || (profile == "2" && d > 10 && d < 18);
+}
+
+void PPV(game::Game& game) {
+    namespace set = shell::settings;
+    const auto& info = game.world.info;
+    const auto& m = game.main;
+    ui::Label* captions[] = {&game.booking.ppvCaption, &game.show.ppvCaption, &game.playback.ppvCaption};
+    for (int month = 1; month <= 12; ++month)
+        if (m.month == kMonths[month - 1])
+            for (ui::Label* c : captions) c->caption = set::read(info, set::ppvName(month)) + " " + m.year;
+    game.night.angle1.push_back("Welcome to " + game.booking.ppvCaption.caption + "!");
+    for (ui::Label* c : captions) c->visible = true;
+    for (ui::Image* i : {&game.booking.showPicture, &game.show.showPicture, &game.playback.showPicture})
+        i->visible = false;
+}
+
+void updatenextppv(game::Game& game) {
+    namespace set = shell::settings;
+    const auto& info = game.world.info;
+    auto& next = game.main.nextppv;
+    const std::string& year = game.main.year;
+    for (int month = 1; month <= 11; ++month)
+        if (next == set::read(info, set::ppvName(month)) + " " + year) {
+            next = set::read(info, set::ppvName(month + 1)) + " " + year;
+            return;
+        }
+    if (next == set::read(info, set::ppvName(12)) + " " + year)
+        next = set::read(info, set::ppvName(1)) + " " + state::text(val(year) + 1);
+}
+
+}  // namespace business
