@@ -22,6 +22,7 @@ struct BusinessGame : testing_support::TestGame {
         for (int m = 1; m <= 12; ++m) set_(set::ppvName(m), "Brawl " + std::to_string(m));
         game.world.playername = "Pat";
         game.champions.belt1Champion.caption = "Vacant";
+        game.world.topbeltvalue = "";
         game.roster.table.append(std::vector<std::string>{"Placeholder", "0"});
         date("Monday", "8", "March", "2000");
         game.main.balance.caption = "1000000";

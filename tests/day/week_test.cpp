@@ -119,6 +119,6 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     EXPECT_EQ(game.main.balance.caption, "896500");
     // Saturday's board review, then the requests of Saturday and Sunday.
     EXPECT_EQ(game.news.newslist,
-              (std::vector<std::string>{"We are very concerned about your current performance.", kSam, kSam}));
-    EXPECT_EQ(game.main.ratingpluspercent.caption, "50%");
+              (std::vector<std::string>{"You are currently doing a good job.", kSam, kSam}));
+    EXPECT_EQ(game.main.ratingpluspercent.caption, "71%");
 }

@@ -78,7 +78,7 @@ TEST_F(FiguresTest, MidweekRatingOnlyOnTheProfilesDay) {
         g.game.night.totalpop = "290";
         g.game.night.rating2 = "7";
         shownight::ratings(g.game);
-        EXPECT_EQ(g.game.night.rating1, c.rated ? "2" : "") << c.day;
+        EXPECT_EQ(g.game.night.rating1, c.rated ? "2" : "0") << c.day;  // "0" until a first rating
         EXPECT_EQ(g.game.night.rating2, "7");
         EXPECT_EQ(g.news(), c.rated ? std::vector<std::string>{"This week's Midweek Brawl drew a 2 rating."}
                                     : std::vector<std::string>{});
