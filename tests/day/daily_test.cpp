@@ -283,7 +283,10 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
         EXPECT_EQ(b.heading.caption, "Booking for the Pay Per View");
         EXPECT_FALSE(b.formatHeading.visible);
         EXPECT_FALSE(b.chooseTournament.visible);
-        for (ui::Control* ctl : b.matchDefinition()) EXPECT_TRUE(ctl->visible) << ctl->name();
+        // The PPV's caption stands in the show picture's place.
+        for (ui::Control* ctl : b.matchDefinition())
+            EXPECT_EQ(ctl->visible, ctl != &b.showPicture) << ctl->name();
+        EXPECT_TRUE(b.ppvCaption.visible);
         EXPECT_TRUE(g.game.results.matchtype7.visible);
     }
 }
