@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "business/ratings_records.h"
 #include "game/game.h"
 #include "platform/files.h"
 #include "saves/format.h"
@@ -12,6 +13,7 @@
 #include "shell/settings.h"
 #include "state/lines.h"
 #include "state/list.h"
+#include "titles/champions_screen.h"
 
 namespace saves {
 
@@ -54,6 +56,9 @@ void rebuild(game::Game& game) {
     main.ratingpluspercent.caption = main.rating + "%";
     main.openRivalRoster.caption = settings::read(world.info, settings::rivalCode);
     main.openThirdRoster.caption = settings::read(world.info, settings::thirdCode);
+    // Captions that name the loaded promotion's belts and the stored longest lead.
+    titles::showbeltnames(game);
+    business::showlongestlead(game);
     // A missing logo leaves the logo empty; the game goes on without it.
     main.logo.picture = game.pictures.load(game.files, settings::read(world.info, settings::logoPicture)).value_or("");
 }

@@ -61,6 +61,10 @@ TEST_F(RoundTrip, LoadRebuildsWhatTheSaveDoesNotHold) {
     EXPECT_EQ(g->world.fourstars, "offers");
     EXPECT_EQ(g->feuds.heat1.width(), 3000);
     EXPECT_EQ(g->feuds.heat3.colour(), 12582912u);
+    // Belt captions and the longest lead come from what was loaded.
+    EXPECT_EQ(g->champions.caption(1).caption, "first item 23");
+    EXPECT_EQ(g->champions.caption(6).caption, "first item 43");
+    EXPECT_EQ(g->tv.show2.caption, g->tv.comm1b + (g->tv.comm1b == "1" ? " week" : " weeks"));
 }
 
 TEST_F(RoundTrip, LinesTheRestOfTheGameReliesOn) {
