@@ -69,7 +69,7 @@ void moralechange(game::Game& game) {
 void roleclick(game::Game& game) {
     auto& p = game.profile;
     if (!p.togglePush.visible) return;
-    p.roleCombo.text = p.role.caption;
+    p.roleCombo.setText(p.role.caption);
     p.roleCombo.visible = true;
     p.lockFields(true);
     p.role.enabled = true;  // it lies under the chooser

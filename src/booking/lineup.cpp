@@ -100,7 +100,7 @@ void withdrawmatch(game::Game& game) {
     game.main.booking = "n";
     game.show.sixmantag.clear();
     night.numchosen = "0";
-    game.booking.matchtype.text = "Singles";
+    game.booking.matchtype.setText("Singles");
     night.numtochoose = "2";
     game.booking.show();
     game.lineup.hide();

@@ -32,7 +32,7 @@ void askaboutholder(game::Game& game, int belt, const std::string& holder) {
         if (game.dialogs.confirm("The current holder of this title is injured. Are you sure you want to place this "
                                  "title on the line?"))
             continue;
-        b.titleonline.text.clear();
+        b.titleonline.setText("");
         if (belt <= 2) b.titleflag = "no";
     }
 }
@@ -44,7 +44,7 @@ void askabouttagholders(game::Game& game) {
         "One of the current holders of this title is injured. Are you sure you want to place this title on the line?";
     auto ask = [&] {
         if (game.dialogs.confirm(question)) return;
-        b.titleonline.text.clear();
+        b.titleonline.setText("");
         b.titleflag = "no";
     };
     const auto& t = game.roster.table;
@@ -81,8 +81,7 @@ void matchtypeclick(game::Game& game) {
     night.numchosen = "0";
     for (ui::ComboBox* c : {&b.stipulation, &b.titleonline}) {
         c->items.clear();
-        c->text.clear();
-        c->index = -1;
+        c->setText("");
     }
     auto singlesBelts = [&] {
         b.titleonline.items = {"None"};

@@ -40,14 +40,13 @@ void write(game::Game& game, Column column, const std::string& value) {
 void openchooser(game::Game& game, ui::ComboBox& combo, std::vector<std::string> items) {
     combo.items = std::move(items);
     game.profile.lockFields(true);
-    combo.text = "None";
-    combo.index = -1;
+    combo.setText("None");
     combo.visible = true;
 }
 
 void closechooser(game::Game& game, ui::ComboBox& combo) {
     game.profile.lockFields(false);
-    combo.text = "None";
+    combo.setText("None");
     combo.visible = false;
 }
 

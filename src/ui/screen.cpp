@@ -1,11 +1,11 @@
 #include "ui/screen.h"
 
-#include "state/list.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "state/list.h"
 
 namespace ui {
 
@@ -42,6 +42,12 @@ void ComboBox::pick(int i) {
     index = i;
     text = items[i];
     if (onClick) onClick();
+}
+
+void ComboBox::setText(const std::string& t) {
+    text = t;
+    index = static_cast<int>(std::find(items.begin(), items.end(), t) - items.begin());
+    if (index == static_cast<int>(items.size())) index = -1;
 }
 
 void TextBox::type(const std::string& typed) {

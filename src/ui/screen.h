@@ -126,6 +126,9 @@ public:
     // code that sets text or index runs nothing.
     void pick(int i);
     void type(const std::string& typed) { text = typed; index = -1; }
+    // Code setting the text: the item of that text is shown as chosen (none
+    // when no item has it); no handler runs.
+    void setText(const std::string& t);
 };
 
 class TextBox : public Control {

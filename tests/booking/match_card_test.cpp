@@ -361,3 +361,10 @@ TEST_F(MatchCard, TonightsCrowdComesFromTheShowsAttendance) {
         game.bracket.qfinal1.caption.clear();
     }
 }
+
+TEST_F(MatchCard, WithdrawalShowsSinglesAsTheTypeChosen) {
+    bookMatch("Tag Team", {"Ace", "Brute", "Cobra", "Duke"});
+    run([&] { game.lineup.back.click(); });
+    EXPECT_EQ(game.booking.matchtype.text, "Singles");
+    EXPECT_EQ(game.booking.matchtype.index, 0);
+}
