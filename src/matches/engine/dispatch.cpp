@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "matches/engine/fronts.h"
-#include "matches/special/special_matches.h"
+#include "matches/special/stipulation_scripts.h"
 #include "matches/threeway/threeway_matches.h"
 #include "shell/settings.h"
 

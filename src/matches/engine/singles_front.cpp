@@ -6,7 +6,7 @@
 #include "matches/engine/report.h"
 #include "matches/engine/singles_lines.h"
 #include "matches/singles/singles_finishes.h"
-#include "matches/special/special_matches.h"
+#include "matches/special/stipulation_scripts.h"
 
 namespace matches {
 

@@ -1,4 +1,4 @@
-#include "matches/special/special_matches.h"
+#include "matches/special/stipulation_scripts.h"
 
 #include "matches/engine/report.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The special singles matches: cage, hardcore, ladder and no disqualification.
+// Scripts of the singles stipulation matches: cage, hardcore, ladder and no disqualification.
 #include "game/fwd.h"
 
 namespace matches::special {
