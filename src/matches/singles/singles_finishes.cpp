@@ -7,6 +7,4 @@ namespace matches::singles {
 // not built yet: only the result line and the filing.
 void singlematchendings(game::Game& game) { unscriptedfinish(game); }
 
-void singlematchendings2(game::Game&) {}  // not built yet
-
 }  // namespace matches::singles
