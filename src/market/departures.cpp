@@ -57,6 +57,12 @@ void transferfromroster(game::Game& game, int r, const std::string& code) {
     if (code == "Other") world.other.append(record);
 }
 
+void transferbetween(shell::SourceRoster& from, int i, shell::SourceRoster& to) {
+    if (i < 1 || i >= from.count()) return;
+    to.append(from[i]);
+    from.remove(i);
+}
+
 void removebyname(game::Game& game, const std::string& name) { removeNamed(game.roster.table, name); }
 
 void removeleavers(game::Game& game) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/fwd.h"
+#include "shell/source_roster.h"
 
 namespace market {
 
@@ -17,6 +18,9 @@ std::string destinationdraw(game::Game& game, double pop);
 // Appends roster row r, as another promotion keeps it, to the source roster of
 // the promotion `code`. Row r stays; the caller removes it.
 void transferfromroster(game::Game& game, int r, const std::string& code);
+
+// Moves record i of one source roster, every field as it stands, to the end of another.
+void transferbetween(shell::SourceRoster& from, int i, shell::SourceRoster& to);
 
 // Removes every row named `name` from a roster table or source roster, the
 // placeholder aside. A row that moves up into a removed row's place is not

@@ -1,0 +1,93 @@
+#include "market/raids.h"
+
+#include "contracts/news.h"
+#include "game/game.h"
+#include "market/departures.h"
+#include "shell/settings.h"
+#include "state/value.h"
+
+namespace market {
+
+namespace {
+
+namespace settings = shell::settings;
+
+// What one raid takes, from where, and how the news tells it.
+struct Raid {
+    shell::SourceRoster* seller = nullptr;
+    shell::SourceRoster* buyerRoster = nullptr;
+    std::string buyerCode;
+    bool (*qualifies)(double pop, double ent) = nullptr;
+    std::string newsAfterName;
+};
+
+Raid settle(game::Game& game, Acting buyer, int event) {
+    auto& world = game.world;
+    const auto& info = world.info;
+    auto at = [&info](int i) { return settings::read(info, i); };
+    const std::string profile = at(settings::profile);
+    shell::SourceRoster* rival = profile == "1" ? &world.wcw : profile == "2" ? &world.wwf : nullptr;
+    Raid r;
+    switch (buyer) {
+    case Acting::rival: {
+        r.buyerRoster = rival;
+        r.buyerCode = at(settings::rivalCode);
+        r.qualifies = [](double pop, double ent) { return ent > 75 || pop > 75; };
+        const bool fromThird = event == 2 || event == 3 || (event == 4 && profile == "1");
+        r.seller = fromThird ? &world.ecw : &world.other;
+        r.newsAfterName = fromThird ? " has left " + at(settings::thirdCode) + " and signed a deal with " +
+                                          at(settings::rivalDisplayName) + "."
+                                    : " has signed a deal with " + at(settings::rivalDisplayName) + ".";
+        break;
+    }
+    case Acting::third:
+        r.buyerRoster = &world.ecw;
+        r.buyerCode = at(settings::thirdCode);
+        if (event == 2) {
+            r.seller = rival;
+            r.qualifies = profile == "1" ? +[](double pop, double ent) { return ent > 60 && pop < 85; }
+                                         : +[](double pop, double ent) { return ent > 70 && pop < 80; };
+            r.newsAfterName = " has left " + at(profile == "1" ? settings::transferNewsName : settings::rivalObjectName) +
+                              " and signed a deal with " + at(settings::thirdDisplayName) + ".";
+        } else {
+            r.seller = &world.other;
+            r.qualifies = [](double pop, double ent) { return ent > 60 && pop < 85; };
+            r.newsAfterName = " has signed a deal with " + at(settings::thirdDisplayName) + ".";
+        }
+        break;
+    case Acting::other:
+        r.buyerRoster = &world.other;
+        r.buyerCode = "Other";
+        if (event == 2) {
+            r.seller = rival;
+            r.qualifies = [](double pop, double) { return pop < 80; };
+            r.newsAfterName = " has left " + at(settings::rivalObjectName) + " and signed a deal with another Promotion.";
+        } else {
+            r.seller = &world.ecw;
+            r.qualifies = [](double pop, double) { return pop < 90; };
+            r.newsAfterName = " has signed a deal with another Promotion.";
+        }
+        break;
+    }
+    return r;
+}
+
+}  // namespace
+
+void raid(game::Game& game, Acting buyer, int event) {
+    const Raid r = settle(game, buyer, event);
+    // Without the main rival's roster (an unknown profile) there is no such raid.
+    if (!r.seller || !r.buyerRoster) return;
+    // A seller with nobody after its placeholder row has nobody to lose.
+    const int i = recordpick(game, r.seller->count());
+    if (i == 0) return;
+    const shell::SourceWrestler record = (*r.seller)[i];
+    const double pop = state::val(record.pop);
+    if (!r.qualifies(pop, state::val(record.ent))) return;
+    if (game.dice.draw(2) != 1) return;
+    departureeffects(game, pop, r.buyerCode, Departure::raid);
+    contracts::appendnews(game, record.names + r.newsAfterName);
+    transferbetween(*r.seller, i, *r.buyerRoster);
+}
+
+}  // namespace market
