@@ -193,9 +193,10 @@ TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
 
 TEST_F(Daily, DrawsCallTheOtherPromotionsAndTheCamp) {
     // A 1 on the daily draw calls the other promotions' move; a 1 on
-    // Wednesday's draw brings the camp a prospect.
+    // Wednesday's draw brings the camp a prospect. Here the other promotions
+    // raid the third promotion, whose roster is empty.
     date("Tuesday", "10", "October", "2000");
-    dice.then(5, 1).then(3, 1).then(81, 2).then(137, 3).then(8, 1).then(38, 1);
+    dice.then(5, 1).then(3, 3).then(4, 3).then(3, 1).then(81, 2).then(137, 3).then(8, 1).then(38, 1);
     nextDay();
     EXPECT_EQ(fullDate(), "Wednesday 11 October 2000");
     EXPECT_EQ(game.news.wrestlername.caption, "Marty Apperley");
