@@ -7,6 +7,8 @@
 #include "matches/engine/match_lines.h"
 #include "matches/engine/singles_lines.h"
 #include "matches/engine/six_man_lines.h"
+#include "matches/special/cage_lines.h"
+#include "matches/special/special_lines.h"
 
 // A table of lines, or one line standing alone.
 #define LINES(table) LineTable{#table, std::span<const std::string_view>(table)}
@@ -55,6 +57,26 @@ const std::vector<LineTable>& allLineTables() {
         LINES(kSixManHotTag),
         LINES(kSixManFallPin),
         LINES(kSixManFallSubmission),
+        // The special singles matches.
+        LINE(special::kFinisherHit),
+        LINE(special::kFinisherHold),
+        LINE(special::kThreeCount),
+        LINE(special::kCountsTheThree),
+        LINE(special::kHeCovers),
+        LINE(special::kChairAcrossTheBack),
+        LINES(special::kEscapeCageOpenings),
+        LINES(special::kEscapeCageAnswers),
+        LINES(special::kEscapeAttempts),
+        LINES(special::kCageSuperplex),
+        LINES(special::kCageSplash),
+        LINES(special::kCageDoorEscape),
+        LINES(special::kCagePinEscape),
+        LINES(special::kCageSubmissionEscape),
+        LINES(special::kInsideCageOpenings),
+        LINES(special::kInsideCageAnswers),
+        LINES(special::kCageDive),
+        LINES(special::kInsideCagePin),
+        LINES(special::kInsideCageSubmission),
     };
     return tables;
 }

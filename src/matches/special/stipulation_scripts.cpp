@@ -5,8 +5,6 @@
 namespace matches::special {
 
 // not built yet: only the winner, the header, the result line and the filing.
-void wwfcage(game::Game& game) { unscriptedmatch(game, 2); }
-void wcwcage(game::Game& game) { unscriptedmatch(game, 2); }
 void hardcore(game::Game& game) { unscriptedmatch(game, 2); }
 
 // not built yet: only the result line and the filing.

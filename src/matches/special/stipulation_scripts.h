@@ -4,7 +4,8 @@
 
 namespace matches::special {
 
-// Whole cage matches, under promotion profile "1" and "2".
+// Whole cage matches: escape rules under promotion profile "1", inside rules
+// under "2".
 void wwfcage(game::Game& game);
 void wcwcage(game::Game& game);
 // A whole hardcore match.

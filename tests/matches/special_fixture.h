@@ -1,0 +1,45 @@
+#pragma once
+// Two men on the card of a stipulation match, a title that can be put on the
+// line, and the report read back in pieces.
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+#include "titles/title_records.h"
+
+namespace match_testing {
+
+struct SpecialGame : MatchGame {
+    explicit SpecialGame(const std::string& stipulation = "Cage Match") {
+        addRow("Rex Calder");
+        addRow("Dunmore");
+        card({.name = "Rex Calder"}, {.name = "Dunmore"});
+        define("Singles", stipulation);
+    }
+    // Card slots 1 and 2, each with a finisher of his own.
+    void card(Man one, Man two) {
+        if (one.finisher == "Slam") one.finisher = "Calder Drop";
+        if (two.finisher == "Slam") two.finisher = "Grave Lock";
+        book(1, one);
+        book(2, two);
+    }
+    void managers(const std::string& m1, const std::string& m2) {
+        game.night.manager1 = m1;
+        game.night.manager2 = m2;
+    }
+    // "Second Title" on the line, held by `holder`.
+    void titleOnTheLine(const std::string& holder) {
+        game.world.info[shell::settings::beltName(2)] = "Second Title";
+        game.booking.titleonline.text = "Second Title";
+        game.champions.holder(2).caption = holder;
+        titles::workingchamp(game, 2) = holder;
+    }
+    const std::string& champion() { return titles::workingchamp(game, 2); }
+    // The report from line `from` on.
+    Lines after(size_t from) const {
+        const Lines& r = report();
+        return from < r.size() ? Lines(r.begin() + static_cast<long>(from), r.end()) : Lines{};
+    }
+};
+
+}  // namespace match_testing
