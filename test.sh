@@ -21,4 +21,6 @@ for variant in plain sanitize; do
     echo "== $variant tests"
     (cd "$dir" && ctest --output-on-failure -j"$jobs")
 done
+# The data-file and saved-game readers, fuzzed briefly (clang and libFuzzer).
+jobs="$jobs" scripts/fuzz.sh 10
 echo "All tests passed."

@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs with apt-get whatever the build
 # needs and the machine lacks.
 need=()
-for pkg in g++ cmake make ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core; do
+for pkg in g++ cmake make ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core clang libclang-rt-dev; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -45,7 +45,7 @@ Record recordOf(const state::Table<Record>&);
 template <class At>
 Store table(const char* name, At at) {
     using Record = decltype(recordOf(at(std::declval<game::Game&>())));
-    constexpr int fields = static_cast<int>(Record::columns.size());
+    static constexpr int fields = static_cast<int>(Record::columns.size());
     return {Form::Table, name, fields,
             [at](game::Game& g) {
                 Columns c(fields);

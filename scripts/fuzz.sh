@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang (in build/fuzz) and runs each for
+# the given number of seconds (default 10), starting from seeds made from the
+# shipped data and what earlier runs found. An input that crashes, hangs or
+# trips a sanitizer is kept in build/fuzz/found/ and fails the run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+seconds="${1:-10}"
+dir=build/fuzz
+jobs="${jobs:-$(nproc 2>/dev/null || echo 2)}"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWLHAVEN_FUZZ=ON \
+    -DBRAWLHAVEN_QT=OFF >/dev/null
+cmake --build "$dir" -j"$jobs" --target fuzzers
+mkdir -p "$dir/found"
+for target in "$dir"/fuzz/*_fuzz; do
+    name="$(basename "$target" _fuzz)"
+    mkdir -p "$dir/corpus/$name"
+    "$target" --write-seeds="$dir/seeds/$name" >/dev/null
+    echo "== fuzz $name (${seconds}s)"
+    "$target" "$dir/corpus/$name" "$dir/seeds/$name" -max_total_time="$seconds" -timeout=20 \
+        -rss_limit_mb=2560 -keep_seed=1 -len_control=0 -print_final_stats=1 \
+        -artifact_prefix="$dir/found/$name-" 2>"$dir/$name.log" ||
+        { tail -60 "$dir/$name.log"; echo "fuzz $name failed; the input is in $dir/found/"; exit 1; }
+    grep -E "^stat::number_of_executed_units|^Done" "$dir/$name.log" | tail -1
+done
