@@ -8,7 +8,6 @@
 
 namespace {
 
-using match_testing::Lines;
 using match_testing::Man;
 using match_testing::MatchGame;
 
@@ -16,7 +15,7 @@ struct TagGame : MatchGame {
     TagGame() {
         for (const char* n : {"Rex Calder", "Dunmore", "Ty Orne", "Lou Barr"}) addRow(n);
         book(1, {.name = "Rex Calder"});
-        book(2, {.name = "Dunmore"});
+        book(2, {.name = "Dunmore", .faceheel = "Heel"});  // a mixed side: its story draws nothing
         book(3, {.name = "Ty Orne"});
         book(4, {.name = "Lou Barr"});
         define("Tag Team", "None");
@@ -53,7 +52,7 @@ TEST(TagFront, ASideWinsOutrightOnlyWithBothMenPushedAndNeitherOpponent) {
         EXPECT_EQ(g.game.night.whowins, c.code) << testing::PrintToString(c.pushes);
         EXPECT_EQ(g.result(), c.result) << testing::PrintToString(c.pushes);
         EXPECT_EQ(g.game.results.match1.caption, c.result);
-        EXPECT_EQ(g.report(), Lines{"Rex Calder & Dunmore vs Ty Orne & Lou Barr"});
+        EXPECT_EQ(g.report().front(), "Rex Calder & Dunmore vs Ty Orne & Lou Barr");
     }
 }
 
@@ -73,7 +72,7 @@ TEST(TagFront, AnEstablishedTeamIsNamedByItsTagTeam) {
         for (int s = 1; s <= 4; ++s) g.game.night.slot(s).tagteam = teams[s - 1];
         g.dice.then(2, 1);
         g.play();
-        EXPECT_EQ(g.report(), Lines{c.header});
+        EXPECT_EQ(g.report().front(), c.header);
     }
 }
 

@@ -1,53 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "match_fixture.h"
+#include "transcript.h"
 
 namespace {
 
-using match_testing::Lines;
+using match_testing::expectTranscript;
 using match_testing::Man;
 using match_testing::MatchGame;
-
-// What the player reads of a match: the report, the result line, the news.
-Lines transcript(MatchGame& g) {
-    Lines out{"report:"};
-    for (const std::string& line : g.game.night.match1) out.push_back("  " + line);
-    out.push_back("result: " + g.game.results.match1.caption);
-    for (const std::string& line : g.game.news.newslist) out.push_back("news: " + line);
-    return out;
-}
-
-Lines readLines(const std::string& file) {
-    std::ifstream in(testing_support::fixtures() / "matches" / file);
-    Lines lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The two texts side by side from the first difference on: "-" expected, "+" played.
-std::string difference(const Lines& expected, const Lines& actual) {
-    std::ostringstream out;
-    size_t n = std::max(expected.size(), actual.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::string e = i < expected.size() ? expected[i] : "(none)";
-        const std::string a = i < actual.size() ? actual[i] : "(none)";
-        if (e == a)
-            out << "  " << a << "\n";
-        else
-            out << "- " << e << "\n+ " << a << "\n";
-    }
-    return out.str();
-}
-
-void expectTranscript(const std::string& file, MatchGame& g) {
-    Lines expected = readLines(file), actual = transcript(g);
-    EXPECT_EQ(expected, actual) << "tests/data/matches/" << file << " differs:\n" << difference(expected, actual);
-}
 
 TEST(Transcript, ASinglesMatchUnderScriptedDice) {
     MatchGame g;
@@ -78,7 +39,7 @@ TEST(Transcript, ATagMatchUnderScriptedDice) {
     g.define("Tag Team", "None");
     g.feud(1, "Mo Hale", "Jo Kett", "Dunmore", "Rex Calder");
     g.push({"Ty Orne"});
-    g.dice.then(2, 2);
+    g.dice.then(2, 2).then(2, 1);  // side 2 wins; the first story of a win over a feuding side
     g.play();
     expectTranscript("tag_match.txt", g);
 }

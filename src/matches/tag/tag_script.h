@@ -4,11 +4,13 @@
 
 namespace matches::tag {
 
-// The story by the sides' alignments, the title check after the win line,
-// and the filing.
+// The story by the sides' alignments when a side pairs a face with a heel,
+// the title check after the win line, and the filing; any other match goes
+// to tagteam2.
 void tagteam1(game::Game& game);
 
-// The story when each side is of one alignment.
+// The stories when each side is of one alignment: by the winning side, its
+// first man's alignment and the sides' feuds; then the filing.
 void tagteam2(game::Game& game);
 
 }  // namespace matches::tag

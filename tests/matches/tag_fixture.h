@@ -1,0 +1,55 @@
+#pragma once
+// A tag team match of four men of our own, their alignments by letter, the
+// winning side by the push list, and rival teams of two men each.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+
+namespace match_testing {
+
+struct TagScriptGame : MatchGame {
+    static constexpr const char* kMen[] = {"Rex Calder", "Dunmore", "Ty Orne", "Lou Barr"};
+
+    TagScriptGame() {
+        for (const char* n : kMen) addRow(n);
+        addRow("Mo Hale", "50", "60", "Dark Tide");
+        addRow("Jo Kett", "50", "60", "Dark Tide");
+        addRow("Al Voss", "50", "60", "Red Sun");
+        addRow("Cy Brand", "50", "60", "Red Sun");
+        const char* finishers[] = {"Calder Drop", "Dun Lock", "Orne Bomb", "Barr Crab"};
+        const char* weapons[] = {"a chair", "a kendo stick", "a lead pipe", "a trash can"};
+        for (int s = 1; s <= 4; ++s) {
+            book(s, {.name = kMen[s - 1], .finisher = finishers[s - 1]});
+            game.night.slot(s).weapon = weapons[s - 1];
+        }
+        define("Tag Team", "None");
+    }
+
+    // Alignments of card slots 1 to 4: F "Face", H "Heel", f "face", - empty.
+    void align(const std::string& letters) {
+        for (int s = 1; s <= 4; ++s) {
+            const char c = letters.at(s - 1);
+            game.night.slot(s).faceheel = c == 'F' ? "Face" : c == 'H' ? "Heel" : c == 'f' ? "face" : "";
+        }
+    }
+    void finishertypes(const std::string& type) {
+        for (int s = 1; s <= 4; ++s) game.night.slot(s).finishertype = type;
+    }
+    // Both men of the side pushed: it wins without a coin.
+    void wins(int side) { push({kMen[2 * side - 2], kMen[2 * side - 1]}); }
+    // The side, by its first card slot, feuds with a pair sharing a roster team.
+    void feuds(int side, const std::string& a, const std::string& b) {
+        feud(side, kMen[2 * side - 2], kMen[2 * side - 1], a, b);
+    }
+
+    int winLines() const {
+        return static_cast<int>(std::count_if(report().begin(), report().end(), [](const std::string& l) {
+            return l.ends_with(" win the match!");
+        }));
+    }
+    std::string line(size_t k) const { return k < report().size() ? report()[k] : "(none)"; }
+};
+
+}  // namespace match_testing
