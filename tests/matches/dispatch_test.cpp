@@ -80,14 +80,4 @@ TEST_F(Unscripted, ACageUnderAnUnknownProfileFilesNothing) {
     EXPECT_EQ(game.night.match1, (match_testing::Lines{"an earlier report"}));
 }
 
-TEST_F(Unscripted, ATripleThreatNamesBothLosers) {
-    book(3, {.name = "Ty Orne"});
-    define("Triple Threat", "None");
-    dice.then(3, 3);
-    play();
-    EXPECT_EQ(game.night.whowins, "3");
-    EXPECT_EQ(game.results.match1.caption, "Ty Orne defeats Rex Calder and Dunmore");
-    EXPECT_EQ(game.night.match1, (match_testing::Lines{"Rex Calder vs Dunmore vs Ty Orne"}));
-}
-
 }  // namespace

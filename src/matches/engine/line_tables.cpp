@@ -14,6 +14,7 @@
 #include "matches/tag/face_winner_lines.h"
 #include "matches/tag/heel_winner_lines.h"
 #include "matches/tag/mixed_lines.h"
+#include "matches/threeway/triple_threat_lines.h"
 
 // A table of lines, or one line standing alone.
 #define LINES(table) LineTable{#table, std::span<const std::string_view>(table)}
@@ -254,6 +255,20 @@ const std::vector<LineTable>& allLineTables() {
         LINES(tag::kNoTagMade),
         LINES(tag::kNoTagMadePin),
         LINES(tag::kNoTagMadeSubmission),
+        // The triple threat.
+        LINES(threeway::kTripleOpenings),
+        LINES(threeway::kTripleTakeovers),
+        LINES(threeway::kTripleLastTakeovers),
+        LINE(threeway::kKnockedOut),
+        LINES(threeway::kKnockedOutPin),
+        LINES(threeway::kKnockedOutSubmission),
+        LINES(threeway::kSavePin),
+        LINES(threeway::kSaveSubmission),
+        LINE(threeway::kWinnerOutside),
+        LINES(threeway::kBackInPin),
+        LINES(threeway::kBackInSubmission),
+        LINE(threeway::kWinnerPinsX),
+        LINES(threeway::kXTapsOut),
     };
     return tables;
 }

@@ -62,6 +62,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"X", &C::loserX},
     {"Y", &C::loserY},
     {"X finisher", &C::loserXFinisher},
+    {"Y finisher", &C::loserYFinisher},
 
     {"w1", &C::w1},
     {"w2", &C::w2},

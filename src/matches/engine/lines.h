@@ -42,7 +42,7 @@ struct LineContext {
     std::string firstFactionMember, secondFactionMember;  // <W's first member> <W's second member>
     std::string opener, comeback;                         // <O> <C>: early advantage, comeback
     std::string referee, refereeFinisher;                 // <R> <R's finisher>
-    std::string loserX, loserY, loserXFinisher;           // <X> <Y>: three-way losers, lower slot first
+    std::string loserX, loserY, loserXFinisher, loserYFinisher; // <X> <Y>: three-way losers, lower slot first
 
     // Card slots 1 to 4 (<w1>, <wrestler 1>, ...).
     std::string w1, w2, w3, w4;

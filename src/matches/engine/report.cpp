@@ -75,7 +75,9 @@ LineContext matchContext(game::Game& game) {
     auto X = night.slot(w == 1 ? 2 : 1);
     c.loserX = X.wrestler;
     c.loserXFinisher = X.finisher;
-    c.loserY = night.slot(w == 3 ? 2 : 3).wrestler;
+    auto Y = night.slot(w == 3 ? 2 : 3);
+    c.loserY = Y.wrestler;
+    c.loserYFinisher = Y.finisher;
 
     // Two men: the other of card slots 1 and 2 loses.
     if (w <= 2) {

@@ -5,7 +5,6 @@
 namespace matches::threeway {
 
 // not built yet: only the winner, the header, the result line and the filing.
-void triplethreat(game::Game& game) { unscriptedmatch(game, 3); }
 void triplecage(game::Game& game) { unscriptedmatch(game, 2); }
 void hellinthecell(game::Game& game) { unscriptedmatch(game, 2); }
 
