@@ -17,8 +17,10 @@ struct SinglesGame : MatchGame {
         addRow("Rex Calder");
         addRow("Dunmore");
         addRow("Sam Veitch");
-        book(1, {.name = "Rex Calder", .ringstyle = "Big Man"});
-        book(2, {.name = "Dunmore", .ringstyle = "Hardcore"});
+        // Alignments that have no finish of their own: the report ends with
+        // what the front wrote, and the finish draws nothing.
+        book(1, {.name = "Rex Calder", .ringstyle = "Big Man", .faceheel = ""});
+        book(2, {.name = "Dunmore", .ringstyle = "Hardcore", .faceheel = ""});
         book(3, {.name = "Sam Veitch"});
         define("Singles", "None");
         for (int s = 1; s <= 2; ++s) game.night.slot(s).feudingwith = "Old Foe";
@@ -60,6 +62,7 @@ TEST(SinglesFront, WinnerFromThePushListElseACoin) {
         g.push(c.pushes);
         if (c.coin) g.dice.then(2, c.coin);
         g.opening();
+        if (std::string(c.code) == "b") g.dice.then(2, 1);  // the no contest's lines
         g.play();
         EXPECT_EQ(g.game.night.whowins, c.code) << c.stipulation << " " << testing::PrintToString(c.pushes);
         EXPECT_EQ(g.game.results.match1.caption, c.result) << testing::PrintToString(c.pushes);

@@ -10,6 +10,7 @@
 #include "matches/special/cage_lines.h"
 #include "matches/special/special_lines.h"
 #include "matches/singles/finish_lines.h"
+#include "matches/singles/slot1_lines.h"
 #include "matches/singles/slot2_lines.h"
 #include "matches/tag/face_winner_lines.h"
 #include "matches/tag/heel_winner_lines.h"
@@ -269,6 +270,10 @@ const std::vector<LineTable>& allLineTables() {
         LINES(threeway::kBackInSubmission),
         LINE(threeway::kWinnerPinsX),
         LINES(threeway::kXTapsOut),
+        // The lines a win by card slot 1 and the no contest tell alone.
+        LINE(singles::kBrassKnucklesThrown),
+        LINES(singles::kCountOut),
+        LINES(singles::kThrownOut),
     };
     return tables;
 }
