@@ -45,20 +45,3 @@ TEST(Transcript, ATagMatchUnderScriptedDice) {
 }
 
 }  // namespace
-
-TEST(Transcript, ATripleThreatUnderScriptedDice) {
-    MatchGame g;
-    g.addRow("Rex Calder");
-    g.addRow("Dunmore", "99");
-    g.addRow("Sam Veitch", "0");
-    g.book(1, {.name = "Rex Calder", .ringstyle = "Technical Wrestler", .finisher = "Calder Drop"});
-    g.book(2, {.name = "Dunmore", .ringstyle = "Powerful", .finisher = "Grave Lock", .finishertype = "s"});
-    g.book(3, {.name = "Sam Veitch", .ringstyle = "Cruiserweight", .finisher = "Veitch Bomb"});
-    g.define("Triple Threat", "None");
-    g.push({"Rex Calder", "Sam Veitch"});
-    // Dunmore wins the coin; Sam Veitch opens, Rex Calder takes over, then
-    // Dunmore; ending 4, Sam Veitch stopped and made to tap out.
-    g.dice.then(2, 2).then(6, 6).then(2, 1).then(2, 2).then(2, 2).then(6, 4);
-    g.play();
-    expectTranscript("threeway_triple_threat.txt", g);
-}

@@ -15,6 +15,9 @@
 #include "matches/tag/face_winner_lines.h"
 #include "matches/tag/heel_winner_lines.h"
 #include "matches/tag/mixed_lines.h"
+#include "matches/threeway/hell_in_a_cell_lines.h"
+#include "matches/threeway/sunday_cage_lines.h"
+#include "matches/threeway/triple_cage_lines.h"
 #include "matches/threeway/triple_threat_lines.h"
 
 // A table of lines, or one line standing alone.
@@ -274,6 +277,41 @@ const std::vector<LineTable>& allLineTables() {
         LINE(singles::kBrassKnucklesThrown),
         LINES(singles::kCountOut),
         LINES(singles::kThrownOut),
+        // The triple cage and hell in a cell.
+        LINES(threeway::kCageOpenings),
+        LINES(threeway::kCageComebacks),
+        LINE(threeway::kCageWallLead),
+        LINE(threeway::kCageWallHit),
+        LINE(threeway::kCageWallReversal),
+        LINE(threeway::kHeadRubLead),
+        LINE(threeway::kHeadRubReversal),
+        LINE(threeway::kLadderInTheCorner),
+        LINE(threeway::kIntoTheLadder),
+        LINES(threeway::kLadderReversal),
+        LINE(threeway::kClimbsToTheSecondCage),
+        LINE(threeway::kInTheSecondCage),
+        LINE(threeway::kKnocksTheLadder),
+        LINE(threeway::kKnockedOffTheLadder),
+        LINES(threeway::kHangsOntoTheRoof),
+        LINE(threeway::kTopplesOntoTheRopes),
+        LINE(threeway::kSecondClimbsInstead),
+        LINES(threeway::kTrashCanLead),
+        LINE(threeway::kTrashCanHit),
+        LINE(threeway::kTrashCanReversal),
+        LINES(threeway::kFirstCageRoof),
+        LINES(threeway::kThrownOffTheFirstCage),
+        LINE(threeway::kHolderWinsTheMatch),
+        LINES(threeway::kBackBodyDroppedOff),
+        LINE(threeway::kDefenderWinsTheMatch),
+        LINES(threeway::kAtTheVeryTop),
+        LINES(threeway::kOutOfTheCell),
+        LINES(threeway::kOffTheSide),
+        LINES(threeway::kUpToTheRoof),
+        LINE(threeway::kDropsDownToCover),
+        LINES(threeway::kRoofSuplex),
+        LINES(threeway::kThrownOffTheCell),
+        LINES(threeway::kPowerbombReversed),
+        LINES(threeway::kPowerbombThroughTheRoof),
     };
     return tables;
 }

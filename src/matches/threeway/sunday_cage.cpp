@@ -1,0 +1,39 @@
+#include "matches/threeway/sunday_cage.h"
+
+#include <array>
+#include <string>
+
+#include "game/game.h"
+#include "matches/special/advantage.h"
+#include "matches/threeway/ring_styles.h"
+#include "matches/threeway/sunday_cage_lines.h"
+
+namespace matches::threeway {
+
+namespace {
+
+void styleline(game::Game& game, Report& r, const std::array<std::string_view, 16>& table, const std::string& style) {
+    if (int row = styleRow(style); row >= 0) r.say(table[2 * row + game.dice.draw(2) - 1]);
+}
+
+}  // namespace
+
+void cageopenings(game::Game& game, Report& r) {
+    styleline(game, r, kCageOpenings, game.show.style2);
+    styleline(game, r, kCageComebacks, game.show.style1);
+}
+
+void cagewallspot(game::Game& game, Report& r) {
+    if (game.dice.draw(2) == 1) {
+        special::spot(game, r, kCageWallLead, kCageWallHit, std::array{kCageWallReversal});
+        return;
+    }
+    // The head rub turns on the first coin and tells nothing on the second.
+    r.say(kHeadRubLead);
+    if (game.dice.draw(2) == 1) {
+        r.say(kHeadRubReversal);
+        special::swapadvantage(game);
+    }
+}
+
+}  // namespace matches::threeway
