@@ -17,6 +17,13 @@ inline constexpr std::string_view kDefeatsBoth = "<W> defeats <X> and <Y>";
 inline constexpr std::string_view kWinsTheMatch = "<W> wins the match!";
 inline constexpr std::string_view kTeamWinsTheMatch = "<winners> win the match!";
 
+// Short lines of many finishes.
+inline constexpr std::string_view kHeGets3Count = "He gets the 3 count!";
+inline constexpr std::string_view kRefereeMakes3Count = "The referee makes the 3 count!";
+inline constexpr std::string_view kAndRefereeMakes3Count = "And the referee makes the 3 count!";
+inline constexpr std::string_view kRefereeCounts3 = "The referee counts the 3!";
+inline constexpr std::string_view kRefereeCallsBell = "The referee calls for the bell!";
+
 // A tag side without a shared tag team, and a pair of feud rivals.
 inline constexpr std::string_view kSide1Name = "<w1> & <w2>";
 inline constexpr std::string_view kSide2Name = "<w3> & <w4>";

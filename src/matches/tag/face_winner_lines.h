@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 3> kGoodTeamWork = {
 };
 inline constexpr std::array<std::string_view, 2> kGoodTeamWorkPin = {
     kWinnerAHitsOnLoserB,
-    kThreeCount,
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 2> kGoodTeamWorkSubmission = {
     "<winner A> gets <loser A> in the <winner A's finisher>!",
@@ -64,11 +64,11 @@ inline constexpr std::array<std::string_view, 5> kBackAndForth = {
 };
 inline constexpr std::array<std::string_view, 2> kBackAndForthPin = {
     kWinnerAGetsOnLoserB,
-    kRefereeMakesThree,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 2> kBackAndForthSubmission = {
     kWinnerAGetsLoserBIn,
-    kCallsForTheBell,
+    kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 2> kLosersRivalsArrive = {
     "But <loser A> comes in and attacks <winners> from behind!",

@@ -17,11 +17,11 @@ inline constexpr std::array<std::string_view, 4> kWeaponBehindTheBack = {
 };
 inline constexpr std::array<std::string_view, 2> kWeaponBehindTheBackPin = {
     kWinnerAGetsOnLoserB,
-    kThreeCount,
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 2> kWeaponBehindTheBackSubmission = {
     kWinnerAGetsLoserBIn,
-    kCallsForTheBell,
+    kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 4> kMetHalfWay = {
     "<winners> make their way back to the locker room with smiles on their faces!",
@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 9> kNobodyThere = {
 };
 inline constexpr std::array<std::string_view, 2> kNobodyTherePin = {
     "<winner B> gets the <winner B's finisher> on <loser A>!",
-    kRefereeMakesThree,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 2> kNobodyThereSubmission = {
     "<winner B> gets <loser A> in the <winner B's finisher>!",
@@ -68,7 +68,7 @@ inline constexpr std::array<std::string_view, 8> kDestroyedOutside = {
 };
 inline constexpr std::array<std::string_view, 2> kDestroyedOutsidePin = {
     "<winner A> finishes him off with the <winner A's finisher>!",
-    kThreeCount,
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 2> kDestroyedOutsideSubmission = {
     "<winner A> gets him in the <winner A's finisher>!",
@@ -87,7 +87,7 @@ inline constexpr std::array<std::string_view, 5> kDistraction = {
 };
 inline constexpr std::array<std::string_view, 2> kDistractionPin = {
     "<winner A> hits <loser B> with the <winner A's finisher>!",
-    kThreeCount,
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 2> kDistractionSubmission = {
     kWinnerAGetsLoserBIn,
@@ -120,7 +120,7 @@ inline constexpr std::array<std::string_view, 6> kNoTagMade = {
 inline constexpr std::array<std::string_view, 3> kNoTagMadePin = {
     "<winner B> gets the <winner B's finisher> on <loser B>!",
     "He makes the cover while his partner takes out <loser A>!",
-    kRefereeMakesThree,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 2> kNoTagMadeSubmission = {
     kWinnerBGetsLoserBIn,

@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 5> kBothMixedWalkOff = {
     "<losing heel> isn't done yet! He gets the <losing heel's finisher> on <losing face>!",
     "And now <losing heel> is walking off!",
     "<winners> can't believe it! <winning heel> makes the cover on <losing face>!",
-    kRefereeMakesThree,
+    kRefereeMakes3Count,
 };
 
 // Side 1 a face (slot 1) and a heel (slot 2), side 1 wins: the face does
@@ -80,7 +80,7 @@ inline constexpr std::array<std::string_view, 5> kChairOnEveryone = {
 };
 inline constexpr std::array<std::string_view, 2> kHeelRunsWildSubmission = {
     "<w1> gets <w4> in the <w1's finisher>!",
-    kCallsForTheBell,
+    kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 5> kWillNotLetGo = {
     "But <w1> won't let go of the <w1's finisher>!",
@@ -99,7 +99,7 @@ inline constexpr std::array<std::string_view, 4> kPartnerHitByMistake = {
 };
 inline constexpr std::array<std::string_view, 2> kPartnerHitPin = {
     "<w1> goes down, and <w3> gets the <w3's finisher>!",
-    kRefereeMakesThree,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 2> kPartnerHitSubmission = {
     "<w1> goes down, and <w3> gets him in the <w3's finisher>!",
@@ -120,7 +120,7 @@ inline constexpr std::array<std::string_view, 4> kFaceWornDown = {
 };
 inline constexpr std::array<std::string_view, 2> kFaceWornDownPin = {
     "<w2> gets the <w2's finisher> on <w3>!",
-    "The referee counts the 3!",
+    kRefereeCounts3,
 };
 inline constexpr std::array<std::string_view, 2> kFaceWornDownSubmission = {
     "<w2> gets <w3> in the <w2's finisher>!",
@@ -144,7 +144,7 @@ inline constexpr std::array<std::string_view, 6> kFaceKeepsFinish = {
 };
 inline constexpr std::array<std::string_view, 2> kFaceKeepsFinishPin = {
     "And it's <w3> with the <w3's finisher> on <w2>!",
-    kThreeCount,
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 2> kFaceKeepsFinishSubmission = {
     "He gets <w2> in the <w3's finisher>!",
@@ -167,7 +167,7 @@ inline constexpr std::array<std::string_view, 5> kChairBackfires = {
     "<w3> irish whips <w1> towards the chair!",
     "<w1> reverses, and <w3> is sent crashing into the steel chair!",
     "<w1> rolls <w3> up!",
-    kThreeCount,
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 3> kChairBackfiresAftermath = {
     "<w3> gets back to his feet and is furious with <w4>!",
@@ -188,7 +188,7 @@ inline constexpr std::string_view kHeelTagsHimselfIn =
     "But <w3> tags himself in now, and sends <w4> back to the corner!";
 inline constexpr std::array<std::string_view, 2> kHeelTakesOverPin = {
     "<w3> gets the <w3's finisher> on <w2>!",
-    kThreeCount,
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 2> kHeelTakesOverSubmission = {
     "<w3> puts <w2> in the <w3's finisher>!",

@@ -4,11 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "matches/engine/match_lines.h"
+
 namespace matches::tag {
 
-inline constexpr std::string_view kThreeCount = "He gets the 3 count!";
-inline constexpr std::string_view kRefereeMakesThree = "The referee makes the 3 count!";
-inline constexpr std::string_view kCallsForTheBell = "The referee calls for the bell!";
 inline constexpr std::string_view kW3TapsOut = "<w3> taps out!";
 inline constexpr std::string_view kLoserATapsOut = "<loser A> taps out!";
 inline constexpr std::string_view kLoserBTapsOut = "<loser B> taps out!";
@@ -27,6 +26,5 @@ inline constexpr std::array<std::string_view, 7> kEightMenBrawl = {
     "There are 8 men in the ring, but the referee says the match must continue!",
     "<winners' rivals> and <losers' rivals> have left the ring now!",
 };
-inline constexpr std::string_view kAndTheRefereeMakesThree = "And the referee makes the 3 count!";
 
 }  // namespace matches::tag

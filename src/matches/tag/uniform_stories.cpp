@@ -53,7 +53,7 @@ void faceB2(Report& r, const Finishers& f) {
 void faceC1(Report& r, const Finishers&) {
     r.say(kEightMenBrawl);
     r.say(kFaceCoverAfterTheBrawl);
-    r.say(kAndTheRefereeMakesThree);
+    r.say(kAndRefereeMakes3Count);
     r.win(kTeamWinsTheMatch);
 }
 void faceC2(Report& r, const Finishers& f) {
@@ -95,7 +95,7 @@ void heelB2(Report& r, const Finishers& f) {
 void heelC1(Report& r, const Finishers&) {
     r.say(kEightMenBrawl);
     r.say(kHeelCoverAfterTheBrawl);
-    r.say(kAndTheRefereeMakesThree);
+    r.say(kAndRefereeMakes3Count);
     r.win(kTeamWinsTheMatch);
 }
 void heelC2(Report& r, const Finishers& f) {
