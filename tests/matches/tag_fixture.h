@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "match_fixture.h"
+#include "shell/settings.h"
+#include "titles/champions_screen.h"
 
 namespace match_testing {
 
@@ -42,6 +44,18 @@ struct TagScriptGame : MatchGame {
     // The side, by its first card slot, feuds with a pair sharing a roster team.
     void feuds(int side, const std::string& a, const std::string& b) {
         feud(side, kMen[2 * side - 2], kMen[2 * side - 1], a, b);
+    }
+
+    // The tag titles on the line, held by two men shown as `holders`.
+    void tagTitlesOnTheLine(const std::string& holders, const std::string& a, const std::string& b) {
+        game.world.info[shell::settings::beltName(titles::kTagBelt)] = "Pairs Titles";
+        game.main.month = "March";
+        game.main.number = "14";
+        game.main.year = "2000";
+        game.champions.belt6Champions.caption = holders;
+        game.champions.tagchamp1 = a;
+        game.champions.tagchamp2 = b;
+        game.booking.titleonline.text = "Pairs Titles";
     }
 
     int winLines() const {

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "matches/tag/tag_script.h"
-#include "shell/settings.h"
 #include "tag_fixture.h"
-#include "titles/champions_screen.h"
 
 namespace {
 
@@ -305,15 +303,7 @@ TEST(TagScript, TwoStoriesInOneMatchChangeTheTitlesOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TagScriptGame g;
-        auto& info = g.game.world.info;
-        info[shell::settings::beltName(titles::kTagBelt)] = "Pairs Titles";
-        g.game.main.month = "March";
-        g.game.main.number = "14";
-        g.game.main.year = "2000";
-        g.game.champions.belt6Champions.caption = "Red Sun";
-        g.game.champions.tagchamp1 = c.champion1;
-        g.game.champions.tagchamp2 = c.champion2;
-        g.game.booking.titleonline.text = "Pairs Titles";
+        g.tagTitlesOnTheLine("Red Sun", c.champion1, c.champion2);
         g.align("FFFF");
         g.wins(1);
         g.feuds(1, "Mo Hale", "Jo Kett");
