@@ -9,7 +9,7 @@
 
 #include "match_fixture.h"
 #include "matches/singles/singles_finishes.h"
-#include "matches/singles/slot2_stories.h"
+#include "platform/dice.h"
 #include "shell/settings.h"
 #include "titles/title_records.h"
 
@@ -17,9 +17,38 @@ namespace {
 
 using match_testing::Lines;
 using match_testing::MatchGame;
-using matches::singles::Slot2Story;
-using S = Slot2Story;
 using Slot = booking::NightStore::Slot;
+
+// The stories a win by card slot 2 can tell.
+enum class S {
+    None,  // the winner is neither "Heel" nor "Face": only the result line
+    HeelFactionOutside,
+    HeelManagersWeapon,
+    HeelManagerAndFaction,
+    HeelCatfightSavedByFaction,
+    HeelCatfightAndFactionBrawl,
+    HeelRopes,
+    HeelLoserRivalRunsIn,
+    HeelFactionMeetsRival,
+    HeelBothRivals,
+    HeelWinnerRival,
+    HeelLoserRival,
+    HeelPlain,
+    FaceRivalFactions,
+    FaceGangWar,
+    FaceFactionsAfterTheWin,
+    FaceLoserFaction,
+    FaceManagersCatfight,
+    FacePlainOrDq,
+    FaceWinnerFaction,
+    FaceWinnerPartner,
+    FaceWinnerRival,
+    FaceLoserFactionAndRival,
+    FaceLoserPartner,
+    FaceLoserRival,
+    FaceBothRivals,
+    FacePlain,
+};
 
 // Names the lines below are written with, as the commentary spells them.
 const std::pair<const char*, const char*> kNames[] = {
@@ -83,6 +112,16 @@ struct Card : MatchGame {
     Slot L() { return game.night.slot(1); }
 };
 
+// The finish, a draw the script did not expect failing the case it names.
+void finishMatch(Card& g, const std::string& what) {
+    try {
+        matches::singles::singlematchendings2(g.game);
+    } catch (const platform::ScriptError& e) {
+        ADD_FAILURE() << what << ": " << e.what();
+    }
+    EXPECT_EQ(g.dice.remaining(), 0u) << what << ": draws left unused";
+}
+
 using Setup = std::function<void(Slot W, Slot L)>;
 
 void face(Slot W) { W.faceheel = "Face"; }
@@ -114,7 +153,7 @@ void loserFeud(Slot L) { feud(L, "Jo Kett"); }
 struct Choice {
     const char* what;
     Setup setup;
-    Slot2Story story;
+    S story;
 };
 
 // In order of the stories; the first case of each story is the card its
@@ -429,17 +468,85 @@ const std::vector<Choice>& choices() {
     return table;
 }
 
-const Choice& cardOf(Slot2Story story) {
+const Choice& cardOf(S story) {
     for (const Choice& c : choices())
         if (c.story == story) return c;
     throw std::logic_error("no card tells that story");
+}
+
+// What shows which story was told: its draws, under the finisher types, and
+// one line no other story says after those draws.
+struct Signature {
+    std::vector<std::pair<int, int>> draws;
+    const char* winnerType;
+    const char* line;  // empty: no line at all
+};
+
+Signature signature(S story) {
+    switch (story) {
+    case S::None: return {{}, "p", ""};
+    case S::HeelFactionOutside:
+        return {{{2, 1}}, "p", "<winner> distracts the referee while <winner's faction> attack <loser> on the outside!"};
+    case S::HeelManagersWeapon: return {{{3, 1}}, "p", "<winner's manager> hands <winner> <winner's weapon>!"};
+    case S::HeelManagerAndFaction:
+        return {{{2, 2}}, "p", "Look at <winner's faction>! They're waiting for their moment..."};
+    case S::HeelCatfightSavedByFaction: return {{{2, 1}}, "p", "We've got a catfight!!!!!!!!"};
+    case S::HeelCatfightAndFactionBrawl: return {{{2, 1}}, "p", "Catfiiiight!!!"};
+    case S::HeelRopes: return {{}, "s", "After a struggle to get to the ropes, <loser> is forced to tap out!"};
+    case S::HeelLoserRivalRunsIn: return {{{2, 1}}, "p", "<loser's rival> has hit the ring!"};
+    case S::HeelFactionMeetsRival: return {{{2, 1}}, "p", "But <winner> isn't finished yet!"};
+    case S::HeelBothRivals: return {{{2, 1}}, "p", "<winner> throws <loser> to the outside!"};
+    case S::HeelWinnerRival: return {{{2, 1}}, "p", "<winner> and <winner's rival> start brawling in the aisle!"};
+    case S::HeelLoserRival:
+        return {{{2, 2}}, "p", "The referee goes to the outside and orders <loser's rival> back to the locker room!"};
+    case S::HeelPlain: return {{}, "s", "<loser> finally taps out!"};
+    case S::FaceRivalFactions: return {{{2, 2}}, "p", "But they are soon followed by <winner's faction>!"};
+    case S::FaceGangWar: return {{{2, 2}}, "p", "Security has flooded the ring!"};
+    case S::FaceFactionsAfterTheWin:
+        return {{{2, 2}}, "p", "<winner's faction> clean the ring of <loser's faction>!"};
+    case S::FaceLoserFaction: return {{{2, 2}, {1, 1}}, "p", "<winner> once again makes the cover on <loser>!"};
+    case S::FaceManagersCatfight: return {{{2, 2}}, "p", "<loser's manager> is trying to help her man here!"};
+    case S::FacePlainOrDq: return {{{4, 4}}, "p", "<winner> wins by disqualification!"};
+    case S::FaceWinnerFaction: return {{{2, 2}}, "p", "<winner's rival> is on his way to the ring!"};
+    case S::FaceWinnerPartner: return {{{2, 1}}, "p", "Here comes <winner's tag partner>!"};
+    case S::FaceWinnerRival: return {{{2, 1}}, "p", "<winner> is being brutally beaten by <winner's rival>!"};
+    case S::FaceLoserFactionAndRival: return {{{2, 1}}, "p", "<winner> is outnumbered here!"};
+    case S::FaceLoserPartner: return {{{2, 1}}, "p", "<winner> rolls <loser> up!"};
+    case S::FaceLoserRival: return {{{2, 1}}, "p", "<loser> knocks out the referee!"};
+    case S::FaceBothRivals: return {{{2, 2}}, "p", "The referee has to disqualify <loser>!"};
+    case S::FacePlain: return {{}, "s", "The referee calls for the bell!"};
+    }
+    return {};
+}
+
+// A line in the commentary's spelling with the names the card holds.
+std::string onTheCard(std::string line, Card& g) {
+    auto W = g.W(), L = g.L();
+    const std::pair<std::string, std::string> names[] = {
+        {"<winner>", W.wrestler},          {"<loser>", L.wrestler},
+        {"<winner's faction>", W.faction}, {"<loser's faction>", L.faction},
+        {"<winner's manager>", W.manager}, {"<loser's manager>", L.manager},
+        {"<winner's weapon>", W.weapon},   {"<winner's rival>", W.feudingwith},
+        {"<loser's rival>", L.feudingwith}, {"<winner's tag partner>", W.tagteampartner},
+    };
+    for (const auto& [placeholder, name] : names)
+        for (size_t at; (at = line.find(placeholder)) != std::string::npos;) line.replace(at, placeholder.size(), name);
+    return line;
 }
 
 TEST(Slot2Finish, TheCardChoosesTheStoryByTheFirstTestThatHolds) {
     for (const Choice& c : choices()) {
         Card g;
         c.setup(g.W(), g.L());
-        EXPECT_EQ(matches::singles::slot2story(g.game), c.story) << c.what;
+        const Signature sign = signature(c.story);
+        g.W().finishertype = sign.winnerType;
+        for (auto [n, value] : sign.draws) g.dice.then(n, value);
+        finishMatch(g, c.what);
+        const Lines& report = g.report();
+        if (*sign.line)
+            EXPECT_NE(std::find(report.begin(), report.end(), onTheCard(sign.line, g)), report.end()) << c.what;
+        else
+            EXPECT_EQ(report.size(), 1u) << c.what;
     }
 }
 
@@ -499,7 +606,7 @@ const Lines kRefereeDown = {
 
 struct Script {
     const char* what;
-    Slot2Story story;
+    S story;
     const char* winnerType;
     const char* loserType;
     std::vector<std::pair<int, int>> draws;
@@ -973,8 +1080,7 @@ void play(Card& g, const Script& s) {
     g.W().finishertype = s.winnerType;
     g.L().finishertype = s.loserType;
     for (auto [n, value] : s.draws) g.dice.then(n, value);
-    matches::singles::singlematchendings2(g.game);
-    EXPECT_EQ(g.dice.remaining(), 0u) << s.what << ": draws left unused";
+    finishMatch(g, s.what);
 }
 
 Lines expected(const Script& s) {

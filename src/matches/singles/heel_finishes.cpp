@@ -10,6 +10,7 @@
 #include "matches/singles/finish_terms.h"
 #include "matches/singles/singles_finishes.h"
 #include "matches/singles/slot1_lines.h"
+#include "matches/singles/slot2_lines.h"
 
 namespace matches::singles {
 
@@ -105,7 +106,9 @@ void withOutsideFeuds(game::Game& game, Report& r, const Corner& W, const Corner
     } else if (L.feuds() && W.feudFlagNo()) {
         if (game.dice.draw(2) == 1) {
             r.say(kLoserRivalComesOut);
-            r.say(kBrassKnucklesThrown);
+            // Slot 2's commentary throws the knuckles "to" the winner.
+            const bool slot2 = &W.slot.wrestler == &game.night.wrestler2;
+            r.say(slot2 ? kBrassKnucklesToTheWinner : kBrassKnucklesThrown);
             r.say(kBrassKnucklesFinish);
             r.say(kRefereeCountsTheThree);
         } else {
