@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "finish_card.h"
 #include "match_fixture.h"
 #include "matches/singles/singles_finishes.h"
 #include "shell/settings.h"
@@ -15,7 +16,7 @@ namespace {
 
 using match_testing::Lines;
 using match_testing::MatchGame;
-using Slot = booking::NightStore::Slot;
+using namespace match_testing::card;
 using Draws = std::vector<std::pair<int, int>>;
 
 // Card slot 1, Rex Calder, beats card slot 2, Dunmore, after the front wrote
@@ -62,32 +63,6 @@ struct Card : MatchGame {
         return std::find(t.begin(), t.end(), line) != t.end();
     }
 };
-
-void face(Slot W) { W.faceheel = "Face"; }
-void winnerFaction(Slot W, int members = 3) {
-    W.faction = "The Order";
-    const Lines all = {"Ash Peel", "Bo Dray", "Cy Lutz"};
-    W.factionmembers.assign(all.begin(), all.begin() + members);
-}
-void loserFaction(Slot L, int members = 2) {
-    L.faction = "Iron Pact";
-    const Lines all = {"Dee Marr", "Eli Rusk", "Fen Ode"};
-    L.factionmembers.assign(all.begin(), all.begin() + members);
-}
-void winnerManager(Slot W, const char* sex = "f") {
-    W.manager = "Mira Holt";
-    W.managermf = sex;
-}
-void loserManager(Slot L, const char* sex = "f") {
-    L.manager = "Lola Vane";
-    L.managermf = sex;
-}
-void feud(Slot s, const std::string& rival) {
-    s.inafeud = "yes";
-    s.feudingwith = rival;
-}
-void winnerFeud(Slot W) { feud(W, "Sam Veitch"); }
-void loserFeud(Slot L) { feud(L, "Jo Kett"); }
 
 struct Choice {
     const char* what;
