@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/fwd.h"
+
+namespace matches {
+class Report;
+}
+
 namespace matches::threeway {
 
 inline constexpr std::array<std::string_view, 8> kRingStyles = {
@@ -19,6 +25,11 @@ inline int styleRow(const std::string& style) {
         if (kRingStyles[i] == style) return static_cast<int>(i);
     return -1;
 }
+
+// One line of a table of two lines per style, by a coin, for a man of
+// `style`; a style the tables do not know says nothing and draws nothing.
+void styleline(game::Game& game, Report& r, const std::array<std::string_view, 16>& table,
+               const std::string& style);
 
 // The power styles of the cage finishes.
 inline bool powerStyle(const std::string& style) {

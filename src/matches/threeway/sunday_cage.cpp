@@ -10,14 +10,6 @@
 
 namespace matches::threeway {
 
-namespace {
-
-void styleline(game::Game& game, Report& r, const std::array<std::string_view, 16>& table, const std::string& style) {
-    if (int row = styleRow(style); row >= 0) r.say(table[2 * row + game.dice.draw(2) - 1]);
-}
-
-}  // namespace
-
 void cageopenings(game::Game& game, Report& r) {
     styleline(game, r, kCageOpenings, game.show.style2);
     styleline(game, r, kCageComebacks, game.show.style1);

@@ -53,10 +53,6 @@ void runningorder(game::Game& game, int drawn) {
     }
 }
 
-void opening(game::Game& game, Report& r, const std::array<std::string_view, 16>& table, const std::string& style) {
-    if (int row = styleRow(style); row >= 0) r.say(table[2 * row + game.dice.draw(2) - 1]);
-}
-
 // One of the six endings. The draw picks a story (1-2, 3-4, 5-6) and which of
 // the two losers plays <X>: the lower card slot in the odd ending, the other
 // in the even one; under a card slot 3 winner the other way about.
@@ -111,9 +107,9 @@ void triplethreat(game::Game& game) {
     r.result(kDefeatsBoth);
 
     runningorder(game, game.dice.draw(6));
-    opening(game, r, kTripleOpenings, game.show.style1);
-    opening(game, r, kTripleTakeovers, game.show.style2);
-    opening(game, r, kTripleLastTakeovers, game.show.style3);
+    styleline(game, r, kTripleOpenings, game.show.style1);
+    styleline(game, r, kTripleTakeovers, game.show.style2);
+    styleline(game, r, kTripleLastTakeovers, game.show.style3);
 
     const int w = night.whowins == "1" ? 1 : night.whowins == "2" ? 2 : 3;
     ending(game, r, w);
