@@ -1,7 +1,7 @@
 // Plays the game headless on the shipped data: a new game for each
 // promotion, then Next Day for several game years, every show night booked
-// by a simple scripted booker (singles and tag matches among fit wrestlers, a
-// title now and then), played back line by line and closed on its results.
+// by a simple booker (every match kind, title and stipulation in turn, among
+// fit wrestlers), played back line by line and closed on its results.
 // Prints milliseconds per game day, per show night, the time to save and to
 // load the game played, and the peak memory.
 #include <sys/resource.h>
@@ -18,10 +18,10 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/random_dice.h"
-#include "roster/roster_screen.h"
 #include "saves/format.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
+#include "support/play.h"
 
 namespace fs = std::filesystem;
 
@@ -48,85 +48,6 @@ fs::path playFolder() {
     return dir;
 }
 
-// The scripted booker: books every match of tonight's show as a player does,
-// then plays the night back and closes it. False when the night could not be
-// booked (too few fit wrestlers); the caller then leaves it.
-struct Booker {
-    game::Game& g;
-    int matches = 0;
-
-    void pick(ui::ComboBox& c, const std::string& item) {
-        auto it = std::find(c.items.begin(), c.items.end(), item);
-        if (it == c.items.end()) it = c.items.begin();
-        if (it == c.items.end()) return;
-        const int i = static_cast<int>(it - c.items.begin());
-        g.dispatch([&] { c.pick(i); });
-    }
-
-    // Fit wrestlers not yet on tonight's card, in roster order.
-    std::vector<std::string> available() const {
-        std::vector<std::string> names;
-        const auto& t = g.roster.table;
-        const auto& card = g.night.cardList;
-        for (int i = 1; i < t.count(); ++i)
-            if (t[i].injury == "0" && std::find(card.begin(), card.end(), t[i].names) == card.end() &&
-                std::find(names.begin(), names.end(), t[i].names) == names.end())
-                names.push_back(t[i].names);
-        return names;
-    }
-
-    // A roster row click on the named wrestler, then "Book In Match".
-    bool book(const std::string& name) {
-        if (g.desktop.top() != &g.roster) return false;
-        for (int page = 0; page < 40; ++page) {
-            for (int k = 1; k <= roster::kRows; ++k) {
-                if (g.roster.row(k).name.caption != name) continue;
-                g.dispatch([&] { g.roster.row(k).name.click(); });
-                if (g.desktop.top() != &g.profile) return false;
-                g.dispatch([&] { g.profile.bookInMatch.click(); });
-                return g.desktop.top() != &g.profile;
-            }
-            g.dispatch([&] { g.roster.nextPage.click(); });
-        }
-        return false;
-    }
-
-    bool bookMatch() {
-        auto& b = g.booking;
-        if (b.chooseStandard.visible) g.dispatch([&] { b.chooseStandard.click(); });
-        const bool tag = matches % 3 == 2;
-        const int need = tag ? 4 : 2;
-        auto names = available();
-        if (static_cast<int>(names.size()) < need) return false;
-        pick(b.matchtype, tag ? "Tag Team" : "Singles");
-        // A title now and then: the first belt the chooser offers; a title
-        // the booking refuses gives way to "None".
-        pick(b.titleonline, matches % 4 == 3 && b.titleonline.items.size() > 1 ? b.titleonline.items[1] : "None");
-        if (b.titleonline.enabled) pick(b.titleonline, "None");
-        pick(b.stipulation, matches % 5 == 4 && b.stipulation.items.size() > 1 ? b.stipulation.items[1] : "None");
-        g.dispatch([&] { b.chooseParticipants.click(); });
-        if (g.desktop.top() != &g.roster) return false;
-        for (int i = 0; i < need; ++i)
-            if (!book(names[i])) return false;
-        if (g.desktop.top() != &g.lineup) return false;
-        g.dispatch([&] { g.lineup.ok.click(); });
-        ++matches;
-        return true;
-    }
-
-    bool playNight() {
-        while (g.desktop.top() == &g.booking)
-            if (!bookMatch()) return false;
-        if (g.desktop.top() != &g.venue) return false;
-        g.dispatch([&] { g.venue.row(1 + matches % 16).venue.click(); });
-        g.dispatch([&] { g.show.viewHighlights.click(); });
-        while (g.desktop.top() == &g.playback) g.dispatch([&] { g.playback.keyDown(ui::Key::Space); });
-        if (g.desktop.top() != &g.results) return false;
-        g.dispatch([&] { g.results.ok.click(); });
-        return true;
-    }
-};
-
 struct Played {
     double dayMs = 0, nightMs = 0;
     int nights = 0, unbooked = 0, matches = 0;
@@ -134,7 +55,10 @@ struct Played {
 
 Played playDays(game::Game& g, int days) {
     Played p;
-    Booker booker{g};
+    // Each choice the next of its options in turn, so every match kind, title
+    // and stipulation comes round.
+    int turn = 0;
+    play::Booker booker{g, [&turn](int n) { return turn++ % n; }};
     for (int d = 0; d < days && !g.ended(); ++d) {
         auto t0 = std::chrono::steady_clock::now();
         g.dispatch([&] { g.main.nextDay.click(); });
@@ -151,18 +75,7 @@ Played playDays(game::Game& g, int days) {
             }
             p.nightMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
         }
-        // Leave whatever screen the day opened and return to the main screen;
-        // a tournament night restores the show screen's buttons as its
-        // highlights would.
-        if (g.show.viewTournamentHighlights.visible) g.dispatch([&] { g.show.viewTournamentHighlights.click(); });
-        g.dispatch([&] {
-            while (g.desktop.top() == &g.news) g.news.ok.click();
-        });
-        if (g.desktop.top() != &g.main) {
-            g.desktop.top()->hide();
-            g.main.booking = "n";
-            g.main.show();
-        }
+        play::backToMain(g);
     }
     p.matches = booker.matches;
     return p;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "shell/calendar.h"
 #include "state/value.h"
 
 namespace merchandise {
@@ -83,9 +84,9 @@ void merchandisesales(game::Game& game) {
     }
 
     for (size_t k = 0; k < n; ++k)
-        if (!s.made[k].empty()) m.balance.caption = text(val(m.balance.caption) + val(s.made[k]));
+        if (!s.made[k].empty()) shell::addtobalance(game, val(s.made[k]));
     for (size_t k = 0; k < n; ++k)
-        if (!s.spent[k].empty()) m.balance.caption = text(val(m.balance.caption) - val(s.spent[k]));
+        if (!s.spent[k].empty()) shell::addtobalance(game, -val(s.spent[k]));
 }
 
 }  // namespace merchandise

@@ -78,7 +78,17 @@ std::string fulldateOf(const Calendar& c) { return c.day + " " + c.number + " " 
 
 void showfulldate(game::Game& game) { game.main.fulldate.caption = fulldateOf(calendarOf(game)); }
 
+namespace {
+BalanceWatch& balanceWatch() {
+    static BalanceWatch watch;
+    return watch;
+}
+}  // namespace
+
+void watchbalance(BalanceWatch watch) { balanceWatch() = std::move(watch); }
+
 void addtobalance(game::Game& game, double amount) {
+    if (balanceWatch()) balanceWatch()(game, amount);
     auto& balance = game.main.balance.caption;
     balance = state::text(state::val(balance) + amount);
 }

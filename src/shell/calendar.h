@@ -39,6 +39,11 @@ void showfulldate(game::Game& game);
 // dollars as decimal text; it may go below 0.
 void addtobalance(game::Game& game, double amount);
 
+// Told of every amount addtobalance adds, for a check that the balance moves by
+// nothing else; empty in the game.
+using BalanceWatch = std::function<void(const game::Game&, double amount)>;
+void watchbalance(BalanceWatch watch);
+
 // How far a look-ahead may step before it gives up: a corrupt date or a
 // contract expiry already past would otherwise never be reached.
 constexpr int kLookAheadDays = 8 * 366;

@@ -1,0 +1,354 @@
+#include "soak/soak.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/files.h"
+#include "platform/random_dice.h"
+#include "saves/format.h"
+#include "saves/load_game.h"
+#include "saves/save_folder.h"
+#include "saves/save_game.h"
+#include "shell/calendar.h"
+#include "shell/settings.h"
+#include "shownight/end_of_show.h"
+#include "state/value.h"
+#include "support/harness.h"
+#include "support/play.h"
+
+namespace soak {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every box by the player's dice: OK, Yes or No, and one of the
+// texts a player might type, awkward ones included.
+struct ChanceDialogs : platform::Dialogs {
+    platform::Dice& dice;
+    int boxes = 0;
+    explicit ChanceDialogs(platform::Dice& d) : dice(d) {}
+    platform::Answer message(const std::string&, platform::Buttons buttons, const std::string&) override {
+        ++boxes;
+        if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
+        return dice.draw(2) == 1 ? platform::Answer::Yes : platform::Answer::No;
+    }
+    std::string input(const std::string&, const std::string&, const std::string&) override {
+        ++boxes;
+        static const std::vector<std::string> typed = {"Soak",    "",  "..", "a/b",         "wwf.qx1",
+                                                       "1000",    "-5", "0", "Soak \"Two\", Jr.", "  Soak  "};
+        return typed[dice.draw(static_cast<int>(typed.size())) - 1];
+    }
+};
+
+struct Failure {
+    std::string what;
+};
+
+void expect(bool ok, const std::string& what) {
+    if (!ok) throw Failure{what};
+}
+
+std::vector<std::string> savedTexts(game::Game& g) {
+    std::vector<std::string> out;
+    for (const auto& f : saves::savedFiles()) out.push_back(saves::fileText(g, f));
+    return out;
+}
+
+// Every ring name of every roster, each with its second ring name where a
+// source roster gives one. The player's own promotion's source roster is
+// emptied by the day and holds nobody.
+std::map<std::string, std::string> ringNames(const game::Game& g) {
+    std::map<std::string, std::string> names;
+    const auto& t = g.roster.table;
+    for (int i = 1; i < t.count(); ++i) names.emplace(t[i].names, "");
+    const std::string profile = shell::settings::read(g.world.info, shell::settings::profile);
+    for (const shell::SourceRoster* s : {&g.world.wcw, &g.world.wwf, &g.world.ecw, &g.world.other}) {
+        if ((profile == "2" && s == &g.world.wcw) || (profile == "1" && s == &g.world.wwf)) continue;
+        for (int i = 1; i < s->count(); ++i) names[(*s)[i].names] = (*s)[i].alterego;
+    }
+    return names;
+}
+
+const char* const kRetired = " has announced his retirement as an active wrestler.";
+
+class Player {
+public:
+    Player(const Options& o, Figures& f)
+        : options_(o),
+          figures_(f),
+          folder_(fs::temp_directory_path() /
+                  ("brawlhaven_soak_" + std::to_string(::getpid()) + "_" + std::to_string(o.seed))),
+          gameDice_(o.seed),
+          playerDice_(o.seed * 2654435761u + 97),
+          dialogs_(playerDice_),
+          files_(folder_) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (auto& e : fs::directory_iterator(testing_support::shippedData()))
+            if (e.is_regular_file()) fs::copy_file(e.path(), folder_ / e.path().filename());
+        shell::watchbalance([this](const game::Game& g, double amount) {
+            if (&g == game_.get()) moved_ += amount, movedSize_ += std::fabs(amount);
+        });
+    }
+    ~Player() {
+        shell::watchbalance({});
+        game_.reset();
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    std::string run() {
+        try {
+            newGame();
+            for (day_ = 1; day_ <= options_.days; ++day_) {
+                playDay();
+                figures_.days = day_;
+                if (options_.verbose && game().main.number == "1")
+                    std::printf("day %d: %s, balance %s, %d on the roster; %d nights, %d matches, %d actions\n", day_,
+                                game().main.fulldate.caption.c_str(), game().main.balance.caption.c_str(),
+                                game().roster.table.count() - 1, figures_.nights, figures_.matches, figures_.actions);
+            }
+        } catch (const Failure& f) {
+            return where() + f.what;
+        } catch (const std::exception& e) {
+            return where() + "an exception: " + e.what();
+        }
+        figures_.boxes = dialogs_.boxes;
+        return {};
+    }
+
+private:
+    game::Game& game() { return *game_; }
+    int draw(int n) { return playerDice_.draw(n); }
+
+    std::string where() {
+        std::ostringstream s;
+        s << "seed " << options_.seed << ", day " << day_;
+        if (game_) s << " (" << game().main.fulldate.caption << ")";
+        s << ": replay with BRAWLHAVEN_SOAK_SEED=" << options_.seed << " BRAWLHAVEN_SOAK_DAYS=" << day_ << ": ";
+        return s.str();
+    }
+
+    std::unique_ptr<game::Game> freshGame() {
+        auto g = std::make_unique<game::Game>(platform::Services{gameDice_, dialogs_, clock_, pictures_, files_});
+        g->world.show();
+        return g;
+    }
+
+    void newGame() {
+        game_ = freshGame();
+        ++figures_.newGames;
+        auto& g = game();
+        for (int tries = 0; g.desktop.top() != &g.promotionChoice; ++tries) {
+            expect(tries < 50, "the new game never reached the promotion choice");
+            g.dispatch([&] { g.world.startNewGame.click(); });
+        }
+        auto& choice = g.promotionChoice;
+        g.dispatch([&] { (draw(2) == 1 ? choice.firstLogo : choice.secondLogo).click(); });
+        expect(g.desktop.top() == &g.main, "the new game did not reach the main screen");
+        baseline();
+    }
+
+    // The stores the next day's checks compare against.
+    void baseline() {
+        balance_ = state::val(game().main.balance.caption);
+        moved_ = movedSize_ = 0;
+        names_ = ringNames(game());
+        retired_.clear();
+    }
+
+    // What the player may do on the screen on top: click, pick, type, press
+    // a key or let a timer tick. Never "Exit", and the day moves on only
+    // when the player means it to.
+    void act() {
+        auto& g = game();
+        ui::Screen* s = g.desktop.top();
+        if (!s) return;
+        struct Action {
+            std::string label;
+            std::function<void()> run;
+        };
+        std::vector<Action> actions;
+        auto pickFrom = [&](ui::Control* c, size_t items, auto pick) {
+            if (items > 0 && c->onClick)
+                actions.push_back({c->name(), [this, items, pick] { pick(draw(static_cast<int>(items)) - 1); }});
+        };
+        for (ui::Control* c : s->controls()) {
+            if (!c->visible || !c->enabled || c == &g.main.exitGame || c == &g.main.nextDay ||
+                c == &g.world.exitGame)
+                continue;
+            if (auto* combo = dynamic_cast<ui::ComboBox*>(c))
+                pickFrom(c, combo->items.size(), [combo](int i) { combo->pick(i); });
+            else if (auto* list = dynamic_cast<ui::ListBox*>(c))
+                pickFrom(c, list->items.size(), [list](int i) { list->pick(i); });
+            else if (auto* files = dynamic_cast<ui::FileList*>(c))
+                pickFrom(c, files->items.size(), [files](int i) { files->pick(i); });
+            else if (auto* box = dynamic_cast<ui::TextBox*>(c)) {
+                if (box->onChange) actions.push_back({c->name(), [this, box] { box->type(draw(2) == 1 ? "Soak" : "12"); }});
+            } else if (c->onClick) {
+                actions.push_back({c->name(), [c] { c->click(); }});
+            }
+        }
+        if (s->onKeyDown)
+            actions.push_back({"a key", [this, s] { s->keyDown(draw(2) == 1 ? ui::Key::Space : ui::Key::Enter); }});
+        for (ui::Timer* t : s->timers())
+            if (t->enabled) actions.push_back({t->name(), [t] { t->fire(); }});
+        if (actions.empty()) return;
+        const Action& chosen = actions[draw(static_cast<int>(actions.size())) - 1];
+        if (options_.trace) std::printf("  day %d: %s %s\n", day_, s->name().c_str(), chosen.label.c_str());
+        ++figures_.actions;
+        g.dispatch(chosen.run);
+        noteRetirements();
+    }
+
+    void noteRetirements() {
+        for (const auto& line : game().news.newslist)
+            if (line.size() > std::string(kRetired).size() && line.ends_with(kRetired))
+                retired_.insert(line.substr(0, line.size() - std::string(kRetired).size()));
+    }
+
+    void playDay() {
+        // A wander through the menu, then back to the main screen.
+        for (int n = draw(12) - 1; n > 0 && !game().ended(); --n) act();
+        if (!game().ended()) play::backToMain(game());
+        if (!game().ended()) {
+            game().dispatch([&] { game().main.nextDay.click(); });
+            noteRetirements();
+        }
+        if (!game().ended() && game().desktop.top() == &game().booking) {
+            play::Booker booker{game(), [this](int n) { return draw(n) - 1; }};
+            if (booker.playNight()) {
+                ++figures_.nights;
+            } else {
+                ++figures_.unbooked;
+                if (options_.verbose)
+                    std::printf("day %d: night left at %s, match %s, %d on the roster, %zu fit and free\n", day_,
+                                game().desktop.top()->name().c_str(), game().booking.matchnum.caption.c_str(),
+                                game().roster.table.count() - 1, booker.available().size());
+                // Too few fit wrestlers left to fill the card: the booking
+                // offers no way out, so the night is closed as its end would.
+                game().dispatch([&] { shownight::endofshow(game()); });
+            }
+            figures_.matches += booker.matches;
+            noteRetirements();
+        }
+        if (!game().ended()) play::backToMain(game());
+        noteRetirements();
+        if (game().ended()) {
+            // Sacked by the board or a failed challenge: a new career.
+            newGame();
+            return;
+        }
+        check();
+        if (options_.roundTripEvery > 0 && day_ % options_.roundTripEvery == 0) roundTrip();
+        if (draw(45) == 1) reload();
+    }
+
+    void check() {
+        auto& g = game();
+        const auto& t = g.roster.table;
+        expect(t.count() >= 1, "the roster lost its placeholder row");
+        std::set<std::string> seen;
+        for (int i = 1; i < t.count(); ++i) {
+            const auto& w = t[i];
+            expect(!w.names.empty(), "roster row " + std::to_string(i) + " has no ring name");
+            expect(seen.insert(w.names).second, "two roster rows are named " + w.names);
+            for (const std::string* column : {&w.pop, &w.ent, &w.wages, &w.values, &w.injury, &w.morale, &w.retire})
+                expect(state::isPlainNumber(*column),
+                       "roster row " + w.names + " holds \"" + *column + "\" where a number belongs");
+        }
+
+        const auto now = ringNames(g);
+        for (const auto& [name, alterego] : names_) {
+            if (now.count(name) || retired_.count(name)) continue;
+            expect(!alterego.empty() && alterego != "no" && now.count(alterego),
+                   name + " is on no roster any more and did not retire");
+        }
+
+        const std::string& text = g.main.balance.caption;
+        expect(state::isPlainNumber(text), "the balance reads \"" + text + "\"");
+        const double expected = balance_ + moved_;
+        expect(std::fabs(state::val(text) - expected) <= 1e-6 * (std::fabs(balance_) + movedSize_ + 1),
+               "the balance is " + text + " after moves that make it " + state::text(expected));
+
+        auto same = [&](std::initializer_list<const std::vector<std::string>*> lists, const char* what) {
+            for (const auto* l : lists)
+                expect(l->size() == (*lists.begin())->size(), std::string("the lists of ") + what + " differ in length");
+        };
+        const auto& n = g.negotiation;
+        same({&n.ringnames, &n.weeklywages, &n.values, &n.contractdate, &n.roles}, "the negotiations");
+        same({&g.deals.names, &g.deals.feds, &g.deals.offers, &g.deals.days}, "the deals");
+        same({&g.profile.turnedlist, &g.profile.turnedlength}, "the turns");
+        const auto& m = g.merchandise;
+        same({&m.spaces, &m.made, &m.spent, &m.items}, "the merchandise");
+        same({&g.world.wcwmanagers, &g.world.wcwmanagersmf}, "the first managers");
+        same({&g.world.wwfmanagers, &g.world.wwfmanagersmf}, "the second managers");
+        expect(static_cast<int>(g.world.info.size()) >= shell::settings::kInfoLines, "the settings list is short");
+        baseline();
+    }
+
+    // Saved, loaded into a fresh game and saved again: the same files.
+    void roundTrip() {
+        const auto before = savedTexts(game());
+        expect(saves::writeSaveFolder(game(), "soak round trip"), "the game could not be saved");
+        auto loaded = freshGame();
+        loaded->main.whichsave = "soak round trip";
+        bool ok = false;
+        loaded->dispatch([&] { ok = saves::loadgame(*loaded); });
+        expect(ok, "a saved game did not load");
+        const auto after = savedTexts(*loaded);
+        for (size_t f = 0; f < before.size(); ++f)
+            expect(before[f] == after[f], std::string("saved, loaded and saved again, ") + saves::savedFiles()[f].name +
+                                              " differs");
+        ++figures_.roundTrips;
+    }
+
+    // The player quits and loads the game saved a moment ago.
+    void reload() {
+        game().main.whichsave = "soak";
+        expect(saves::savegame(game(), "soak.sav"), "the game could not be saved");
+        auto loaded = freshGame();
+        loaded->main.whichsave = "soak";
+        bool ok = false;
+        loaded->dispatch([&] { ok = saves::loadgame(*loaded); });
+        expect(ok, "a saved game did not load");
+        game_ = std::move(loaded);
+        ++figures_.loads;
+        baseline();
+    }
+
+    const Options& options_;
+    Figures& figures_;
+    fs::path folder_;
+    platform::RandomDice gameDice_, playerDice_;
+    ChanceDialogs dialogs_;
+    platform::FixedClock clock_{{2026, 12, 12, 10, 30, 0}};
+    platform::SignaturePictures pictures_;
+    platform::Files files_;
+    std::unique_ptr<game::Game> game_;
+    int day_ = 0;
+
+    double balance_ = 0, moved_ = 0, movedSize_ = 0;
+    std::map<std::string, std::string> names_;
+    std::set<std::string> retired_;
+};
+
+}  // namespace
+
+std::string run(const Options& options, Figures& figures) {
+    Player p(options, figures);
+    return p.run();
+}
+
+}  // namespace soak

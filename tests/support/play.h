@@ -1,0 +1,125 @@
+#pragma once
+// Plays a headless game as a player does, for the benchmarks and the soak:
+// books every match of a show night through the booking, roster and profile
+// screens, plays the night back and closes it, and leaves whatever screen a
+// day opened. What is booked is left to a chooser, so that one booker serves
+// a fixed pattern and a seeded random player alike.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "roster/roster_screen.h"
+#include "state/value.h"
+
+namespace play {
+
+// One of n options, 0 to n - 1.
+using Choose = std::function<int(int n)>;
+
+struct Booker {
+    game::Game& g;
+    Choose choose;
+    int matches = 0;
+
+    // The player's pick of a combo box item; false when there is none.
+    bool pickAt(ui::ComboBox& c, int i) {
+        if (i < 0 || i >= static_cast<int>(c.items.size())) return false;
+        g.dispatch([&] { c.pick(i); });
+        return true;
+    }
+    bool pick(ui::ComboBox& c, const std::string& item) {
+        auto it = std::find(c.items.begin(), c.items.end(), item);
+        return pickAt(c, static_cast<int>(it - c.items.begin()));
+    }
+    bool pickAny(ui::ComboBox& c) { return !c.items.empty() && pickAt(c, choose(static_cast<int>(c.items.size()))); }
+
+    // Fit wrestlers not yet on tonight's card, in roster order.
+    std::vector<std::string> available() const {
+        std::vector<std::string> names;
+        const auto& t = g.roster.table;
+        const auto& card = g.night.cardList;
+        for (int i = 1; i < t.count(); ++i)
+            if (t[i].injury == "0" && std::find(card.begin(), card.end(), t[i].names) == card.end() &&
+                std::find(names.begin(), names.end(), t[i].names) == names.end())
+                names.push_back(t[i].names);
+        return names;
+    }
+
+    // A roster row click on the named wrestler, then "Book In Match".
+    bool book(const std::string& name) {
+        if (g.desktop.top() != &g.roster) return false;
+        for (int page = 0; page < 40; ++page) {
+            for (int k = 1; k <= roster::kRows; ++k) {
+                if (g.roster.row(k).name.caption != name) continue;
+                g.dispatch([&] { g.roster.row(k).name.click(); });
+                if (g.desktop.top() != &g.profile) return false;
+                g.dispatch([&] { g.profile.bookInMatch.click(); });
+                return g.desktop.top() != &g.profile;
+            }
+            g.dispatch([&] { g.roster.nextPage.click(); });
+        }
+        return false;
+    }
+
+    // One match: a match type, title and stipulation as chosen (a title the
+    // booking refuses gives way to "None"; a match too big for the fit
+    // wrestlers left, to another choice), then the wrestlers it needs.
+    bool bookMatch() {
+        auto& b = g.booking;
+        if (b.chooseStandard.visible) g.dispatch([&] { b.chooseStandard.click(); });
+        for (int tries = 0; tries < 12 && g.desktop.top() == &b; ++tries) {
+            if (!pickAny(b.matchtype)) return false;
+            pickAny(b.titleonline);
+            if (b.titleonline.enabled) pick(b.titleonline, "None");
+            pickAny(b.stipulation);
+            g.dispatch([&] { b.chooseParticipants.click(); });
+        }
+        if (g.desktop.top() != &g.roster) return false;
+        auto names = available();
+        const int need = static_cast<int>(state::val(g.night.numtochoose));
+        for (int i = 0; i < need; ++i) {
+            if (names.empty()) return false;
+            const auto at = names.begin() + choose(static_cast<int>(names.size()));
+            const std::string name = *at;
+            names.erase(at);
+            if (!book(name)) return false;
+        }
+        if (g.desktop.top() != &g.lineup) return false;
+        g.dispatch([&] { g.lineup.ok.click(); });
+        ++matches;
+        return true;
+    }
+
+    // Books the night, picks a venue, plays the highlights and closes the
+    // results. False when the night could not be played through.
+    bool playNight() {
+        while (g.desktop.top() == &g.booking)
+            if (!bookMatch()) return false;
+        if (g.desktop.top() != &g.venue) return false;
+        g.dispatch([&] { g.venue.row(1 + choose(16)).venue.click(); });
+        g.dispatch([&] { g.show.viewHighlights.click(); });
+        while (g.desktop.top() == &g.playback) g.dispatch([&] { g.playback.keyDown(ui::Key::Space); });
+        if (g.desktop.top() != &g.results) return false;
+        g.dispatch([&] { g.results.ok.click(); });
+        return true;
+    }
+};
+
+// Leaves whatever screen the day opened and returns to the main screen; a
+// tournament night restores the show screen's buttons as its highlights would.
+inline void backToMain(game::Game& g) {
+    if (g.show.viewTournamentHighlights.visible) g.dispatch([&] { g.show.viewTournamentHighlights.click(); });
+    // The news closes on its OK; a news screen showing none (the camp's face) is left below.
+    g.dispatch([&] {
+        while (g.desktop.top() == &g.news && g.news.ok.visible && g.news.ok.enabled) g.news.ok.click();
+    });
+    if (!g.ended() && g.desktop.top() != &g.main) {
+        g.desktop.top()->hide();
+        g.main.booking = "n";
+        g.main.show();
+    }
+}
+
+}  // namespace play
