@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "matches/engine/match_lines.h"
 #include "matches/special/special_lines.h"
 
 namespace matches::threeway {
@@ -19,7 +20,7 @@ inline constexpr std::array<std::string_view, 4> kOffTheSide = {
     "<W> knocks <L> off the side of the cage!",
     "He falls backwards and goes through the announce table!",
     "<W> puts him in the ring and makes the cover!",
-    special::kThreeCount,
+    kRefereeMakes3Count,
 };
 
 // Anyone else goes up to the roof, and one of four falls ends it.
@@ -33,27 +34,27 @@ inline constexpr std::array<std::string_view, 5> kRoofSuplex = {
     "The roof of the cell breaks and they both fall into the ring!",
     "Neither man is moving after that tremendous fall!",
     "But now <W> rolls over to make the cover!",
-    special::kThreeCount,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 5> kThrownOffTheCell = {
     "<W> throws <L> completely off the top of the cell!",
     "He falls over 16 feet and goes crashing through the Spanish announce table!",
     "<W> gets down and puts <L> into the ring!",
     special::kHeCovers,
-    special::kThreeCount,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 5> kPowerbombReversed = {
     "<L> is going for a powerbomb here!",
     "But <W> reverses into a back body drop!",
     "The cell roof breaks and <L> is sent through the roof and into the ring!",
     kDropsDownToCover,
-    special::kCountsTheThree,
+    kRefereeCounts3,
 };
 inline constexpr std::array<std::string_view, 4> kPowerbombThroughTheRoof = {
     "<W> is going for a powerbomb here!",
     "He powerbombs <L> right through the roof of the cell!",
     kDropsDownToCover,
-    special::kThreeCount,
+    kRefereeMakes3Count,
 };
 
 }  // namespace matches::threeway

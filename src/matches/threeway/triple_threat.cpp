@@ -6,7 +6,6 @@
 #include "matches/engine/match_lines.h"
 #include "matches/engine/morale.h"
 #include "matches/engine/report.h"
-#include "matches/special/special_lines.h"
 #include "matches/threeway/ring_styles.h"
 #include "matches/threeway/threeway_matches.h"
 #include "matches/threeway/triple_threat_lines.h"
@@ -84,7 +83,7 @@ void ending(game::Game& game, Report& r, int w) {
         if (story == 2 && !xPins) r.say(kBackInSubmission);
         if (winnerPins) {
             r.say(kWinnerPinsX);
-            r.say(story == 1 ? special::kCountsTheThree : special::kThreeCount);
+            r.say(story == 1 ? kRefereeCounts3 : kRefereeMakes3Count);
         } else {
             r.say(kXTapsOut);
         }
