@@ -61,17 +61,6 @@ struct Unscripted : ::testing::Test, MatchGame {
     }
 };
 
-// Until a kind's script is built, its match still gets a winner, a result
-// line and a filed report, so the results never show an earlier show's line.
-TEST_F(Unscripted, AMatchWhoseScriptIsNotBuiltIsStillDecidedAndFiled) {
-    define("Singles", "Hardcore Match");
-    push({"Dunmore"});
-    play();
-    EXPECT_EQ(game.night.whowins, "2");
-    EXPECT_EQ(game.results.match1.caption, "Dunmore defeats Rex Calder");
-    EXPECT_EQ(game.night.match1, (match_testing::Lines{"Rex Calder vs Dunmore"}));
-}
-
 TEST_F(Unscripted, ACageUnderAnUnknownProfileFilesNothing) {
     define("Singles", "Cage Match");
     game.world.info[shell::settings::profile] = "3";

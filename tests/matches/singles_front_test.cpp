@@ -29,6 +29,15 @@ struct SinglesGame : MatchGame {
     void opening(int advantage = 1, int line = 1, int comeback = 1) {
         dice.then(2, advantage).then(2, line).then(2, comeback);
     }
+    // The quietest run of the script the front hands over to: for these two
+    // ring styles the ladder match takes four coins, the no-disqualification
+    // match always nine draws.
+    void stipulationDraws() {
+        const std::string& stipulation = game.booking.stipulation.text;
+        if (stipulation == "Ladder Match") dice.then(2, 2).then(2, 1).then(2, 1).then(2, 1);
+        if (stipulation == "No Disqualification")
+            dice.then(3, 1).then(2, 1).then(3, 1).then(2, 1).then(2, 2).then(2, 1).then(2, 1).then(2, 2).then(2, 1);
+    }
 };
 
 struct Singles : ::testing::Test, SinglesGame {};
@@ -63,6 +72,7 @@ TEST(SinglesFront, WinnerFromThePushListElseACoin) {
         if (c.coin) g.dice.then(2, c.coin);
         g.opening();
         if (std::string(c.code) == "b") g.dice.then(2, 1);  // the no contest's lines
+        g.stipulationDraws();
         g.play();
         EXPECT_EQ(g.game.night.whowins, c.code) << c.stipulation << " " << testing::PrintToString(c.pushes);
         EXPECT_EQ(g.game.results.match1.caption, c.result) << testing::PrintToString(c.pushes);

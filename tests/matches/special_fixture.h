@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match_fixture.h"
+#include "matches/engine/report.h"
 #include "titles/title_records.h"
 
 namespace match_testing {
@@ -26,6 +27,17 @@ struct SpecialGame : MatchGame {
     void managers(const std::string& m1, const std::string& m2) {
         game.night.manager1 = m1;
         game.night.manager2 = m2;
+    }
+    // As the singles front hands over to the ladder and no-disqualification
+    // scripts: the winner code, the header, and the man of card slot
+    // `holder` on offence.
+    void handover(const std::string& code, int holder) {
+        auto& night = game.night;
+        night.whowins = code;
+        night.tempmatch = {night.wrestler1 + " vs " + night.wrestler2};
+        night.titlechecked = false;
+        auto on = night.slot(holder), off = night.slot(3 - holder);
+        matches::setadvantage(game, on.wrestler, on.ringstyle, off.wrestler, off.ringstyle);
     }
     // "Second Title" on the line, held by `holder`.
     void titleOnTheLine(const std::string& holder) {

@@ -1,10 +1,8 @@
 #include "matches/engine/report.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/game.h"
-#include "matches/engine/match_lines.h"
 #include "state/value.h"
 #include "titles/title_check.h"
 
@@ -145,34 +143,5 @@ std::string pushwinner(game::Game& game, const std::string& w1, const std::strin
 }
 
 std::string drawwinner(game::Game& game, int n) { return state::text(game.dice.draw(n)); }
-
-void unscriptedfinish(game::Game& game) {
-    Report r(game, matchContext(game));
-    r.result(game.night.whowins == "b" ? kNoContest : kDefeats);
-    r.file();
-}
-
-void unscriptedmatch(game::Game& game, int men) {
-    auto& night = game.night;
-    if (men == 3) {
-        night.whowins = "r";
-        int pushed = 0;
-        for (int s = 1; s <= 3; ++s) {
-            const auto& items = game.deals.pushList.items;
-            if (std::find(items.begin(), items.end(), night.slot(s).wrestler) != items.end()) {
-                night.whowins = pushed == 0 ? state::text(s) : "r";
-                ++pushed;
-            }
-        }
-        if (night.whowins == "r") night.whowins = drawwinner(game, 3);
-    } else {
-        night.whowins = pushwinner(game, night.wrestler1, night.wrestler2);
-        if (night.whowins == "r" || night.whowins == "b") night.whowins = drawwinner(game, 2);
-    }
-    Report r(game, matchContext(game));
-    r.start(men == 3 ? kThreeWayHeader : kTwoManHeader);
-    r.result(men == 3 ? kDefeatsBoth : kDefeats);
-    r.file();
-}
 
 }  // namespace matches

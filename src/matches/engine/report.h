@@ -69,13 +69,4 @@ std::string pushwinner(game::Game& game, const std::string& w1, const std::strin
 // A uniform draw from 1 to n as a winner code.
 std::string drawwinner(game::Game& game, int n);
 
-// For match kinds whose scripts are not built yet: the result line of a
-// two-man match by the winner code ("1"/"2" a win, "b" a no contest) and the
-// filing, so that no match keeps an earlier show's result.
-void unscriptedfinish(game::Game& game);
-// The same for a whole two-man (`men` 2) or triple threat (`men` 3) match:
-// the winner from the push list (a lone pushed man) or a draw, the header,
-// the result line and the filing.
-void unscriptedmatch(game::Game& game, int men);
-
 }  // namespace matches

@@ -61,4 +61,15 @@ bool spot(game::Game& game, Report& r, std::string_view lead, std::string_view s
     return true;
 }
 
+bool turnaround(game::Game& game, Report& r, std::span<const std::string_view> lines) {
+    if (game.dice.draw(2) != 1) return false;
+    r.say(lines);
+    swapadvantage(game);
+    return true;
+}
+
+bool turnaround(game::Game& game, Report& r, std::string_view line) {
+    return turnaround(game, r, std::span<const std::string_view>(&line, 1));
+}
+
 }  // namespace matches::special

@@ -38,4 +38,10 @@ std::string_view oneof(game::Game& game, std::span<const std::string_view> lines
 bool spot(game::Game& game, Report& r, std::string_view lead, std::string_view success,
           std::span<const std::string_view> reversal);
 
+// A coin after a move: on 1 the man on defence escapes or turns it around
+// (the lines) and the advantage passes; on 2 nothing is said. Returns
+// whether it passed.
+bool turnaround(game::Game& game, Report& r, std::span<const std::string_view> lines);
+bool turnaround(game::Game& game, Report& r, std::string_view line);
+
 }  // namespace matches::special
