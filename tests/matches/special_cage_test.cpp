@@ -11,6 +11,14 @@ using match_testing::Lines;
 using match_testing::Man;
 using match_testing::SpecialGame;
 
+// Rex Calder, a big man in card slot 1, off the top of the cage.
+const Lines kRexSplash = {"Rex Calder climbs the cage!",
+                          "Wait a minute! He's stopped at the top, and he looks down at Dunmore lying on the mat!",
+                          "Rex Calder with a splash off the top of the cage onto Dunmore!",
+                          "What an unbelieveable move!",
+                          "That took a lot out of both men!",
+                          "They're both staying down for a long time!"};
+
 // Escape rules: Rex Calder pushed to win; opener, opening attack, answer and
 // escape attempts by the coins given, then the stunts.
 struct EscapeCage : SpecialGame {
@@ -51,12 +59,6 @@ TEST(EscapeCage, StuntsByRingStyle) {
     const Lines superplex = {"Dunmore is almost out of the cage!", "Rex Calder goes up to meet him!",
                              "And Rex Calder superplexes Dunmore off the top of the cage!", "What an incredible move!",
                              "Both men are down for a few moments!"};
-    const Lines splash = {"Rex Calder climbs the cage!",
-                          "Wait a minute! He's stopped at the top, and he looks down at Dunmore lying on the mat!",
-                          "Rex Calder with a splash off the top of the cage onto Dunmore!",
-                          "What an unbelieveable move!",
-                          "That took a lot out of both men!",
-                          "They're both staying down for a long time!"};
     struct Case {
         const char* style1;
         const char* style2;
@@ -66,11 +68,11 @@ TEST(EscapeCage, StuntsByRingStyle) {
     const Case cases[] = {
         {"Basic Wrestler", "High Flyer", {{3, 1}, {2, 2}, {3, 1}, {2, 1}}, superplex},
         {"Basic Wrestler", "High Flyer", {{3, 2}, {3, 3}}, {}},
-        {"Big Man", "High Flyer", {{3, 1}, {2, 1}}, splash},
+        {"Big Man", "High Flyer", {{3, 1}, {2, 1}}, kRexSplash},
         {"Big Man", "High Flyer", {{3, 1}, {2, 2}}, {}},
         {"Old Heavyweight", "Big Man", {{3, 1}, {2, 1}}, {}},
         {"Powerful", "Old Heavyweight", {{3, 2}}, {}},
-        {"Big Man", "Big Man", {{3, 1}, {2, 1}}, splash},
+        {"Big Man", "Big Man", {{3, 1}, {2, 1}}, kRexSplash},
     };
     for (const Case& c : cases) {
         EscapeCage g;
@@ -166,16 +168,10 @@ struct InsideCage : SpecialGame {
 };
 
 TEST(InsideCage, SplashBeforeDiveEachForTheManItFits) {
-    const Lines splash = {"Rex Calder climbs the cage!",
-                          "Wait a minute! He's stopped at the top, and he looks down at Dunmore lying on the mat!",
-                          "Rex Calder with a splash off the top of the cage onto Dunmore!",
-                          "What an unbelieveable move!",
-                          "That took a lot out of both men!",
-                          "They're both staying down for a long time!"};
     const Lines dive = {"Dunmore climbs to the top of the cage!",
                         "Dunmore leaps off the top of the cage with a cross body block onto Rex Calder!",
                         "What a high risk move!"};
-    Lines both = splash;
+    Lines both = kRexSplash;
     both.insert(both.end(), dive.begin(), dive.end());
     struct Case {
         const char* style1;

@@ -130,6 +130,13 @@ TEST(LadderMatch, OffTheLadderTheHighSpotAndTheClimb) {
     const Lines rexClimbs = {"Rex Calder is ready to go for the belt now!",
                              "He makes his way up the ladder as Dunmore gets to his feet!",
                              "Dunmore gets to his feet and pushes the ladder!"};
+    const Lines springboardAtTheLadder = {"Rex Calder uses a springboard dropkick to knock the ladder!",
+                                          "The ladder topples over and Dunmore hits hard on the mat!"};
+    const Lines rexSuplexesOffTheTop = {"Rex Calder starts to climb up the other side of the ladder!",
+                                        "Rex Calder exchanges punches with Dunmore at the top of the ladder!",
+                                        "And Rex Calder sets Dunmore up for a suplex!",
+                                        "Rex Calder suplexes Dunmore off the top of the ladder!",
+                                        "They both hit hard!"};
     const Lines loserFirst = {"Dunmore starts climbing the ladder now!", "Dunmore has reached the top of the ladder!",
                               "But Rex Calder pushes the ladder over!"};
     auto join = [](std::initializer_list<Lines> parts) {
@@ -149,8 +156,7 @@ TEST(LadderMatch, OffTheLadderTheHighSpotAndTheClimb) {
                 "But Dunmore moved out of the way!",
                 "Dunmore puts the ladder flat on the mat, and slams Rex Calder onto it!"},
                dunmoreClimbs,
-               {"Rex Calder uses a springboard dropkick to knock the ladder!",
-                "The ladder topples over and Dunmore hits hard on the mat!"},
+               springboardAtTheLadder,
                belt})},
         {"Cruiserweight",
          {{2, 2}, {2, 2}, {3, 2}, {2, 1}},
@@ -162,8 +168,7 @@ TEST(LadderMatch, OffTheLadderTheHighSpotAndTheClimb) {
                 "Moonsault from the top of the ladder by Rex Calder!",
                 "But Dunmore brought his knees up! Rex Calder is hurt!"},
                dunmoreClimbs,
-               {"Rex Calder uses a springboard dropkick to knock the ladder!",
-                "The ladder topples over and Dunmore hits hard on the mat!"},
+               springboardAtTheLadder,
                belt})},
         {"Cruiserweight",
          {{2, 2}, {2, 2}, {3, 1}},
@@ -187,8 +192,7 @@ TEST(LadderMatch, OffTheLadderTheHighSpotAndTheClimb) {
                 "Rex Calder goes to the top rope with a chair!", "Arabian Face Buster off the top rope!",
                 "But Dunmore got out of the way! Rex Calder hits the ladder!"},
                dunmoreClimbs,
-               {"Rex Calder uses a springboard dropkick to knock the ladder!",
-                "The ladder topples over and Dunmore hits hard on the mat!"},
+               springboardAtTheLadder,
                belt})},
         {"High Flyer",
          {{2, 1}, {2, 2}, {2, 1}, {2, 1}},
@@ -222,10 +226,7 @@ TEST(LadderMatch, OffTheLadderTheHighSpotAndTheClimb) {
                 "Dunmore with a boot to the mid-section of Rex Calder!",
                 "And Dunmore suplexes Rex Calder onto the ladder!"},
                dunmoreClimbs,
-               {"Rex Calder starts to climb up the other side of the ladder!",
-                "Rex Calder exchanges punches with Dunmore at the top of the ladder!",
-                "And Rex Calder sets Dunmore up for a suplex!",
-                "Rex Calder suplexes Dunmore off the top of the ladder!", "They both hit hard!"},
+               rexSuplexesOffTheTop,
                belt})},
         {"Basic Wrestler",
          {{2, 1}, {2, 2}, {2, 2}},
@@ -243,10 +244,7 @@ TEST(LadderMatch, OffTheLadderTheHighSpotAndTheClimb) {
                 "Dunmore gets up, and follows him up the ladder, then back suplexes him down!",
                 "Dunmore puts the ladder flat on the mat, and slams Rex Calder onto it!"},
                dunmoreClimbs,
-               {"Rex Calder starts to climb up the other side of the ladder!",
-                "Rex Calder exchanges punches with Dunmore at the top of the ladder!",
-                "And Rex Calder sets Dunmore up for a suplex!",
-                "Rex Calder suplexes Dunmore off the top of the ladder!", "They both hit hard!"},
+               rexSuplexesOffTheTop,
                belt})},
     };
     for (const Case& c : cases) {

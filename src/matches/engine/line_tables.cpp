@@ -78,8 +78,6 @@ const std::vector<LineTable>& allLineTables() {
         // The special singles matches.
         LINE(special::kFinisherHit),
         LINE(special::kFinisherHold),
-        LINE(special::kThreeCount),
-        LINE(special::kCountsTheThree),
         LINE(special::kHeCovers),
         LINE(special::kChairAcrossTheBack),
         LINES(special::kEscapeCageOpenings),

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "matches/engine/match_lines.h"
 #include "matches/special/special_lines.h"
 
 namespace matches::singles {
@@ -27,7 +28,7 @@ inline constexpr std::string_view kGetsHimInTheFinisher = special::kFinisherHold
 inline constexpr std::string_view kLocksOnTheFinisher = "<W> locks on the <W's finisher> on <L>!";
 inline constexpr std::string_view kRefereeCountsTheThree = "The referee counts the three!";
 inline constexpr std::string_view kRefereeMakesTheThreeCount = "The referee makes the three count!";
-inline constexpr std::string_view kRefereeMakesThe3Count = special::kThreeCount;
+inline constexpr std::string_view kRefereeMakesThe3Count = kRefereeMakes3Count;
 inline constexpr std::string_view kRefereeCallsForTheBell = "The referee calls for the bell!";
 inline constexpr std::string_view kForcedToTapOutAtTheRopes =
     "After a struggle to get to the ropes, <L> is forced to tap out!";

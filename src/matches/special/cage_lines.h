@@ -87,7 +87,7 @@ inline constexpr std::array<std::string_view, 3> kCageDive = {
 };
 inline constexpr std::array<std::string_view, 2> kInsideCagePin = {
     kFinisherHit,
-    "And the referee makes the 3 count!",
+    kAndRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 2> kInsideCageSubmission = {
     kFinisherHold,

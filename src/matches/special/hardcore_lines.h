@@ -66,7 +66,7 @@ inline constexpr std::array<std::string_view, 1> kThroughTheTableReversed = {
 };
 
 // The winner's finisher in the ring.
-inline constexpr std::array<std::string_view, 2> kHardcoreFinisher = {kFinisherHit, kThreeCount};
+inline constexpr std::array<std::string_view, 2> kHardcoreFinisher = {kFinisherHit, kRefereeMakes3Count};
 
 // The table finish: another table, then the man on offence goes through it
 // with his opponent, or alone.
@@ -82,41 +82,41 @@ inline constexpr std::array<std::string_view, 4> kTableLegDrop = {
     kOnTheTableToTheTopRope,
     "<first> hits the leg drop off the top rope onto <second> and through the table!",
     kHolderCovers,
-    kThreeCount,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 4> kTableSplash = {
     "<first> lies <second> on the table and goes to the top rope!",
     "<first> jumps off the top rope with a splash and sends <second> through the table!",
     kHolderCovers,
-    kThreeCount,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 5> kTableSuperplex = {
     "<first> sits <second> on the top rope!",
     "<first> also goes to the top rope, and sets <second> up for a suplex!",
     "He superplexes <second> through the table!",
     kHeCovers,
-    kThreeCount,
+    kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 5> kTablePiledriver = {
     kOntoTheTable,
     "<first> stands on top of the table, and sets <second> up for a piledriver!",
     "<first> piledrives <second> through the table!",
     kHeCovers,
-    kCountsTheThree,
+    kRefereeCounts3,
 };
 inline constexpr std::array<std::string_view, 5> kTableDdt = {
     kOntoTheTable,
     "<first> stands on top of the table, and sets <second> up for a DDT!",
     "<first> DDT's <second> through the table!",
     kHeCovers,
-    kCountsTheThree,
+    kRefereeCounts3,
 };
 inline constexpr std::array<std::string_view, 5> kTableElbowDrop = {
     "<first> lies <second> on the table!",
     "<first> goes to the second turnbuckle!",
     "And he hits <second> with an elbow drop through the table!",
     kHeCovers,
-    kCountsTheThree,
+    kRefereeCounts3,
 };
 inline constexpr std::string_view kHolderWinsTheMatch = "<first> wins the match!";
 
@@ -130,7 +130,7 @@ inline constexpr std::string_view kTableElbowDropMissed =
 inline constexpr std::array<std::string_view, 3> kThroughTheTableAlone = {
     "<first> goes crashing through the table!",
     "<second> makes the cover!",
-    kThreeCount,
+    kRefereeMakes3Count,
 };
 inline constexpr std::string_view kDefenderWinsTheMatch = "<second> wins the match!";
 

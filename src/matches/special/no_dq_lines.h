@@ -72,7 +72,7 @@ inline constexpr std::array<std::string_view, 2> kChairTakenAway = {
 inline constexpr std::string_view kDestroyedWithTheChair = "<first> destroys <second> with the chair!";
 
 // The endings, by whether the winner holds the advantage.
-inline constexpr std::array<std::string_view, 2> kNoDqPin = {kFinisherHit, kThreeCount};
+inline constexpr std::array<std::string_view, 2> kNoDqPin = {kFinisherHit, kRefereeMakes3Count};
 inline constexpr std::array<std::string_view, 2> kNoDqSubmission = {kFinisherHold, "<L> taps out!"};
 inline constexpr std::string_view kBackInTheRingNow = "<W> puts <L> back in the ring now!";
 inline constexpr std::string_view kAfterAFewMoments =
