@@ -104,9 +104,8 @@ TEST(Spot, AReversalPassesTheAdvantageAfterItsLines) {
         r.start("<w1> vs <w2>");
         matches::setadvantage(g.game, "Rex Calder", "Basic Wrestler", "Dunmore", "Basic Wrestler");
         g.dice.then(2, coin);
-        bool passed = matches::special::spot(g.game, r, "<first> whips <second>!", "<second> hits hard!", reversal);
+        matches::special::spot(g.game, r, "<first> whips <second>!", "<second> hits hard!", reversal);
         r.say("<first> goes on.");
-        EXPECT_EQ(passed, coin == 2);
         const Lines landed = {"Rex Calder whips Dunmore!", "Dunmore hits hard!", "Rex Calder goes on."};
         const Lines reversed = {"Rex Calder whips Dunmore!", "Dunmore turns it on Rex Calder!",
                                 "Dunmore gloats over Rex Calder!", "Dunmore goes on."};

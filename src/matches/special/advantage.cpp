@@ -39,6 +39,8 @@ void swapadvantage(game::Game& game) {
         setadvantage(game, night.wrestler1, night.ringstyle1, night.wrestler2, night.ringstyle2);
 }
 
+int winnerslot(game::Game& game) { return game.night.whowins == "1" ? 1 : 2; }
+
 bool holderwins(game::Game& game) {
     const auto& night = game.night;
     return (night.whowins == "1" && game.show.first == night.wrestler1) ||
@@ -49,27 +51,25 @@ std::string_view oneof(game::Game& game, std::span<const std::string_view> lines
     return lines[static_cast<size_t>(game.dice.draw(static_cast<int>(lines.size())) - 1)];
 }
 
-bool spot(game::Game& game, Report& r, std::string_view lead, std::string_view success,
+void spot(game::Game& game, Report& r, std::string_view lead, std::string_view success,
           std::span<const std::string_view> reversal) {
     if (!lead.empty()) r.say(lead);
     if (game.dice.draw(2) == 1) {
         r.say(success);
-        return false;
+        return;
     }
     r.say(reversal);
     swapadvantage(game);
-    return true;
 }
 
-bool turnaround(game::Game& game, Report& r, std::span<const std::string_view> lines) {
-    if (game.dice.draw(2) != 1) return false;
+void turnaround(game::Game& game, Report& r, std::span<const std::string_view> lines) {
+    if (game.dice.draw(2) != 1) return;
     r.say(lines);
     swapadvantage(game);
-    return true;
 }
 
-bool turnaround(game::Game& game, Report& r, std::string_view line) {
-    return turnaround(game, r, std::span<const std::string_view>(&line, 1));
+void turnaround(game::Game& game, Report& r, std::string_view line) {
+    turnaround(game, r, std::span<const std::string_view>(&line, 1));
 }
 
 }  // namespace matches::special

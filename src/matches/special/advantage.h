@@ -26,6 +26,8 @@ Report specialfront(game::Game& game, WhoOpens whoOpens);
 // he held it already.
 void swapadvantage(game::Game& game);
 
+// The card slot the winner code names: 1 for "1", 2 for any other code.
+int winnerslot(game::Game& game);
 // True when the man on offence is the one the winner code names.
 bool holderwins(game::Game& game);
 
@@ -34,14 +36,12 @@ std::string_view oneof(game::Game& game, std::span<const std::string_view> lines
 
 // An attack of the man on offence: the lead line (none when empty), then a
 // coin: 1 the move lands, 2 the reversal lines and the advantage passes.
-// Returns whether it passed.
-bool spot(game::Game& game, Report& r, std::string_view lead, std::string_view success,
+void spot(game::Game& game, Report& r, std::string_view lead, std::string_view success,
           std::span<const std::string_view> reversal);
 
 // A coin after a move: on 1 the man on defence escapes or turns it around
-// (the lines) and the advantage passes; on 2 nothing is said. Returns
-// whether it passed.
-bool turnaround(game::Game& game, Report& r, std::span<const std::string_view> lines);
-bool turnaround(game::Game& game, Report& r, std::string_view line);
+// (the lines) and the advantage passes; on 2 nothing is said.
+void turnaround(game::Game& game, Report& r, std::span<const std::string_view> lines);
+void turnaround(game::Game& game, Report& r, std::string_view line);
 
 }  // namespace matches::special

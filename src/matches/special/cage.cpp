@@ -40,7 +40,7 @@ void wwfcage(game::Game& game) {
     cagestunt(game, r, kCageSplash, bigMan);
 
     r.result(kDefeats);
-    const int w = night.whowins == "1" ? 1 : 2;
+    const int w = winnerslot(game);
     auto W = night.slot(w), L = night.slot(3 - w);
     if (W.faceheel == "Heel" && W.manager != "None" && W.manager != L.manager)
         r.say(kCageDoorEscape);
@@ -61,8 +61,7 @@ void wcwcage(game::Game& game) {
     cagestunt(game, r, kCageDive, highFlyer);
 
     r.result(kDefeats);
-    const int w = night.whowins == "1" ? 1 : 2;
-    r.say(night.slot(w).finishertype == "p" ? std::span<const std::string_view>(kInsideCagePin)
+    r.say(night.slot(winnerslot(game)).finishertype == "p" ? std::span<const std::string_view>(kInsideCagePin)
                                             : std::span<const std::string_view>(kInsideCageSubmission));
     r.win(kWinsTheMatch);
     r.file();

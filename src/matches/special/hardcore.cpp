@@ -76,17 +76,15 @@ void hardcore(game::Game& game) {
     Report r = specialfront(game, WhoOpens::afterTheHeader);
     brawl(game, r);
 
-    // Whether the table finish follows is this match's own business: kept
-    // here, not in a store another match reads.
-    bool table = true;
-    const auto& night = game.night;
-    if ((night.whowins == "1" ? night.finishertype1 : night.finishertype2) != "s" && game.dice.draw(2) == 1 &&
-        holderwins(game)) {
+    // Whether the tables finish it is this match's own business, kept here
+    // and in no store that another match reads.
+    const bool submission = game.night.slot(winnerslot(game)).finishertype == "s";
+    if (!submission && game.dice.draw(2) == 1 && holderwins(game)) {
         r.say(kHardcoreFinisher);
         r.win(kWinsTheMatch);
-        table = false;
+    } else {
+        tablefinish(game, r);
     }
-    if (table) tablefinish(game, r);
     r.result(kDefeats);
     r.file();
 }

@@ -140,10 +140,8 @@ void laddermatch(game::Game& game) {
     if (!holderwins(game)) r.say(kLoserClimbs);
     // The winner takes the belt whatever is on the line; the title check
     // follows the belt's last line.
-    const auto& night = game.night;
-    const bool pin = (night.whowins == "1" ? night.finishertype1 : night.finishertype2) == "p";
     std::span<const std::string_view> belt = kBeltAfterTheLoserIsOut;
-    if (pin) belt = kBeltAfterTheFinisher;
+    if (game.night.slot(winnerslot(game)).finishertype == "p") belt = kBeltAfterTheFinisher;
     r.say(belt.first(belt.size() - 1));
     r.win(belt.back());
     r.result(kDefeats);

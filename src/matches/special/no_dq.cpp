@@ -57,10 +57,8 @@ void nodq(game::Game& game) {
     outside(game, r);
     crowdandchair(game, r);
 
-    const auto& night = game.night;
-    const Lines finisher = (night.whowins == "1" ? night.finishertype1 : night.finishertype2) == "p"
-                               ? Lines(kNoDqPin)
-                               : Lines(kNoDqSubmission);
+    const Lines finisher =
+        game.night.slot(winnerslot(game)).finishertype == "p" ? Lines(kNoDqPin) : Lines(kNoDqSubmission);
     const bool onOffence = holderwins(game);
     const bool first = game.dice.draw(2) == 1;
     if (onOffence && first) {
