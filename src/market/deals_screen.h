@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,24 +9,59 @@
 
 namespace market {
 
+// The offers the other promotions have made for the player's wrestlers, one
+// row each, and in its other mode the wrestlers receiving a push.
 class DealsScreen : public ui::Screen {
 public:
+    static constexpr int kRows = 8;
+
     explicit DealsScreen(game::Game& game);
+
+    ui::Label heading{*this, "Label1"};
+    ui::Label space1{*this, "space1"}, space2{*this, "space2"}, space3{*this, "space3"}, space4{*this, "space4"},
+        space5{*this, "space5"}, space6{*this, "space6"}, space7{*this, "space7"}, space8{*this, "space8"};
+    ui::Label question{*this, "Label10"};
+    ui::Label acceptOffer{*this, "Label11", "Accept Offer"};
+    ui::Label rejectOffer{*this, "Label12", "Reject Offer"};
+    ui::Label ok{*this, "Label2", "OK"};
 
     // Ring names of the pushed wrestlers, in the order the pushes were given.
     ui::ListBox pushList{*this, "List1"};
 
-    // Offer list: the wrestler wanted, the offering promotion, the amount and the days.
+    // Offer list, oldest first: the wrestler wanted, the offering promotion's
+    // code, the amount and the days (kept with the offer, never counted down).
     std::vector<std::string> names;
     std::vector<std::string> feds;
     std::vector<std::string> offers;
     std::vector<std::string> days;
+
+    // Offer row k, 1 to 8; the chosen row is the one painted yellow.
+    ui::Label& space(int k);
+    // The chosen row, or 0 when none is.
+    int chosen() const;
+    // Drops offer k (0-based) from all four columns; the later ones move up.
+    void removeOffer(int k);
+
+private:
+    std::array<ui::Label*, kRows> rows_{&space1, &space2, &space3, &space4, &space5, &space6, &space7, &space8};
 };
 
 // The main screen's "Deals": the offers screen.
 void opendeals(game::Game& game);
 
-// The main screen's "Pushes": the push screen.
+// A click on offer row k: shows that offer's question, unless the row is empty.
+void chooseoffer(game::Game& game, int k);
+
+// "Accept Offer": the chosen offer goes, and the wrestler decides by his morale whether he goes with it.
+void acceptoffer(game::Game& game);
+
+// "Reject Offer": after the player confirms, the chosen offer goes.
+void rejectoffer(game::Game& game);
+
+// The main screen's "Pushes": drops the names no longer on the roster and shows the rest.
 void openpushes(game::Game& game);
+
+// "OK" of both modes: back to the main screen.
+void closedeals(game::Game& game);
 
 }  // namespace market
