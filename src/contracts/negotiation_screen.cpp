@@ -225,6 +225,4 @@ void confirmbid(game::Game& game) {
     }
 }
 
-void giverelease(game::Game&) {}    // not built yet
-
 }  // namespace contracts

@@ -1,0 +1,80 @@
+// "Give Release": one of the player's own wrestlers let go before his contract
+// runs out, for the wages of the weeks left on it.
+#include "contracts/negotiation_screen.h"
+#include "contracts/news.h"
+#include "game/game.h"
+#include "market/departures.h"
+#include "shell/calendar.h"
+#include "shell/settings.h"
+#include "state/value.h"
+
+namespace contracts {
+
+namespace {
+
+namespace settings = shell::settings;
+
+// Whole weeks from today to the first day of the expiry month, at least one.
+// An expiry the calendar never reaches (past, or not a month and a year) costs
+// the minimum; the game's own calendar is never stepped.
+int weeksleft(const game::Game& game, const std::string& expiry) {
+    const std::string today = shell::calendarOf(game).day;
+    int weeks = 0;
+    const auto reached = shell::lookahead(
+        game, [&expiry](const shell::Calendar& c) { return c.month + " " + c.year == expiry; },
+        [&weeks, &today](const shell::Calendar& c) {
+            if (c.day == today) ++weeks;
+        });
+    return reached && weeks > 0 ? weeks : 1;
+}
+
+std::string releasenews(const game::Game& game, const std::string& name, const std::string& code) {
+    const auto& info = game.world.info;
+    const std::string profile = settings::read(info, settings::profile);
+    const std::string signedFor = name + " has signed a deal to work for ";
+    std::string news;
+    if (code == settings::read(info, settings::rivalCode) && (profile == "1" || profile == "2"))
+        news = signedFor + settings::read(info, settings::rivalDisplayName) + ".";
+    if (code == settings::read(info, settings::thirdCode))
+        news = signedFor + settings::read(info, settings::thirdDisplayName) + ".";
+    if (code == "Other") news = signedFor + "another Promotion.";
+    return news;
+}
+
+}  // namespace
+
+void giverelease(game::Game& game) {
+    NegotiationScreen& n = game.negotiation;
+    const auto& table = game.roster.table;
+    const std::string name = n.wrestlername.caption;
+    int row = 0;
+    for (int i = 1; i < table.count(); ++i)
+        if (table[i].names == name) row = i;
+    if (row == 0) return;
+
+    const double weeks = weeksleft(game, table[row].style);
+    const std::string cost = state::text(weeks * state::val(table[row].wages));
+    const bool forNothing = state::val(table[row].morale) < 40;
+    if (!game.dialogs.confirm(forNothing ? "Release " + name + "?"
+                                   : "To release " + name + " will cost $" + cost + ". Go ahead with release?"))
+        return;
+    game.dialogs.inform(name + " has now been released.");
+    if (!forNothing) shell::addtobalance(game, -state::val(cost));
+
+    auto& leavers = game.main.leaverList;
+    leavers.clear();
+    const std::string code = market::destinationdraw(game, state::val(game.profile.pop.caption));
+    const std::string& leaver = game.profile.wrestlername.caption;
+    for (int i = 1; i < table.count(); ++i) {
+        if (table[i].names != leaver) continue;
+        leavers.push_back(leaver);
+        if (const std::string news = releasenews(game, leaver, code); !news.empty()) appendnews(game, news);
+        market::transferfromroster(game, i, code);
+        market::departureeffects(game, state::val(table[i].pop), code, market::Departure::release);
+    }
+    market::removeleavers(game);
+    game.main.show();
+    n.hide();
+}
+
+}  // namespace contracts
