@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStyleFactory>
 
 #include <clocale>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "platform/random_dice.h"
 #include "qt/dialogs.h"
 #include "qt/pictures.h"
+#include "qt/style.h"
 #include "qt/window.h"
 #include "shell/main_screen.h"
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Brawlhaven"));
     // One look on every desktop, so the game's own colours read the same everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qtfront::applyLook();
 
     platform::RandomDice dice;
     qtfront::QtDialogs dialogs;

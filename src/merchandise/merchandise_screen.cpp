@@ -46,9 +46,6 @@ MerchandiseScreen::MerchandiseScreen(game::Game& game) : ui::Screen(game.desktop
     heading.placeTwips(-420, 105, 6945, 540);
     ui::style::menuEntry(heading, points::entry);
     heading.align = ui::Align::Right;
-    madeHeading.placeTwips(5670, 945, 1905, 225);
-    spentHeading.placeTwips(8085, 945, 2115, 225);
-    for (ui::Label* h : {&madeHeading, &spentHeading}) ui::style::columnHeading(*h);
 
     for (int k = 1; k <= kRows; ++k) {
         Row r = row(k);
@@ -67,6 +64,11 @@ MerchandiseScreen::MerchandiseScreen(game::Game& game) : ui::Screen(game.desktop
         r.orderDown.onClick = [&game, k] { orderdown(game, k); };
         r.orderUp.onClick = [&game, k] { orderup(game, k); };
     }
+    const Row top = row(1);
+    madeHeading.placeTwips(0, 945, 1905, 225);
+    ui::style::columnHeading(madeHeading, top.madeDollar, top.made);
+    spentHeading.placeTwips(0, 945, 2115, 225);
+    ui::style::columnHeading(spentHeading, top.spentDollar, top.spent);
 
     addtolist.placeTwips(735, 4935, 2220, 2340);
     removefromlist.placeTwips(3045, 4935, 2220, 2340);

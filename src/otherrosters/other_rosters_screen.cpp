@@ -46,14 +46,6 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
     rosterHeading.align = ui::Align::Right;
     rosterHeading.border = true;
 
-    ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
-    const int headingLeft[] = {5565, 6615, 7770, 9450};
-    const int headingWidth[] = {855, 1065, 1590, 1695};
-    for (int c = 0; c < 4; ++c) {
-        headings[c]->placeTwips(headingLeft[c], 735, headingWidth[c], 225);
-        ui::style::columnHeading(*headings[c]);
-        headings[c]->wordWrap = false;
-    }
 
     for (int k = 1; k <= kRows; ++k) {
         Row r = row(k);
@@ -67,6 +59,14 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
             cells[c]->wordWrap = false;
         }
         r.name.onClick = [&game, k] { rowclick(game, k); };
+    }
+    ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
+    const Row top = row(1);
+    const ui::Label* columns[] = {&top.pop, &top.ent, &top.wages, &top.value};
+    const int headingWidth[] = {960, 1200, 1695, 1695};
+    for (int c = 0; c < 4; ++c) {
+        headings[c]->placeTwips(0, 735, headingWidth[c], 225);
+        ui::style::columnHeading(*headings[c], *columns[c]);
     }
 
     pagenumber.placeTwips(630, 7350, 5265, 540);

@@ -2,6 +2,7 @@
 // Conversions from the screen model's values to Qt's.
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 #include <string>
@@ -15,6 +16,18 @@ inline QColor toQColor(ui::Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, 
 
 // Captions may carry CR LF line ends; Qt breaks lines on LF alone.
 QString toQString(const std::string& text);
+
+// Text in the game's colours that stays readable: a fore colour too close to
+// its back colour in brightness (white on dark yellow) gives way to black or
+// white, whichever reads better. The model's colours are left as they are.
+QColor readableOn(QColor fore, QColor back);
+
+// The application's one look: the widget style, the font family and the icon.
+// Call once the application exists.
+void applyLook();
+
+// The game's icon, drawn at the usual sizes.
+QIcon gameIcon();
 
 // A model font at the given layout scale. Sizes are points at 96 dots per
 // inch in the 1024 x 768 layout, set in pixels so the screen's own DPI does

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,6 +64,34 @@ bool takesTyping(QObject* o) {
     return false;
 }
 
+int borderWidth(double scale) { return std::max(1, int(std::lround(scale))); }
+
+// Where a label's text goes: inside its frame, when it has one.
+QRectF textArea(const ui::Label& label, QRect r, double scale) {
+    if (!label.border) return r;
+    const double pad = borderWidth(scale) + 2 * scale;
+    return QRectF(r).adjusted(pad, pad, -pad, -pad);
+}
+
+// A label's text as drawn: spaces at its end would pull centred text aside.
+QString shownText(const ui::Label& label) {
+    QString text = caption(label);
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return text;
+}
+
+bool oneLine(const ui::Label& label, const QString& text, const QFontMetricsF& metrics, double width) {
+    if (text.contains(QLatin1Char('\n'))) return false;
+    return !label.wordWrap || metrics.horizontalAdvance(text) <= width;
+}
+
+bool clickable(const ui::Control& c) { return c.visible && c.enabled && c.onClick; }
+
+// The hover highlight of a clickable label: lighter on a dark back, darker on a light one.
+QColor hoverTint(const QColor& back) {
+    return back.lightnessF() > 0.6 ? QColor(0, 0, 0, 36) : QColor(255, 255, 255, 48);
+}
+
 QStringList toQStrings(const std::vector<std::string>& items) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(items.size()));
@@ -95,6 +124,7 @@ struct Window::TimerBinding {
 
 Window::Window(game::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     setWindowTitle(QString::fromUtf8(platform::kTitle));
+    setWindowIcon(gameIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -285,7 +315,7 @@ void Window::syncWidget(Bound& b, bool onTop) {
     if (w->font() != font) w->setFont(font);
 
     QPalette pal = w->palette();
-    const QColor fore = toQColor(c.foreColour), back = toQColor(c.backColour);
+    const QColor back = toQColor(c.backColour), fore = readableOn(toQColor(c.foreColour), back);
     for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) pal.setColor(role, back);
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) pal.setColor(role, fore);
     if (pal != w->palette()) w->setPalette(pal);
@@ -394,7 +424,10 @@ void Window::syncTimers() {
 void Window::sync() {
     if (ended_) return;
     ui::Screen* s = shown();
-    const QString title = s ? QString::fromStdString(s->caption) : QString::fromUtf8(platform::kTitle);
+    // The game's name stands in the title whatever the screen calls itself.
+    const QString name = QString::fromUtf8(platform::kTitle);
+    QString title = s ? QString::fromStdString(s->caption) : name;
+    if (!title.contains(name)) title = title.isEmpty() ? name : title + QStringLiteral(" - ") + name;
     if (windowTitle() != title) setWindowTitle(title);
 
     for (auto& [control, b] : bound_)
@@ -407,6 +440,7 @@ void Window::sync() {
         // A new screen starts with the keys going to the screen itself.
         lastShown_ = s;
         pressed_ = nullptr;
+        hovered_ = nullptr;
         setFocus(Qt::OtherFocusReason);
     }
     syncTimers();
@@ -428,10 +462,11 @@ void Window::paintEvent(QPaintEvent*) {
         switch (c->kind()) {
         case Kind::Label: {
             const auto& label = static_cast<const ui::Label&>(*c);
-            if (!label.transparent) p.fillRect(r, toQColor(label.backColour));
-            QRectF inner = r;
+            const QColor back = label.transparent ? toQColor(s->background) : toQColor(label.backColour);
+            if (!label.transparent) p.fillRect(r, back);
+            if (c == hovered_ && clickable(*c)) p.fillRect(r, hoverTint(back));
             if (label.border) {
-                const int bw = std::max(1, int(std::lround(sc)));
+                const int bw = borderWidth(sc);
                 p.save();
                 p.setPen(Qt::NoPen);
                 p.setBrush(toQColor(label.foreColour));
@@ -440,23 +475,27 @@ void Window::paintEvent(QPaintEvent*) {
                 p.drawRect(QRect(r.left(), r.top(), bw, r.height()));
                 p.drawRect(QRect(r.right() - bw + 1, r.top(), bw, r.height()));
                 p.restore();
-                const double pad = bw + 2 * sc;
-                inner = QRectF(r).adjusted(pad, pad, -pad, -pad);
             }
-            QColor fore = toQColor(label.foreColour);
+            const QRectF inner = textArea(label, r, sc);
+            QColor fore = readableOn(toQColor(label.foreColour), back);
             if (!label.enabled) {
                 // Greyed towards the background, as a disabled label reads.
-                const QColor back = label.transparent ? toQColor(s->background) : toQColor(label.backColour);
                 fore = QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2,
                               (fore.blue() + back.blue()) / 2);
             }
-            QTextOption opt(toQt(label.align) | Qt::AlignTop);
+            const QFont font = toQFont(label.font, sc);
+            const QString text = shownText(label);
+            // A one-line caption sits in the middle of its box; longer text reads from the top.
+            const bool boxed = !label.transparent || label.border;
+            const Qt::Alignment vertical =
+                boxed && oneLine(label, text, QFontMetricsF(font), inner.width()) ? Qt::AlignVCenter : Qt::AlignTop;
+            QTextOption opt(toQt(label.align) | vertical);
             opt.setWrapMode(label.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
             p.save();
             p.setClipRect(r);
-            p.setFont(toQFont(label.font, sc));
+            p.setFont(font);
             p.setPen(fore);
-            p.drawText(inner, caption(label), opt);
+            p.drawText(inner, text, opt);
             p.restore();
             break;
         }
@@ -541,10 +580,21 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
     dispatch([c] { c->click(); });
 }
 
+void Window::hover(ui::Control* c) {
+    setCursor(c && clickable(*c) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (c == hovered_) return;
+    hovered_ = c;
+    update();
+}
+
+void Window::leaveEvent(QEvent* event) {
+    hover(nullptr);
+    QWidget::leaveEvent(event);
+}
+
 void Window::mouseMoveEvent(QMouseEvent* event) {
     ui::Control* c = paintedControlAt(event->position());
-    const bool clickable = c && c->enabled && c->onClick;
-    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    hover(c);
     if (!c || !c->enabled || !c->onMouseMove) return;
     const QPointF l = toLayout(event->position());
     const int x = int(std::floor(l.x())) - c->rect.x, y = int(std::floor(l.y())) - c->rect.y;
@@ -621,6 +671,23 @@ void Window::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+}
+
+bool captionFits(const ui::Control& control, double scale) {
+    const QString text =
+        control.kind() == Kind::Label ? shownText(static_cast<const ui::Label&>(control)) : caption(control);
+    if (text.isEmpty() || (control.kind() != Kind::Label && control.kind() != Kind::Button)) return true;
+    const QRect r(0, 0, int(std::lround(control.rect.w * scale)), int(std::lround(control.rect.h * scale)));
+    const QFontMetricsF metrics(toQFont(control.font, scale));
+    // A push button keeps a little room round its text for its frame.
+    const QRectF room = control.kind() == Kind::Label
+                            ? textArea(static_cast<const ui::Label&>(control), r, scale)
+                            : QRectF(r).adjusted(3, 2, -3, -2);
+    const bool wrap = control.kind() == Kind::Label && static_cast<const ui::Label&>(control).wordWrap;
+    const QRectF need = metrics.boundingRect(QRectF(0, 0, wrap ? room.width() : 1e6, 1e6),
+                                             wrap ? Qt::TextWordWrap : 0, text);
+    // Half a pixel for rounding.
+    return need.width() <= room.width() + 0.5 && need.height() <= room.height() + 0.5;
 }
 
 QImage render(game::Game& game, QSize size) {

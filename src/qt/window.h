@@ -63,6 +63,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +76,8 @@ private:
     // The painted control (label or image) under a window position, topmost first.
     ui::Control* paintedControlAt(QPointF windowPos) const;
     void forwardKey(int qtKey);
+    // The painted control under the mouse: its cursor and, when clickable, its highlight.
+    void hover(ui::Control* c);
     void end();
 
     Bound& bind(ui::Control& control);
@@ -87,9 +90,14 @@ private:
     std::map<const ui::Timer*, std::unique_ptr<TimerBinding>> timers_;
     ui::Screen* lastShown_ = nullptr;
     ui::Control* pressed_ = nullptr;
+    ui::Control* hovered_ = nullptr;
     int depth_ = 0;  // handlers running; a box shown by one runs its own event loop
     bool ended_ = false;
 };
+
+// Whether a label's or button's caption needs no more room than its control
+// gives it in a window at this scale.
+bool captionFits(const ui::Control& control, double scale);
 
 // Draws the game's current screen into an image of the given size, as the
 // window would show it.

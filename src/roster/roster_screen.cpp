@@ -37,13 +37,6 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
     for (const char* v : kViews) viewCombo.items.emplace_back(v);
     viewCombo.text = "View All";
 
-    ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
-    const int headingLeft[] = {5565, 6495, 7665, 9450};
-    const int headingWidth[] = {960, 1200, 1695, 1695};
-    for (int c = 0; c < 4; ++c) {
-        headings[c]->placeTwips(headingLeft[c], 735, headingWidth[c], 300);
-        ui::style::columnHeading(*headings[c]);
-    }
 
     for (int k = 1; k <= kRows; ++k) {
         Row r = row(k);
@@ -56,6 +49,13 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
             ui::style::tableCell(*cells[c], points::entry, kNormalRow);
         }
         r.name.onClick = [&game, k] { wrestlerclick(game, k); };
+    }
+    ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
+    const ui::Label* columns[] = {&pop1, &ent1, &wages1, &value1};
+    const int headingWidth[] = {960, 1200, 1695, 1695};
+    for (int c = 0; c < 4; ++c) {
+        headings[c]->placeTwips(0, 735, headingWidth[c], 300);
+        ui::style::columnHeading(*headings[c], *columns[c]);
     }
 
     pagenumber.placeTwips(630, 7350, 5160, 435);

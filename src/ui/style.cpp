@@ -2,6 +2,8 @@
 
 #include "ui/screen.h"
 
+#include <algorithm>
+
 namespace ui::style {
 
 void boxedCaption(Label& l, double size, Colour back) {
@@ -31,6 +33,15 @@ void columnHeading(Label& l) {
     l.align = Align::Centre;
     l.wordWrap = false;
 }
+
+void columnHeading(Label& l, const Control& first, const Control& last) {
+    columnHeading(l);
+    const int left = first.rect.x, right = last.rect.x + last.rect.w;
+    const int width = std::max(l.rect.w, right - left);
+    l.place((left + right - width) / 2, l.rect.y, width, l.rect.h);
+}
+
+void columnHeading(Label& l, const Control& column) { columnHeading(l, column, column); }
 
 void pictureWithCaption(const PictureWithCaption& p, int x, int y, int w, int h) {
     p.picture.place(x, y, w, h);

@@ -28,6 +28,7 @@ constexpr Colour red = rgb(255, 0, 0);
 constexpr Colour lightGrey = rgb(224, 224, 224);  // face of a push button
 }  // namespace colour
 
+class Control;
 class Label;
 struct PictureWithCaption;
 
@@ -62,6 +63,12 @@ void tableCell(Label& l, double size = points::entry, Colour back = colour::dark
 
 // Column heading above table cells: small centred text on the background.
 void columnHeading(Label& l);
+
+// The same heading centred over its column of cells (the cells first to last
+// of one row), so its text lines up with theirs at every window size. It
+// keeps its own top and height, and its width unless the column is wider.
+void columnHeading(Label& l, const Control& first, const Control& last);
+void columnHeading(Label& l, const Control& column);
 
 // A show's picture in the given place, its PPV caption centred over it and
 // hidden until a PPV night.

@@ -1,13 +1,14 @@
 #pragma once
 #include <QApplication>
-#include <QStyleFactory>
 
-// One application for every test of the front end.
+#include "qt/style.h"
+
+// One application for every test of the front end, with the game's look.
 inline void ensureApplication() {
     if (QApplication::instance()) return;
     static int argc = 1;
     static char name[] = "test_qt";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qtfront::applyLook();
 }

@@ -1,0 +1,279 @@
+#include "gallery.h"
+
+#include <iterator>
+
+#include "contracts/news.h"
+#include "merchandise/merchandise_screen.h"
+#include "roster/roster_screen.h"
+
+namespace gallery {
+
+namespace {
+
+using testing_support::TestGame;
+
+void title(TestGame& g) {
+    g.game.start();
+    g.run([&] { g.game.startup.disclaimerTimer.fire(); });
+    g.run([&] { g.game.startup.creditsTimer.fire(); });
+}
+
+// A new game of the first promotion, on the main screen.
+void newGame(TestGame& g) {
+    title(g);
+    g.dialogs.expectInput("Ann", "Enter your name.");
+    g.run([&] { g.game.world.startNewGame.click(); });
+    g.run([&] { g.game.promotionChoice.firstLogo.click(); });
+}
+
+void click(TestGame& g, ui::Control& c) {
+    g.run([&] { c.click(); });
+}
+
+// A new game saved once, so the panels have a save to show.
+void savedGame(TestGame& g) {
+    newGame(g);
+    click(g, g.game.main.toggleSavePanel);
+    g.dialogs.expectInput("Gallery", "Please enter a name for this save.").expectMessage("Save successful.");
+    click(g, g.game.main.newSave);
+}
+
+// Opens a screen over the main screen as its own opener does.
+void over(TestGame& g, ui::Screen& s) {
+    g.run([&] {
+        s.show();
+        g.game.main.hide();
+    });
+}
+
+void roster(TestGame& g, int view) {
+    newGame(g);
+    click(g, g.game.main.openRoster);
+    g.run([&] { g.game.roster.viewCombo.pick(view); });
+}
+
+void profile(TestGame& g) {
+    roster(g, 0);
+    g.dice.then(2, 2);
+    click(g, g.game.roster.row(1).name);
+}
+
+void matchDefinition(TestGame& g) {
+    newGame(g);
+    auto& b = g.game.booking;
+    b.heading.caption = "Booking For Monday Night";
+    b.showFormatChoice();
+    over(g, b);
+    click(g, b.chooseStandard);
+    g.run([&] { b.matchtype.pick(1); });
+    g.run([&] { b.titleonline.pick(1); });
+    g.run([&] { b.stipulation.pick(0); });
+}
+
+// A tag match booked from the first fit wrestlers of the roster's first page.
+void lineUp(TestGame& g) {
+    matchDefinition(g);
+    click(g, g.game.booking.chooseParticipants);
+    int booked = 0;
+    for (int k = 1; k <= roster::kRows && booked < 4; ++k) {
+        if (g.game.roster.row(k).name.backColour == roster::kInjuredRow) continue;
+        g.dice.then(2, 2);
+        click(g, g.game.roster.row(k).name);
+        if (++booked < 4) click(g, g.game.profile.bookInMatch);
+    }
+}
+
+void ownNegotiation(TestGame& g) {
+    profile(g);
+    click(g, g.game.profile.openContract);
+}
+
+void otherRoster(TestGame& g) {
+    newGame(g);
+    click(g, g.game.main.openRivalRoster);
+}
+
+void outsideProfile(TestGame& g) {
+    otherRoster(g);
+    click(g, g.game.otherRosters.row(1).name);
+}
+
+std::vector<State> table() {
+    std::vector<State> t = {
+        {"startup", [](TestGame& g) { g.game.start(); }},
+        {"credits",
+         [](TestGame& g) {
+             g.game.start();
+             g.run([&] { g.game.startup.disclaimerTimer.fire(); });
+         }},
+        {"title", title},
+        {"title_load",
+         [](TestGame& g) {
+             savedGame(g);
+             g.run([&] {
+                 g.game.world.show();
+                 g.game.main.hide();
+             });
+             click(g, g.game.world.openLoadPanel);
+             g.run([&] { g.game.world.saveFiles.pick(0); });
+         }},
+        {"promotion_choice",
+         [](TestGame& g) {
+             title(g);
+             g.dialogs.expectInput("Ann", "Enter your name.");
+             g.run([&] { g.game.world.startNewGame.click(); });
+             g.run([&] { g.game.promotionChoice.secondLogo.mouseMove(10, 10); });
+         }},
+        {"main", newGame},
+        {"main_save",
+         [](TestGame& g) {
+             savedGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.run([&] { g.game.main.saveFiles.pick(0); });
+         }},
+    };
+    // The roster in each view of its chooser, in chooser order.
+    const char* const views[] = {"all",    "upper_card",    "mid_card", "lower_card", "draw_value",
+                                 "entertainment", "morale", "contract_expiry", "injuries"};
+    for (int k = 0; k < int(std::size(views)); ++k)
+        t.push_back({std::string("roster_") + views[k], [k](TestGame& g) { roster(g, k); }});
+    const std::vector<State> rest = {
+        {"profile", profile},
+        {"news",
+         [](TestGame& g) {
+             newGame(g);
+             contracts::appendnews(g.game, "Rook Calder has signed a two year contract with the promotion.");
+             contracts::newsmode(g.game);
+             over(g, g.game.news);
+             click(g, g.game.news.ok);
+         }},
+        {"training_camp", [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.openTrainingCamp);
+         }},
+        {"booking_format",
+         [](TestGame& g) {
+             newGame(g);
+             auto& b = g.game.booking;
+             b.heading.caption = "Booking For Monday Night";
+             b.showFormatChoice();
+             over(g, b);
+         }},
+        {"booking_match", matchDefinition},
+        {"champions",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.openChampionships);
+         }},
+        {"title_history",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.openChampionships);
+             click(g, g.game.champions.caption(1));
+         }},
+        {"feuds",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.openFeuds);
+         }},
+        {"other_rosters", otherRoster},
+        {"outside_profile", outsideProfile},
+        {"tv",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.openTv);
+         }},
+        {"ppv",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.openPayPerView);
+         }},
+        {"meeting",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.callMeeting);
+             g.run([&] { g.game.startup.keyDown(ui::Key::Space); });
+         }},
+        {"merchandise",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { merchandise::openmerchandise(g.game); });
+         }},
+        {"profile_pick", lineUp},
+        {"lineup",
+         [](TestGame& g) {
+             lineUp(g);
+             click(g, g.game.profile.bookInMatch);
+         }},
+        {"negotiation_own", ownNegotiation},
+        {"negotiation_offer",
+         [](TestGame& g) {
+             ownNegotiation(g);
+             click(g, g.game.negotiation.offerNewContract);
+         }},
+        {"negotiation_bidding",
+         [](TestGame& g) {
+             outsideProfile(g);
+             click(g, g.game.outsideProfile.approachToSign);
+         }},
+        {"venue",
+         [](TestGame& g) {
+             newGame(g);
+             over(g, g.game.venue);
+         }},
+        {"show",
+         [](TestGame& g) {
+             newGame(g);
+             auto& show = g.game.show;
+             show.livefrom.caption = "Live From The Scope Arena, Virginia";
+             show.dateofshow.caption = "Monday 7 June";
+             show.attendence.caption = "12000 (Sell-Out)";
+             over(g, show);
+         }},
+        {"playback",
+         [](TestGame& g) {
+             newGame(g);
+             g.game.playback.commentary.caption = "Iron Vance & Rook Calder lock up in the centre of the ring!";
+             over(g, g.game.playback);
+         }},
+        {"results",
+         [](TestGame& g) {
+             newGame(g);
+             auto& r = g.game.results;
+             for (int k = 1; k <= 5; ++k) {
+                 r.row(k).matchtype.caption = "Singles Match";
+                 r.row(k).match.caption = "Iron Vance defeats Rook Calder";
+             }
+             over(g, r);
+         }},
+        {"bracket",
+         [](TestGame& g) {
+             newGame(g);
+             g.game.bracket.heading.caption = "King Of The Ring Tournament";
+             over(g, g.game.bracket);
+         }},
+        {"rumble",
+         [](TestGame& g) {
+             newGame(g);
+             over(g, g.game.rumble);
+         }},
+    };
+    t.insert(t.end(), rest.begin(), rest.end());
+    return t;
+}
+
+}  // namespace
+
+const std::vector<State>& states() {
+    static const std::vector<State> t = table();
+    return t;
+}
+
+std::unique_ptr<TestGame> reach(const State& state) {
+    auto g = std::make_unique<TestGame>();
+    g->folder.fillFrom(testing_support::shippedData());
+    state.reach(*g);
+    return g;
+}
+
+}  // namespace gallery
