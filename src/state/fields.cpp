@@ -10,9 +10,9 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 bool FieldReader::atEnd() const {
-    for (size_t i = pos_; i < s_.size(); ++i)
-        if (!isLineEnd(s_[i]) && !isBlank(s_[i])) return false;
-    return true;
+    if (text_ < pos_) text_ = pos_;
+    while (text_ < s_.size() && (isLineEnd(s_[text_]) || isBlank(s_[text_]))) ++text_;
+    return text_ >= s_.size();
 }
 
 void FieldReader::skipLineEnd() {

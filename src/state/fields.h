@@ -32,6 +32,9 @@ private:
     std::string_view s_;
     size_t pos_ = 0;
     bool afterComma_ = false;
+    // Where atEnd last found text; blanks before it are not looked at again, so
+    // a file of many blank lines is read in one pass.
+    mutable size_t text_ = 0;
 };
 
 using Record = std::vector<std::string>;

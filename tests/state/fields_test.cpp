@@ -43,6 +43,15 @@ TEST(FieldReader, ARecordCutShortIsAnError) {
     }
 }
 
+// Each blank line is an empty field; a damaged file of two million of them is
+// read in one pass, not one pass per record (hours).
+TEST(FieldReader, ManyBlankLinesAreReadInOnePass) {
+    const std::string content = std::string(2'000'000, '\n') + "a,b,c,d,e,f,g,h\n";
+    const auto records = readRecords(content, 8);
+    ASSERT_EQ(records.size(), 250'001u);
+    EXPECT_EQ(records.back(), (state::Record{"a", "b", "c", "d", "e", "f", "g", "h"}));
+}
+
 TEST(LineFiles, ReadAnyLineEndAndWriteCrLf) {
     using L = std::vector<std::string>;
     EXPECT_EQ(state::splitLines("a\r\nb\nc\rd"), (L{"a", "b", "c", "d"}));
