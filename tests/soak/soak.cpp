@@ -65,17 +65,24 @@ std::vector<std::string> savedTexts(game::Game& g) {
     return out;
 }
 
-// Every ring name of every roster, each with its second ring name where a
-// source roster gives one. The player's own promotion's source roster is
-// emptied by the day and holds nobody.
-std::map<std::string, std::string> ringNames(const game::Game& g) {
-    std::map<std::string, std::string> names;
+// Where a ring name stands: the roster it is on and, on a source roster, the
+// second ring name it may join under.
+struct Standing {
+    std::string roster, alterego;
+};
+
+// Every ring name of every roster. The player's own promotion's source
+// roster is emptied by the day and holds nobody.
+std::map<std::string, Standing> ringNames(const game::Game& g) {
+    std::map<std::string, Standing> names;
     const auto& t = g.roster.table;
-    for (int i = 1; i < t.count(); ++i) names.emplace(t[i].names, "");
+    for (int i = 1; i < t.count(); ++i) names.emplace(t[i].names, Standing{"the roster", ""});
     const std::string profile = shell::settings::read(g.world.info, shell::settings::profile);
-    for (const shell::SourceRoster* s : {&g.world.wcw, &g.world.wwf, &g.world.ecw, &g.world.other}) {
+    const std::pair<const shell::SourceRoster*, const char*> sources[] = {
+        {&g.world.wcw, "wcw"}, {&g.world.wwf, "wwf"}, {&g.world.ecw, "ecw"}, {&g.world.other, "other"}};
+    for (const auto& [s, label] : sources) {
         if ((profile == "2" && s == &g.world.wcw) || (profile == "1" && s == &g.world.wwf)) continue;
-        for (int i = 1; i < s->count(); ++i) names[(*s)[i].names] = (*s)[i].alterego;
+        for (int i = 1; i < s->count(); ++i) names[(*s)[i].names] = {label, (*s)[i].alterego};
     }
     return names;
 }
@@ -212,10 +219,14 @@ private:
         noteRetirements();
     }
 
+    // Retirements told in the news waiting and in the item on the news screen.
     void noteRetirements() {
-        for (const auto& line : game().news.newslist)
-            if (line.size() > std::string(kRetired).size() && line.ends_with(kRetired))
-                retired_.insert(line.substr(0, line.size() - std::string(kRetired).size()));
+        const std::string tail = kRetired;
+        auto note = [&](const std::string& line) {
+            if (line.size() > tail.size() && line.ends_with(tail)) retired_.insert(line.substr(0, line.size() - tail.size()));
+        };
+        for (const auto& line : game().news.newslist) note(line);
+        note(game().news.news.caption);
     }
 
     void playDay() {
@@ -270,10 +281,10 @@ private:
         }
 
         const auto now = ringNames(g);
-        for (const auto& [name, alterego] : names_) {
+        for (const auto& [name, was] : names_) {
             if (now.count(name) || retired_.count(name)) continue;
-            expect(!alterego.empty() && alterego != "no" && now.count(alterego),
-                   name + " is on no roster any more and did not retire");
+            expect(!was.alterego.empty() && was.alterego != "no" && now.count(was.alterego),
+                   name + ", on " + was.roster + " yesterday, is on no roster any more and did not retire");
         }
 
         const std::string& text = g.main.balance.caption;
@@ -340,7 +351,7 @@ private:
     int day_ = 0;
 
     double balance_ = 0, moved_ = 0, movedSize_ = 0;
-    std::map<std::string, std::string> names_;
+    std::map<std::string, Standing> names_;
     std::set<std::string> retired_;
 };
 
