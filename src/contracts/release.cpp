@@ -5,14 +5,11 @@
 #include "game/game.h"
 #include "market/departures.h"
 #include "shell/calendar.h"
-#include "shell/settings.h"
 #include "state/value.h"
 
 namespace contracts {
 
 namespace {
-
-namespace settings = shell::settings;
 
 // Whole weeks from today to the first day of the expiry month, at least one.
 // An expiry the calendar never reaches (past, or not a month and a year) costs
@@ -26,19 +23,6 @@ int weeksleft(const game::Game& game, const std::string& expiry) {
             if (c.day == today) ++weeks;
         });
     return reached && weeks > 0 ? weeks : 1;
-}
-
-std::string releasenews(const game::Game& game, const std::string& name, const std::string& code) {
-    const auto& info = game.world.info;
-    const std::string profile = settings::read(info, settings::profile);
-    const std::string signedFor = name + " has signed a deal to work for ";
-    std::string news;
-    if (code == settings::read(info, settings::rivalCode) && (profile == "1" || profile == "2"))
-        news = signedFor + settings::read(info, settings::rivalDisplayName) + ".";
-    if (code == settings::read(info, settings::thirdCode))
-        news = signedFor + settings::read(info, settings::thirdDisplayName) + ".";
-    if (code == "Other") news = signedFor + "another Promotion.";
-    return news;
 }
 
 }  // namespace
@@ -68,7 +52,8 @@ void giverelease(game::Game& game) {
     for (int i = 1; i < table.count(); ++i) {
         if (table[i].names != leaver) continue;
         leavers.push_back(leaver);
-        if (const std::string news = releasenews(game, leaver, code); !news.empty()) appendnews(game, news);
+        if (const std::string joined = market::joinedpromotion(game, code); !joined.empty())
+            appendnews(game, leaver + " has signed a deal to work for " + joined + ".");
         market::transferfromroster(game, i, code);
         market::departureeffects(game, state::val(table[i].pop), code, market::Departure::release);
     }

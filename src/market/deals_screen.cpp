@@ -26,20 +26,6 @@ void fillrows(DealsScreen& s) {
     for (int k = 1; k <= DealsScreen::kRows; ++k) s.space(k).caption = state::itemAt(s.names, k - 1);
 }
 
-// Where an accepted offer's wrestler goes: the news of his move, or nothing
-// for a code that names no promotion with a roster.
-std::string movenews(const game::Game& game, const std::string& name, const std::string& code) {
-    const auto& info = game.world.info;
-    const std::string profile = settings::read(info, settings::profile);
-    std::string news;
-    if (code == settings::read(info, settings::rivalCode) && (profile == "1" || profile == "2"))
-        news = name + " has agreed a deal with " + settings::read(info, settings::rivalDisplayName) + ".";
-    if (code == settings::read(info, settings::thirdCode))
-        news = name + " has agreed a deal with " + settings::read(info, settings::thirdDisplayName) + ".";
-    if (code == "Other") news = name + " has agreed a deal with another Promotion.";
-    return news;
-}
-
 }  // namespace
 
 DealsScreen::DealsScreen(game::Game& game) : ui::Screen(game.desktop, "Form20") {
@@ -154,8 +140,8 @@ void acceptoffer(game::Game& game) {
     while (r < table.count() && table[r].names != name) ++r;
     if (r == table.count()) return;
     // An offer from no promotion that keeps a roster has nowhere to take him.
-    const std::string news = movenews(game, name, code);
-    if (news.empty()) return;
+    const std::string joined = joinedpromotion(game, code);
+    if (joined.empty()) return;
     const int d = game.dice.draw(100);
     if (d <= state::val(table[r].morale)) {
         contracts::appendnews(game, name + " rejected the move and has decided to stay with your Promotion.");
@@ -163,7 +149,7 @@ void acceptoffer(game::Game& game) {
     }
     const double pop = state::val(table[r].pop);
     shell::addtobalance(game, state::val(amount));
-    contracts::appendnews(game, news);
+    contracts::appendnews(game, name + " has agreed a deal with " + joined + ".");
     transferfromroster(game, r, code);
     departureeffects(game, pop, code, Departure::acceptedOffer);
     removebyname(game, name);

@@ -41,6 +41,16 @@ std::string destinationdraw(game::Game& game, double pop) {
     return game.dice.draw(4) == 1 ? third : "Other";
 }
 
+std::string joinedpromotion(const game::Game& game, const std::string& code) {
+    const std::string profile = info(game, shell::settings::profile);
+    std::string joined;
+    if (code == info(game, shell::settings::rivalCode) && (profile == "1" || profile == "2"))
+        joined = info(game, shell::settings::rivalDisplayName);
+    if (code == info(game, shell::settings::thirdCode)) joined = info(game, shell::settings::thirdDisplayName);
+    if (code == "Other") joined = "another Promotion";
+    return joined;
+}
+
 void transferfromroster(game::Game& game, int r, const std::string& code) {
     const roster::Wrestler& w = game.roster.table[r];
     const shell::SourceWrestler record{w.names,     w.pop,      w.ent,     w.wages,  w.values,       w.desc,

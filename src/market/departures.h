@@ -15,6 +15,11 @@ enum class Departure { contractExpiry, acceptedOffer, release, raid };
 // the third promotion's or "Other". One draw, except from 90 up.
 std::string destinationdraw(game::Game& game, double pop);
 
+// How the news names the promotion `code` that a leaver joins: the main
+// rival's or the third promotion's display name, or "another Promotion"; ""
+// for a code of no promotion with a roster to join.
+std::string joinedpromotion(const game::Game& game, const std::string& code);
+
 // Appends roster row r, as another promotion keeps it, to the source roster of
 // the promotion `code`. Row r stays; the caller removes it.
 void transferfromroster(game::Game& game, int r, const std::string& code);
