@@ -5,6 +5,8 @@
 #include "contracts/news.h"
 #include "merchandise/merchandise_screen.h"
 #include "roster/roster_screen.h"
+#include "shell/settings.h"
+#include "state/value.h"
 
 namespace gallery {
 
@@ -96,6 +98,17 @@ void otherRoster(TestGame& g) {
 void outsideProfile(TestGame& g) {
     otherRoster(g);
     click(g, g.game.otherRosters.row(1).name);
+}
+
+// Permission to talk to the first wrestler of the rival's roster, won with
+// the first bid.
+void permission(TestGame& g) {
+    outsideProfile(g);
+    click(g, g.game.outsideProfile.approachToSign);
+    auto& n = g.game.negotiation;
+    const double odds = state::val(n.prob) + (state::val(g.game.outsideProfile.pop.caption) > 90 ? 30 : 0);
+    if (odds >= 2) g.dice.then(static_cast<int>(state::Int(odds)), 1);
+    click(g, n.confirmOffer);
 }
 
 std::vector<State> table() {
@@ -215,6 +228,33 @@ std::vector<State> table() {
          [](TestGame& g) {
              outsideProfile(g);
              click(g, g.game.outsideProfile.approachToSign);
+         }},
+        {"negotiation_granted", permission},
+        {"negotiation_outside_offer",
+         [](TestGame& g) {
+             permission(g);
+             click(g, g.game.negotiation.leave);
+         }},
+        {"deals",
+         [](TestGame& g) {
+             newGame(g);
+             auto& d = g.game.deals;
+             const auto& table = g.game.roster.table;
+             d.names = {table[1].names, table[2].names, table[1].names};
+             d.offers = {"45000", "26000", "30500"};
+             const auto& info = g.game.world.info;
+             d.feds = {shell::settings::read(info, shell::settings::rivalCode), "Other",
+                       shell::settings::read(info, shell::settings::thirdCode)};
+             d.days = {"6", "9", "5"};
+             click(g, g.game.main.openDeals);
+             click(g, d.space2);
+         }},
+        {"pushes",
+         [](TestGame& g) {
+             newGame(g);
+             const auto& table = g.game.roster.table;
+             g.game.deals.pushList.items = {table[3].names, "Long Gone", table[1].names};
+             click(g, g.game.main.openPushes);
          }},
         {"venue",
          [](TestGame& g) {
