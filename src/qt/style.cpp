@@ -93,7 +93,9 @@ QIcon gameIcon() {
 QFont toQFont(const ui::Font& font, double scale) {
     // One family for every screen, whatever a control names.
     QFont f = gameFont();
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0 * scale))));
+    // Nothing is drawn smaller than the style's smallest size.
+    const double points = std::max(font.points, ui::style::points::small);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * scale))));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

@@ -66,11 +66,19 @@ bool takesTyping(QObject* o) {
 
 int borderWidth(double scale) { return std::max(1, int(std::lround(scale))); }
 
-// Where a label's text goes: inside its frame, when it has one.
+// Where a label's text goes: inside its frame, when it has one, and clear of
+// the edges of its box when it is set against one of them.
 QRectF textArea(const ui::Label& label, QRect r, double scale) {
-    if (!label.border) return r;
-    const double pad = borderWidth(scale) + 2 * scale;
-    return QRectF(r).adjusted(pad, pad, -pad, -pad);
+    QRectF area = r;
+    if (label.border) {
+        const double pad = borderWidth(scale) + 2 * scale;
+        area.adjust(pad, pad, -pad, -pad);
+    }
+    if (!label.transparent && label.align != ui::Align::Centre) {
+        const double margin = 4 * scale;
+        area.adjust(margin, 0, -margin, 0);
+    }
+    return area;
 }
 
 // A label's text as drawn: spaces at its end would pull centred text aside.
@@ -80,9 +88,13 @@ QString shownText(const ui::Label& label) {
     return text;
 }
 
-bool oneLine(const ui::Label& label, const QString& text, const QFontMetricsF& metrics, double width) {
+// A one-line caption sits in the middle of its box, as does one on the bare
+// background in a place a line or two high (a field's name beside its value);
+// longer text, and a line in a large text area, reads from the top.
+bool middled(const ui::Label& label, const QString& text, const QFontMetricsF& metrics, const QRectF& area) {
     if (text.contains(QLatin1Char('\n'))) return false;
-    return !label.wordWrap || metrics.horizontalAdvance(text) <= width;
+    if (label.wordWrap && metrics.horizontalAdvance(text) > area.width()) return false;
+    return !label.transparent || label.border || area.height() < 2.5 * metrics.lineSpacing();
 }
 
 bool clickable(const ui::Control& c) { return c.visible && c.enabled && c.onClick; }
@@ -485,10 +497,7 @@ void Window::paintEvent(QPaintEvent*) {
             }
             const QFont font = toQFont(label.font, sc);
             const QString text = shownText(label);
-            // A one-line caption sits in the middle of its box; longer text reads from the top.
-            const bool boxed = !label.transparent || label.border;
-            const Qt::Alignment vertical =
-                boxed && oneLine(label, text, QFontMetricsF(font), inner.width()) ? Qt::AlignVCenter : Qt::AlignTop;
+            const Qt::Alignment vertical = middled(label, text, QFontMetricsF(font), inner) ? Qt::AlignVCenter : Qt::AlignTop;
             QTextOption opt(toQt(label.align) | vertical);
             opt.setWrapMode(label.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
             p.save();

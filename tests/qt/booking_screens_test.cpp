@@ -1,10 +1,7 @@
 // A match booked in the window on a new game's roster: the booking screen's
 // faces, the profile picking and the line-up, as the player sees them.
 #include <QImage>
-#include <QSet>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -17,21 +14,6 @@ namespace {
 using testing_support::TestGame;
 
 const QSize kSize(1280, 960);
-
-QRect scaled(const ui::Rect& r) {
-    const double s = std::min(kSize.width() / 1024.0, kSize.height() / 768.0);
-    const double ox = (kSize.width() - 1024 * s) / 2, oy = (kSize.height() - 768 * s) / 2;
-    return QRect(int(std::lround(ox + r.x * s)), int(std::lround(oy + r.y * s)), int(std::lround(r.w * s)),
-                 int(std::lround(r.h * s)));
-}
-
-void expectDrawn(const QImage& img, const ui::Control& c) {
-    QSet<QRgb> colours;
-    const QRect r = scaled(c.rect).intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); y += 2)
-        for (int x = r.left(); x <= r.right(); x += 2) colours.insert(img.pixel(x, y));
-    EXPECT_GE(colours.size(), 2) << c.screen().name() << "." << c.name() << " looks empty";
-}
 
 struct BookingScreens : ::testing::Test, TestGame {
     void SetUp() override {

@@ -8,11 +8,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSet>
-#include <QStyleFactory>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "qt/pictures.h"
@@ -25,16 +22,6 @@ namespace {
 using testing_support::TestGame;
 
 const QColor kPictureColour(200, 40, 30);
-
-double scaleOf(QSize window) { return std::min(window.width() / 1024.0, window.height() / 768.0); }
-
-// The layout rectangle as the player's window shows it: scaled uniformly, centred.
-QRect scaled(const ui::Rect& r, QSize window) {
-    const double s = scaleOf(window);
-    const double ox = (window.width() - 1024 * s) / 2, oy = (window.height() - 768 * s) / 2;
-    return QRect(int(std::lround(ox + r.x * s)), int(std::lround(oy + r.y * s)), int(std::lround(r.w * s)),
-                 int(std::lround(r.h * s)));
-}
 
 int brightPixels(const QImage& img, QRect area) {
     int n = 0;

@@ -29,7 +29,7 @@ TEST_P(Gallery, ScreenIsDrawnInsideTheWindowWithCaptionsThatFit) {
         for (int x = 0; x < img.width(); x += 4) colours.insert(img.pixel(x, y));
     EXPECT_GT(colours.size(), 3) << screen->name() << " is blank";
 
-    const double scale = std::min(kSize.width() / double(ui::kLayoutWidth), kSize.height() / double(ui::kLayoutHeight));
+    const double scale = scaleOf(kSize);
     const ui::Rect window{0, 0, ui::kLayoutWidth, ui::kLayoutHeight};
     for (const ui::Control* c : screen->controls()) {
         if (!c->visible) continue;

@@ -1,11 +1,7 @@
 // The screens of a new game as the player sees them, drawn from the shipped data.
 #include <QApplication>
 #include <QImage>
-#include <QSet>
-#include <QStyleFactory>
 
-#include <algorithm>
-#include <cmath>
 
 #include "qt/window.h"
 #include "qt_support.h"
@@ -16,26 +12,6 @@ namespace {
 using testing_support::TestGame;
 
 const QSize kSize(1280, 960);
-
-QRect scaled(const ui::Rect& r) {
-    const double s = std::min(kSize.width() / 1024.0, kSize.height() / 768.0);
-    const double ox = (kSize.width() - 1024 * s) / 2, oy = (kSize.height() - 768 * s) / 2;
-    return QRect(int(std::lround(ox + r.x * s)), int(std::lround(oy + r.y * s)), int(std::lround(r.w * s)),
-                 int(std::lround(r.h * s)));
-}
-
-int coloursIn(const QImage& img, const ui::Control& c) {
-    QSet<QRgb> colours;
-    const QRect r = scaled(c.rect).intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); y += 2)
-        for (int x = r.left(); x <= r.right(); x += 2) colours.insert(img.pixel(x, y));
-    return colours.size();
-}
-
-// Text drawn inside a control shows as more than its one fill colour.
-void expectDrawn(const QImage& img, const ui::Control& c, int atLeast = 2) {
-    EXPECT_GE(coloursIn(img, c), atLeast) << c.screen().name() << "." << c.name() << " looks empty";
-}
 
 struct NewGameScreens : ::testing::Test, TestGame {
     void SetUp() override {

@@ -1,7 +1,19 @@
 #pragma once
+// Shared by the front-end tests: the one application, and reading what a
+// control looks like in a drawn window.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QImage>
+#include <QRect>
+#include <QSet>
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
 
 #include "qt/style.h"
+#include "ui/screen.h"
 
 // One application for every test of the front end, with the game's look.
 inline void ensureApplication() {
@@ -11,4 +23,30 @@ inline void ensureApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     qtfront::applyLook();
+}
+
+inline double scaleOf(QSize window) {
+    return std::min(window.width() / double(ui::kLayoutWidth), window.height() / double(ui::kLayoutHeight));
+}
+
+// The layout rectangle as the player's window shows it: scaled uniformly, centred.
+inline QRect scaled(const ui::Rect& r, QSize window) {
+    const double s = scaleOf(window);
+    const double ox = (window.width() - ui::kLayoutWidth * s) / 2, oy = (window.height() - ui::kLayoutHeight * s) / 2;
+    return QRect(int(std::lround(ox + r.x * s)), int(std::lround(oy + r.y * s)), int(std::lround(r.w * s)),
+                 int(std::lround(r.h * s)));
+}
+
+// The distinct colours inside a control's place in a drawn window.
+inline int coloursIn(const QImage& img, const ui::Control& c) {
+    QSet<QRgb> colours;
+    const QRect r = scaled(c.rect, img.size()).intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) colours.insert(img.pixel(x, y));
+    return int(colours.size());
+}
+
+// Text or a picture drawn inside a control shows as more than its one fill colour.
+inline void expectDrawn(const QImage& img, const ui::Control& c, int atLeast = 2) {
+    EXPECT_GE(coloursIn(img, c), atLeast) << c.screen().name() << "." << c.name() << " looks empty";
 }

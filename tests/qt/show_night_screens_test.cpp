@@ -1,9 +1,6 @@
 // The screens that close a show night, drawn as the player sees them.
 #include <QImage>
-#include <QSet>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "qt/window.h"
@@ -15,25 +12,6 @@ namespace {
 using testing_support::TestGame;
 
 const QSize kSize(1280, 960);
-
-QRect scaled(const ui::Rect& r) {
-    const double s = std::min(kSize.width() / 1024.0, kSize.height() / 768.0);
-    const double ox = (kSize.width() - 1024 * s) / 2, oy = (kSize.height() - 768 * s) / 2;
-    return QRect(int(std::lround(ox + r.x * s)), int(std::lround(oy + r.y * s)), int(std::lround(r.w * s)),
-                 int(std::lround(r.h * s)));
-}
-
-int coloursIn(const QImage& img, const ui::Control& c) {
-    QSet<QRgb> colours;
-    const QRect r = scaled(c.rect).intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) colours.insert(img.pixel(x, y));
-    return colours.size();
-}
-
-void expectDrawn(const QImage& img, const ui::Control& c) {
-    EXPECT_GE(coloursIn(img, c), 2) << c.screen().name() << "." << c.name() << " looks empty";
-}
 
 struct ShowNightScreens : ::testing::Test, TestGame {
     void SetUp() override {
