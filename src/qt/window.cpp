@@ -67,14 +67,14 @@ bool takesTyping(QObject* o) {
 int borderWidth(double scale) { return std::max(1, int(std::lround(scale))); }
 
 // Where a label's text goes: inside its frame, when it has one, and clear of
-// the edges of its box when it is set against one of them.
+// the sides of its box.
 QRectF textArea(const ui::Label& label, QRect r, double scale) {
     QRectF area = r;
     if (label.border) {
         const double pad = borderWidth(scale) + 2 * scale;
         area.adjust(pad, pad, -pad, -pad);
     }
-    if (!label.transparent && label.align != ui::Align::Centre) {
+    if (!label.transparent) {
         const double margin = 4 * scale;
         area.adjust(margin, 0, -margin, 0);
     }

@@ -17,6 +17,7 @@ VenueScreen::VenueScreen(game::Game& game) : ui::Screen(game.desktop, "Form18") 
     capacityHeading.place(capX, headY, capW, 30);
     hireCostHeading.place(hireX, headY, hireW, 30);
     for (ui::Label* h : {&venueHeading, &capacityHeading, &hireCostHeading}) ui::style::columnHeading(*h);
+    venueHeading.align = ui::Align::Left;
     capacityHeading.align = ui::Align::Right;
     hireCostHeading.align = ui::Align::Right;
     for (int k = 1; k <= kRows; ++k) {

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "contracts/news.h"
+#include "contracts/training_camp.h"
+#include "events/tournament_start.h"
 #include "merchandise/merchandise_screen.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
@@ -90,6 +92,14 @@ void ownNegotiation(TestGame& g) {
     click(g, g.game.profile.openContract);
 }
 
+// The camp's prospect of a Wednesday, on the prospect screen.
+void trainingCamp(TestGame& g) {
+    newGame(g);
+    g.dice.then(81, 12).then(137, 40).then(8, 3).then(36, 20);
+    g.run([&] { contracts::newprospect(g.game); });
+    click(g, g.game.main.openTrainingCamp);
+}
+
 void otherRoster(TestGame& g) {
     newGame(g);
     click(g, g.game.main.openRivalRoster);
@@ -160,9 +170,11 @@ std::vector<State> table() {
              over(g, g.game.news);
              click(g, g.game.news.ok);
          }},
-        {"training_camp", [](TestGame& g) {
-             newGame(g);
-             click(g, g.game.main.openTrainingCamp);
+        {"training_camp", trainingCamp},
+        {"camp_signing",
+         [](TestGame& g) {
+             trainingCamp(g);
+             click(g, g.game.news.signToContract);
          }},
         {"booking_format",
          [](TestGame& g) {
@@ -289,8 +301,15 @@ std::vector<State> table() {
         {"bracket",
          [](TestGame& g) {
              newGame(g);
-             g.game.bracket.heading.caption = "King Of The Ring Tournament";
-             over(g, g.game.bracket);
+             g.dialogs.expectMessage();
+             g.run([&] { events::kingofthering(g.game); });
+             for (int k = 1; k <= 8; ++k) {
+                 g.dice.then(2, 2);
+                 click(g, g.game.roster.row(k).name);
+                 click(g, g.game.profile.bookInMatch);
+             }
+             // The night's venue is chosen next; the bracket stands behind it.
+             g.run([&] { g.game.bracket.show(); });
          }},
         {"rumble",
          [](TestGame& g) {
