@@ -13,8 +13,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 for variant in plain sanitize; do
     dir="build/test-$variant"
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-    [ "$variant" = sanitize ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DBRAWLHAVEN_SANITIZE=ON)
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWLHAVEN_WERROR=ON)
+    [ "$variant" = sanitize ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DBRAWLHAVEN_SANITIZE=ON -DBRAWLHAVEN_WERROR=ON)
     echo "== $variant build"
     cmake -S . -B "$dir" "${flags[@]}" >/dev/null
     cmake --build "$dir" -j"$jobs"

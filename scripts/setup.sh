@@ -14,3 +14,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths are hashed relative to the clone, and the build folder is not hashed,
+# so a second clone in another folder reuses the first one's cache.
+export CCACHE_BASEDIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export CCACHE_NOHASHDIR=1

@@ -77,8 +77,8 @@ private:
 
 class Label : public Control {
 public:
-    Label(Screen& s, std::string name, std::string caption = {})
-        : Control(s, std::move(name), Kind::Label), caption(std::move(caption)) {}
+    Label(Screen& s, std::string name, std::string text = {})
+        : Control(s, std::move(name), Kind::Label), caption(std::move(text)) {}
     std::string caption;
     Align align = Align::Left;
     bool border = false;
@@ -87,8 +87,8 @@ public:
 
 class Button : public Control {
 public:
-    Button(Screen& s, std::string name, std::string caption = {})
-        : Control(s, std::move(name), Kind::Button), caption(std::move(caption)) {
+    Button(Screen& s, std::string name, std::string text = {})
+        : Control(s, std::move(name), Kind::Button), caption(std::move(text)) {
         transparent = false;
         foreColour = colour::black;
         backColour = colour::lightGrey;

@@ -322,20 +322,20 @@ TEST_F(Daily, JunePpv) {
             EXPECT_EQ(g.game.main.booking, "n");
             continue;
         }
-        auto& game = g.game;
-        EXPECT_EQ(game.desktop.top(), &game.roster);
-        EXPECT_FALSE(game.booking.visible());
-        EXPECT_EQ(game.main.booking, "t");
-        EXPECT_EQ(game.bracket.numchosen, "0");
-        EXPECT_EQ(game.bracket.worstmatch, "200");
-        EXPECT_FALSE(game.roster.back.visible);
-        EXPECT_FALSE(game.profile.togglePush.visible);
-        EXPECT_FALSE(game.profile.openContract.visible);
-        EXPECT_TRUE(game.profile.bookInMatch.visible);
-        EXPECT_TRUE(game.show.viewTournamentHighlights.visible);
-        EXPECT_FALSE(game.show.viewHighlights.visible);
-        EXPECT_FALSE(game.show.skipToResults.visible);
-        EXPECT_FALSE(game.booking.tournamentTitleCombo.visible);
-        EXPECT_EQ(game.roster.viewNames, (std::vector<std::string>{"Entrant"}));
+        auto& played = g.game;
+        EXPECT_EQ(played.desktop.top(), &played.roster);
+        EXPECT_FALSE(played.booking.visible());
+        EXPECT_EQ(played.main.booking, "t");
+        EXPECT_EQ(played.bracket.numchosen, "0");
+        EXPECT_EQ(played.bracket.worstmatch, "200");
+        EXPECT_FALSE(played.roster.back.visible);
+        EXPECT_FALSE(played.profile.togglePush.visible);
+        EXPECT_FALSE(played.profile.openContract.visible);
+        EXPECT_TRUE(played.profile.bookInMatch.visible);
+        EXPECT_TRUE(played.show.viewTournamentHighlights.visible);
+        EXPECT_FALSE(played.show.viewHighlights.visible);
+        EXPECT_FALSE(played.show.skipToResults.visible);
+        EXPECT_FALSE(played.booking.tournamentTitleCombo.visible);
+        EXPECT_EQ(played.roster.viewNames, (std::vector<std::string>{"Entrant"}));
     }
 }
