@@ -131,7 +131,7 @@ TEST_F(SavePanel, NamesWithCommasQuotesAndInnerBlanksWork) {
 TEST_F(SavePanel, NewSaveOverAnExistingNameAsksFirst) {
     saveAs("Same");
     const auto index = read("Same.sav");
-    const auto files = saveFolder("Same");
+    const auto before = saveFolder("Same");
     game.main.balance.caption = "777";
 
     toggle();
@@ -139,7 +139,7 @@ TEST_F(SavePanel, NewSaveOverAnExistingNameAsksFirst) {
     dialogs.expectQuestion(false, "A saved game with this name already exists. Replace it?");
     run([&] { m.newSave.click(); });
     EXPECT_EQ(read("Same.sav"), index);
-    EXPECT_EQ(saveFolder("Same"), files);
+    EXPECT_EQ(saveFolder("Same"), before);
 
     folder.write("Same/notes.txt", "mine");
     dialogs.expectInput("Same");
