@@ -44,6 +44,6 @@ TEST_P(Gallery, ScreenIsDrawnInsideTheWindowWithCaptionsThatFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, ::testing::ValuesIn(gallery::states()),
-                         [](const ::testing::TestParamInfo<gallery::State>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<gallery::State>& state) { return state.param.name; });
 
 }  // namespace
