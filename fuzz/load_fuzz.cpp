@@ -1,7 +1,7 @@
 // The saved-game loader on any bytes: the selector byte names the saved file
 // the input replaces in a save of a new game. Either the game loads, and then
 // saves and loads again to the same files, or a message box says what is
-// wrong and the game is as it was before.
+// wrong and the game is as it was before. A game that loads plays a day.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -100,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         again.game.dispatch([&] { loaded = saves::loadgame(again.game); });
         fuzzing::check(loaded, "a loaded game saved a game that does not load");
         fuzzing::check(savedTexts(again.game) == first, "save, load and save again gave other files");
+        // And the loaded game lives through a day on what it read.
+        s.game.dispatch([&] { s.game.main.nextDay.click(); });
     }
     fuzzing::writeWhole(path, pristine().saved[f]);
     return 0;
