@@ -29,7 +29,7 @@ inline constexpr std::string_view kLocksOnTheFinisher = "<W> locks on the <W's f
 inline constexpr std::string_view kRefereeCountsTheThree = "The referee counts the three!";
 inline constexpr std::string_view kRefereeMakesTheThreeCount = "The referee makes the three count!";
 inline constexpr std::string_view kRefereeMakesThe3Count = kRefereeMakes3Count;
-inline constexpr std::string_view kRefereeCallsForTheBell = "The referee calls for the bell!";
+inline constexpr std::string_view kRefereeCallsForTheBell = kRefereeCallsBell;
 inline constexpr std::string_view kForcedToTapOutAtTheRopes =
     "After a struggle to get to the ropes, <L> is forced to tap out!";
 inline constexpr std::string_view kFinallyTapsOut = "<L> finally taps out!";
@@ -337,7 +337,7 @@ inline constexpr std::array<std::string_view, 5> kPartnerRollUp = {
     "<L's partner> stands on the apron, and <L> irish whips <W> towards him!",
     "But <W> reverses, and sends <L> colliding into <L's partner>!",
     "<W> rolls <L> up!",
-    "He gets the 3 count!",
+    kHeGets3Count,
 };
 inline constexpr std::array<std::string_view, 6> kPartnerHoldsTheWinner = {
     "But <L> is furious! He attacks <W>!",
