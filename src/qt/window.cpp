@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -497,7 +497,8 @@ void Window::paintEvent(QPaintEvent*) {
             }
             const QFont font = toQFont(label.font, sc);
             const QString text = shownText(label);
-            const Qt::Alignment vertical = middled(label, text, QFontMetricsF(font), inner) ? Qt::AlignVCenter : Qt::AlignTop;
+            const Qt::Alignment vertical =
+                middled(label, text, QFontMetricsF(font), inner) ? Qt::AlignVCenter : Qt::AlignTop;
             QTextOption opt(toQt(label.align) | vertical);
             opt.setWrapMode(label.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
             p.save();

@@ -53,7 +53,8 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     // Each box of the bar ends where the next begins.
     fulldate.placeTwips(120, 210, 4920, 525);
     barText(fulldate, ui::Align::Centre);
-    dollarSign.placeTwips(5040, 210, 525, 405);
+    // As tall as the balance beside it, so the two share a line.
+    dollarSign.placeTwips(5040, 210, 525, 540);
     barText(dollarSign);
     balance.placeTwips(5565, 210, 3465, 540);
     barText(balance);
