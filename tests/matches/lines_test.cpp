@@ -20,7 +20,7 @@ LineContext sample() {
     c.w1 = "Rex Calder";
     c.w2 = "Dunmore";
     c.winningTeam = "The Iron Pact";
-    c.winnerK = "Ty Orne";
+    c.winnerM = "Ty Orne";
     return c;
 }
 
@@ -38,7 +38,7 @@ TEST(Expand, ReplacesEveryPlaceholderAndKeepsTheFixedTextAsItStands) {
         {"<w1> vs <w2>", "Rex Calder vs Dunmore"},
         {"<R> makes the count!", "Sam Veitch makes the count!"},
         {"<winners> win the match!", "The Iron Pact win the match!"},
-        {"<Wk> scores", "Ty Orne scores"},
+        {"<Wm> slips", "Ty Orne slips"},
         {"<W's manager> runs in!", " runs in!"},  // an empty store gives an empty piece
         {"<W><L>", "Rex CalderDunmore"},
         {"", ""},

@@ -5,24 +5,26 @@
 #include <array>
 #include <string_view>
 
+#include "matches/engine/match_lines.h"
+
 namespace matches {
 
 // A face referee counts for a winner who feuds with him.
 inline constexpr std::array<std::string_view, 3> kForcedCountPin = {
-    "<W> gets the <W's finisher> on <L>!",
-    "He makes the cover!",
+    kFinisherHit,
+    kHeCovers,
     "<R> has no choice but to make the count!",
 };
 inline constexpr std::array<std::string_view, 3> kForcedCountSubmission = {
-    "<W> gets <L> in the <W's finisher>!",
-    "<L> taps out!",
+    kFinisherHold,
+    kLoserTapsOut,
     "<R> is forced to award the match to <W>!",
 };
 
 // A face referee takes his revenge on a loser who feuds with him.
 inline constexpr std::array<std::string_view, 5> kRefereesRevenge = {
     "<L> hits a series of moves on <W>!",
-    "He makes the cover!",
+    kHeCovers,
     "<R> makes the fair count!",
     "But <L> breaks the count at 2 and grabs <R>!",
     "He says <R> counted too slowly!",
@@ -40,32 +42,32 @@ inline constexpr std::array<std::string_view, 4> kRefereesRevengeSubmission = {
 
 // A face referee, nobody feuding with him, a face winner.
 inline constexpr std::array<std::string_view, 2> kFairFinishPin = {
-    "<W> gets the <W's finisher> on <L>!",
+    kFinisherHit,
     "<R> makes a fair 3 count!",
 };
 inline constexpr std::array<std::string_view, 3> kFairFinishSubmission = {
-    "<W> gets <L> in the <W's finisher>!",
-    "<L> taps out!",
+    kFinisherHold,
+    kLoserTapsOut,
     "<R> calls for the bell!",
 };
 
 // A face referee, nobody feuding with him, a heel winner.
 inline constexpr std::array<std::string_view, 3> kStraightCountPin = {
-    "<W> gets the <W's finisher> on <L>!",
-    "He makes the cover!",
+    kFinisherHit,
+    kHeCovers,
     "<R> makes the count!",
 };
 inline constexpr std::array<std::string_view, 3> kStraightCountSubmission = {
-    "<W> gets <L> in the <W's finisher>!",
-    "<L> taps out!",
+    kFinisherHold,
+    kLoserTapsOut,
     "<R> awards the match to <W>!",
 };
 
 // A heel referee stands in the way of a winner who feuds with him, or of a
 // face winner.
 inline constexpr std::array<std::string_view, 9> kObstructionPin = {
-    "<W> gets the <W's finisher> on <L>!",
-    "He makes the cover!",
+    kFinisherHit,
+    kHeCovers,
     "But <R> is deliberately taking his time to get down and make the count!",
     "By the time he slowly counts to 2, <L> kicks out!",
     "<W> is getting frustrated and grabs <R> by his shirt!",
@@ -75,7 +77,7 @@ inline constexpr std::array<std::string_view, 9> kObstructionPin = {
     "<R> has to make the 3 count!",
 };
 inline constexpr std::array<std::string_view, 6> kObstructionSubmission = {
-    "<W> gets <L> in the <W's finisher>!",
+    kFinisherHold,
     "<R> deliberately looks the other way!",
     "<W> breaks the hold and gives <R> a warning!",
     "He puts <L> back in the <W's finisher>!",
@@ -85,20 +87,23 @@ inline constexpr std::array<std::string_view, 6> kObstructionSubmission = {
 
 // A heel referee shoves the loser into the winner's roll up; told with the
 // loser's finisher.
+inline constexpr std::string_view kShovedIntoTheRollUp =
+    "<R> shoves <L> back, and he falls into a schoolboy roll up by <W>!";
+inline constexpr std::string_view kLightningCount = "<R> makes the lightning quick 3 count!";
 inline constexpr std::array<std::string_view, 6> kRollUpCountPin = {
-    "<L> gets the <L's finisher> on <W>!",
+    kLoserFinisherHit,
     "<R> makes the slow count!",
     "<W> manages to kick out, but it could have been a 10 count!",
     "<L> shoves <R>!",
-    "<R> shoves <L> back, and he falls into a schoolboy roll up by <W>!",
-    "<R> makes the lightning quick 3 count!",
+    kShovedIntoTheRollUp,
+    kLightningCount,
 };
 inline constexpr std::array<std::string_view, 5> kRollUpCountSubmission = {
     "<L> gets <W> in the <L's finisher>!",
     "But <R> is deliberately looking away!",
     "<L> breaks the hold and shoves <R>!",
-    "<R> shoves <L> back, and he falls into a schoolboy roll up by <W>!",
-    "<R> makes the lightning quick 3 count!",
+    kShovedIntoTheRollUp,
+    kLightningCount,
 };
 
 }  // namespace matches

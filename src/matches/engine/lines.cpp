@@ -123,9 +123,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"losing heel", &C::losingHeel},
     {"losing face", &C::losingFace},
     {"losing heel's finisher", &C::losingHeelFinisher},
-    {"Wk", &C::winnerK},
-    {"Lk", &C::loserK},
-    {"Wk's finisher", &C::winnerKFinisher},
     {"Wm", &C::winnerM},
 
     {"first", &C::first},

@@ -59,7 +59,7 @@ struct LineContext {
     std::string winnersRivals, losersRivals;              // rival team names
     std::string rival1, rival2;                           // <r1> <r2>: a side's two feud opponents
     std::string winningHeel, losingHeel, losingFace, losingHeelFinisher;
-    std::string winnerK, loserK, winnerKFinisher, winnerM; // <Wk> <Lk> <Wk's finisher> <Wm>: six-man
+    std::string winnerM;                                  // <Wm>: the six-man member who slips
 
     // The advantage holder of the match script, read when the line is said.
     std::string first, second, third;                     // <first> <second> <third>

@@ -23,6 +23,20 @@ inline constexpr std::string_view kRefereeMakes3Count = "The referee makes the 3
 inline constexpr std::string_view kAndRefereeMakes3Count = "And the referee makes the 3 count!";
 inline constexpr std::string_view kRefereeCounts3 = "The referee counts the 3!";
 inline constexpr std::string_view kRefereeCallsBell = "The referee calls for the bell!";
+inline constexpr std::string_view kHeCovers = "He makes the cover!";
+
+// The winner's finisher on the loser: a pinning move or a submission hold,
+// and the loser giving in to it.
+inline constexpr std::string_view kFinisherHit = "<W> gets the <W's finisher> on <L>!";
+inline constexpr std::string_view kFinisherHold = "<W> gets <L> in the <W's finisher>!";
+inline constexpr std::string_view kLoserTapsOut = "<L> taps out!";
+// The loser's finisher on the winner, before somebody steps in.
+inline constexpr std::string_view kLoserFinisherHit = "<L> gets the <L's finisher> on <W>!";
+
+// The win of a cage match told from the advantage: the holder or the man on
+// defence.
+inline constexpr std::string_view kHolderWinsTheMatch = "<first> wins the match!";
+inline constexpr std::string_view kDefenderWinsTheMatch = "<second> wins the match!";
 
 // A tag side without a shared tag team, and a pair of feud rivals.
 inline constexpr std::string_view kSide1Name = "<w1> & <w2>";

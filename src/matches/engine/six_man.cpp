@@ -67,9 +67,9 @@ void sixmantagproc(game::Game& game) {
     r.say(kSixManHotTag);
     const int k = game.dice.draw(3) - 1;
     const Pick& scorer = team[wt][k];
-    r.ctx.winnerK = scorer.name;
-    r.ctx.winnerKFinisher = scorer.finisher;
-    r.ctx.loserK = team[lt][k].name;
+    r.ctx.winner = scorer.name;
+    r.ctx.winnerFinisher = scorer.finisher;
+    r.ctx.loser = team[lt][k].name;
     r.say(scorer.finishertype == "p" ? std::span<const std::string_view>(kSixManFallPin)
                                      : std::span<const std::string_view>(kSixManFallSubmission));
     r.say(kTeamWinsTheMatch);

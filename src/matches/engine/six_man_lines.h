@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "matches/engine/match_lines.h"
+
 namespace matches {
 
 inline constexpr std::array<std::string_view, 4> kSixManStart = {
@@ -16,13 +18,9 @@ inline constexpr std::array<std::string_view, 2> kSixManHotTag = {
     "<losers> wear down <winners> now!",
     "A hot tag brings <winners> back in it!",
 };
-inline constexpr std::array<std::string_view, 2> kSixManFallPin = {
-    "<Wk> gets the <Wk's finisher> on <Lk>!",
-    "He gets the 3 count!",
-};
-inline constexpr std::array<std::string_view, 2> kSixManFallSubmission = {
-    "<Wk> gets <Lk> in the <Wk's finisher>!",
-    "<Lk> taps out!",
-};
+// The fall, told as the winner's finisher on the loser: <W> and <L> are the
+// men who score and take it.
+inline constexpr std::array<std::string_view, 2> kSixManFallPin = {kFinisherHit, kHeGets3Count};
+inline constexpr std::array<std::string_view, 2> kSixManFallSubmission = {kFinisherHold, kLoserTapsOut};
 
 }  // namespace matches

@@ -118,7 +118,6 @@ inline constexpr std::array<std::string_view, 5> kTableElbowDrop = {
     kHeCovers,
     kRefereeCounts3,
 };
-inline constexpr std::string_view kHolderWinsTheMatch = "<first> wins the match!";
 
 // The man on offence misses, by his style, and goes through alone.
 inline constexpr std::string_view kTableLegDropMissed =
@@ -132,6 +131,5 @@ inline constexpr std::array<std::string_view, 3> kThroughTheTableAlone = {
     "<second> makes the cover!",
     kRefereeMakes3Count,
 };
-inline constexpr std::string_view kDefenderWinsTheMatch = "<second> wins the match!";
 
 }  // namespace matches::special

@@ -73,7 +73,7 @@ inline constexpr std::string_view kDestroyedWithTheChair = "<first> destroys <se
 
 // The endings, by whether the winner holds the advantage.
 inline constexpr std::array<std::string_view, 2> kNoDqPin = {kFinisherHit, kRefereeMakes3Count};
-inline constexpr std::array<std::string_view, 2> kNoDqSubmission = {kFinisherHold, "<L> taps out!"};
+inline constexpr std::array<std::string_view, 2> kNoDqSubmission = {kFinisherHold, kLoserTapsOut};
 inline constexpr std::string_view kBackInTheRingNow = "<W> puts <L> back in the ring now!";
 inline constexpr std::string_view kAfterAFewMoments =
     "After a few moments without movement, <W> puts <L> back in the ring!";

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "matches/engine/match_lines.h"
-#include "matches/special/special_lines.h"
 
 namespace matches::threeway {
 
@@ -40,7 +39,7 @@ inline constexpr std::array<std::string_view, 5> kThrownOffTheCell = {
     "<W> throws <L> completely off the top of the cell!",
     "He falls over 16 feet and goes crashing through the Spanish announce table!",
     "<W> gets down and puts <L> into the ring!",
-    special::kHeCovers,
+    kHeCovers,
     kRefereeMakes3Count,
 };
 inline constexpr std::array<std::string_view, 5> kPowerbombReversed = {

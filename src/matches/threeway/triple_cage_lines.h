@@ -50,7 +50,6 @@ inline constexpr std::array<std::string_view, 3> kThrownOffTheFirstCage = {
     "He falls about 20 feet and goes through the announce table!",
     "<first> climbs up to the top of the third cage, and grabs the belt!",
 };
-inline constexpr std::string_view kHolderWinsTheMatch = "<first> wins the match!";
 inline constexpr std::array<std::string_view, 5> kBackBodyDroppedOff = {
     "<first> sets <second> up for a powerbomb!",
     "<first> is going to powerbomb <second> off the top of the cage!",
@@ -58,7 +57,6 @@ inline constexpr std::array<std::string_view, 5> kBackBodyDroppedOff = {
     "<first> falls 20 feet and crashes through the announce table!",
     "<second> climbs on up to the top cage, and grabs the belt!",
 };
-inline constexpr std::string_view kDefenderWinsTheMatch = "<second> wins the match!";
 inline constexpr std::array<std::string_view, 5> kAtTheVeryTop = {
     "Both men make their way up to the very top cage!",
     "The belt is within both their reaches now!",
