@@ -14,7 +14,7 @@ class BookingScreen : public ui::Screen {
 public:
     explicit BookingScreen(game::Game& game);
 
-    ui::Label heading{*this, "label1", "Booking Screen"};
+    ui::Label heading{*this, "Label1", "Booking Screen"};
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
     ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }

@@ -19,7 +19,7 @@ constexpr int kPpvMorale[3][7] = {{0, 0, 0, 0, 4, 6, 8}, {0, 0, 0, 0, 0, 3, 5}, 
 // The position code of an exact text "1".."n", else 0.
 int code(const std::string& s, int n) {
     for (int i = 1; i <= n; ++i)
-        if (s == std::to_string(i)) return i;
+        if (s == state::text(i)) return i;
     return 0;
 }
 
@@ -88,7 +88,7 @@ void rolecomboclick(game::Game& game) {
         const double pop = val(p.pop.caption);
         game.roster.table.forEachNamed(name, [&](roster::Wrestler& w) {
             if (!c) return;
-            w.roles = std::to_string(c);
+            w.roles = state::text(c);
             if (c == 1) applyband(game, kLowerBands, pop, w.morale);
             if (c == 2) applyband(game, kMidBands, pop, w.morale);
             if (c == 3) applyband(game, kUpperBands, pop, w.morale);

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "state/list.h"
+#include "state/value.h"
 
 namespace booking {
 
@@ -49,7 +50,7 @@ std::string side(const std::string& first, const std::string& second, const std:
 // The number of the match being booked, when it names a line-up row; else 0.
 int rownumber(game::Game& game) {
     for (int r = 1; r <= LineUpScreen::kRows; ++r)
-        if (game.booking.matchnum.caption == std::to_string(r)) return r;
+        if (game.booking.matchnum.caption == state::text(r)) return r;
     return 0;
 }
 

@@ -23,7 +23,7 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 int pickslot(game::Game& game) {
     const std::string& k = game.night.numchosen;
     for (int s = 1; s <= 4; ++s)
-        if (k == std::to_string(s)) return s;
+        if (k == state::text(s)) return s;
     return 0;
 }
 

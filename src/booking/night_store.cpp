@@ -4,13 +4,14 @@
 #include <string>
 
 #include "game/game.h"
+#include "state/value.h"
 
 namespace booking {
 
 NightStore::NightStore(game::Game& game) : ui::Screen(game.desktop, "Form14") {}
 
 NightStore::Slot NightStore::slot(int k) {
-    if (k < 1 || k > 4) throw std::out_of_range("no card slot " + std::to_string(k));
+    if (k < 1 || k > 4) throw std::out_of_range("no card slot " + state::text(k));
     using S = std::string NightStore::*;
     using L = std::vector<std::string> NightStore::*;
     using N = NightStore;
@@ -42,7 +43,7 @@ NightStore::Slot NightStore::slot(int k) {
 
 std::vector<std::string>& NightStore::filedreport(int k) {
     std::vector<std::string>* reports[] = {&match1, &match2, &match3, &match4, &match5, &match6, &match7};
-    if (k < 1 || k > 7) throw std::out_of_range("filed report " + std::to_string(k));
+    if (k < 1 || k > 7) throw std::out_of_range("filed report " + state::text(k));
     return *reports[k - 1];
 }
 

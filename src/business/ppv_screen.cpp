@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "state/value.h"
 #include "ui/style.h"
 
 namespace business {
@@ -67,7 +68,7 @@ ui::Label& PpvScreen::levelButton(int k) {
     case 1: return buyBasic;
     case 2: return buyRegular;
     case 3: return buyExtensive;
-    default: throw std::out_of_range("no promotion level button " + std::to_string(k));
+    default: throw std::out_of_range("no promotion level button " + state::text(k));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "business/ratings_records.h"
 #include "game/game.h"
 #include "shell/settings.h"
+#include "state/value.h"
 #include "ui/style.h"
 
 namespace business {
@@ -79,7 +80,7 @@ void opentv(game::Game& game) {
 
 void choosequality(game::Game& game, int k) {
     auto& tv = game.tv;
-    tv.quality = std::to_string(k);
+    tv.quality = state::text(k);
     for (int b = 1; b <= TvScreen::kQualities; ++b)
         tv.qualityButton(b).backColour = b == k ? ui::colour::yellow : ui::colour::white;
 }

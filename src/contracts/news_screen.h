@@ -15,7 +15,7 @@ public:
     explicit NewsScreen(game::Game& game);
 
     // News mode.
-    ui::Label heading{*this, "label1", "News Update"};
+    ui::Label heading{*this, "Label1", "News Update"};
     ui::Label news{*this, "news"};  // the sentence on show, already taken off the queue
     ui::Label ok{*this, "Label2", "OK"};
 

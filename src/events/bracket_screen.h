@@ -13,7 +13,7 @@ class BracketScreen : public ui::Screen {
 public:
     explicit BracketScreen(game::Game& game);
 
-    ui::Label heading{*this, "label1"};
+    ui::Label heading{*this, "Label1"};
 
     std::string numchosen = "0";  // entrants picked so far
     // The eight entrants in pick order (first round 1 v 2, 3 v 4, 5 v 6, 7 v 8),

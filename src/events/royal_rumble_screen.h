@@ -10,7 +10,7 @@ class RoyalRumbleScreen : public ui::Screen {
 public:
     explicit RoyalRumbleScreen(game::Game& game);
 
-    ui::Label heading{*this, "label1", "Royal Rumble Setup"};
+    ui::Label heading{*this, "Label1", "Royal Rumble Setup"};
     ui::Label availableHeading{*this, "Label2", "Available To Choose"};
     ui::ListBox availableList{*this, "List1"};
     ui::Label addEntrant{*this, "Label6", "Add >>>"};

@@ -102,7 +102,7 @@ FeudScreen::Slot FeudScreen::slot(int n) {
     case 4: return {feudheading4, feud4a, feud4b, feud4c, feud4d, heat4};
     case 5: return {feudheading5, feud5a, feud5b, feud5c, feud5d, heat5};
     }
-    throw std::out_of_range("no feud slot " + std::to_string(n));
+    throw std::out_of_range("no feud slot " + state::text(n));
 }
 
 void openfeuds(game::Game& game) {
@@ -140,7 +140,8 @@ void startfeud(game::Game& game, int wrestlers) {
     displayroster(game);
     game.roster.show();
     f.hide();
-    game.dialogs.inform("Choose the " + state::text(wrestlers) + " wrestlers to be involved in the feud.");
+    game.dialogs.inform(wrestlers == 2 ? "Choose the 2 wrestlers to be involved in the feud."
+                                       : "Choose the 4 wrestlers to be involved in the feud.");
 }
 
 void displayroster(game::Game& game) { roster::pagefill(game); }

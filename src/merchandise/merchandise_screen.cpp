@@ -38,7 +38,7 @@ bool contains(const std::vector<std::string>& list, const std::string& text) {
 }  // namespace
 
 MerchandiseScreen::Row MerchandiseScreen::row(int k) {
-    if (k < 1 || k > kRows) throw std::out_of_range("merchandise row " + std::to_string(k));
+    if (k < 1 || k > kRows) throw std::out_of_range("merchandise row " + state::text(k));
     return rows_[k - 1];
 }
 

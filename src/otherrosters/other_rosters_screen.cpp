@@ -36,7 +36,7 @@ void setpage(OtherRostersScreen& s, int page, int top) {
 const char* const kOtherHeading = "Rosters of Other Promotions/Unemployed Wrestlers";
 
 OtherRostersScreen::Row OtherRostersScreen::row(int k) {
-    if (k < 1 || k > kRows) throw std::out_of_range("other rosters row " + std::to_string(k));
+    if (k < 1 || k > kRows) throw std::out_of_range("other rosters row " + state::text(k));
     return rows_[k - 1];
 }
 

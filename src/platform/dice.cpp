@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "state/value.h"
+
 namespace platform {
 
 ScriptedDice& ScriptedDice::then(int n, int value) {
@@ -11,11 +13,11 @@ ScriptedDice& ScriptedDice::then(int n, int value) {
 
 int ScriptedDice::draw(int n) {
     if (script_.empty())
-        throw ScriptError("unexpected draw of 1.." + std::to_string(n) + " past the end of the script");
+        throw ScriptError("unexpected draw of 1.." + state::text(n) + " past the end of the script");
     auto [want, value] = script_.front();
     if (want != n)
-        throw ScriptError("draw of 1.." + std::to_string(n) + " where the script expects 1.." +
-                          std::to_string(want));
+        throw ScriptError("draw of 1.." + state::text(n) + " where the script expects 1.." +
+                          state::text(want));
     script_.pop_front();
     return value;
 }

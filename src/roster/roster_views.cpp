@@ -17,7 +17,7 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
 void valuewalk(game::Game& game, std::string Wrestler::*column) {
     const RosterTable& t = game.roster.table;
     for (int v = 100; v >= 0; --v) {
-        std::string want = std::to_string(v);
+        std::string want = state::text(v);
         for (int i = 1; i < t.count(); ++i)
             if (t[i].*column == want) listrow(game, i);
     }

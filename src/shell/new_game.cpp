@@ -1,112 +1,18 @@
 #include "shell/new_game.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "business/ratings_records.h"
 #include "game/game.h"
 #include "platform/files.h"
-#include "state/fields.h"
 #include "state/lines.h"
 #include "state/value.h"
 #include "shell/calendar.h"
+#include "shell/new_game_files.h"
 #include "shell/settings.h"
 #include "titles/champions_screen.h"
 
 namespace shell {
-
-namespace {
-
-constexpr const char* kNewGameData = "newgamedata.qx1";
-constexpr int kStartValues = 34;  // values per block of the new-game data file
-constexpr int kSourceFields = 16;
-constexpr int kManagerFields = 2;
-constexpr int kRosterFields = 19;
-
-// What tells the two pictures apart.
-struct PromotionFiles {
-    const char* infoFile;
-    int firstValueField;  // 1-based field of value 1 in the new-game data file
-    const char* rosterFile;
-    const char* quality;
-    const char* commtotal1;
-    const char* commtotal2;
-};
-
-const PromotionFiles& filesOf(Promotion p) {
-    // The first picture's block is the second half of the new-game data file.
-    static const PromotionFiles first{"wwfinfo.txt", 70, "wwf1.qx1", "5", "89", "81"};
-    static const PromotionFiles second{"wcwinfo.txt", 2, "wcw1.qx1", "4", "71", "72"};
-    return p == Promotion::first ? first : second;
-}
-
-std::string quoted(const std::string& file) { return "\"" + file + "\""; }
-
-// Each reader below tells the player what is wrong and gives nothing back, so
-// that the caller can stop before it has changed any store.
-
-std::optional<std::string> readFile(game::Game& game, const std::string& file) {
-    auto content = game.files.read(file);
-    if (!content) game.dialogs.inform("The file " + quoted(file) + " is missing or cannot be read.");
-    return content;
-}
-
-// Records of `fields` fields. A roster file needs at least its placeholder row.
-std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file, int fields,
-                                                   bool placeholder) {
-    auto content = readFile(game, file);
-    if (!content) return std::nullopt;
-    std::vector<state::Record> records;
-    try {
-        records = state::readRecords(*content, fields);
-    } catch (const state::FieldError& e) {
-        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + e.what() + ".");
-        return std::nullopt;
-    }
-    if (placeholder && records.empty()) {
-        game.dialogs.inform("The file " + quoted(file) + " holds no records.");
-        return std::nullopt;
-    }
-    return records;
-}
-
-// A promotion info file with every line the game reads.
-std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file) {
-    auto content = readFile(game, file);
-    if (!content) return std::nullopt;
-    auto lines = state::splitLines(*content);
-    if (static_cast<int>(lines.size()) < settings::kInfoLines) {
-        game.dialogs.inform("The file " + quoted(file) + " is too short: it has " + std::to_string(lines.size()) +
-                            " lines, and the game needs " + std::to_string(settings::kInfoLines) + ".");
-        return std::nullopt;
-    }
-    return lines;
-}
-
-// Values 1 to 34 of one block of the new-game data file (index 0 unused).
-std::optional<std::vector<std::string>> readStartValues(game::Game& game, const PromotionFiles& p) {
-    auto content = readFile(game, kNewGameData);
-    if (!content) return std::nullopt;
-    const int needed = p.firstValueField + 2 * (kStartValues - 1);
-    std::vector<std::string> fields;
-    // Label and value pairs. Only before a label is the end tested, as before a
-    // record elsewhere: blank lines after the last pair are no values, while a
-    // value left empty at the very end still counts.
-    state::FieldReader reader(*content);
-    while (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd()) fields.push_back(reader.next());
-    if (static_cast<int>(fields.size()) < needed) {
-        game.dialogs.inform("The file " + quoted(kNewGameData) + " is too short: it has " +
-                            std::to_string(fields.size()) + " fields, and this promotion needs " +
-                            std::to_string(needed) + ".");
-        return std::nullopt;
-    }
-    std::vector<std::string> values(kStartValues + 1);
-    for (int k = 1; k <= kStartValues; ++k) values[k] = fields[p.firstValueField + 2 * (k - 1) - 1];
-    return values;
-}
-
-}  // namespace
 
 void startnewgame(game::Game& game) {
     std::string name = game.dialogs.input("Enter your name.", platform::kTitle, "Player 1");
@@ -131,10 +37,12 @@ void startnewgame(game::Game& game) {
     auto& choice = game.promotionChoice;
     const std::string firstBefore = choice.firstLogo.picture, secondBefore = choice.secondLogo.picture;
     auto logos = [&] {
-        auto firstInfo = readInfo(game, "wwfinfo.txt");
+        // Only the logo's line is needed yet; the rest of a short file reads "".
+        const int logoLine = settings::logoPicture + 1;
+        auto firstInfo = readInfo(game, "wwfinfo.txt", logoLine);
         if (!firstInfo || !game::loadPicture(game, choice.firstLogo, settings::read(*firstInfo, settings::logoPicture)))
             return false;
-        auto secondInfo = readInfo(game, "wcwinfo.txt");
+        auto secondInfo = readInfo(game, "wcwinfo.txt", logoLine);
         return secondInfo &&
                game::loadPicture(game, choice.secondLogo, settings::read(*secondInfo, settings::logoPicture));
     };

@@ -14,7 +14,7 @@ public:
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
     ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
     ui::Label commentary{*this, "commentary"};  // the line now played
-    ui::Label prompt{*this, "label1", "Press Space To Advance"};
+    ui::Label prompt{*this, "Label1", "Press Space To Advance"};
 };
 
 }  // namespace shownight

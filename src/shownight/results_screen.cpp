@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "shownight/playback.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -37,7 +38,7 @@ ResultsScreen::Row ResultsScreen::row(int n) {
         case 6: return {match6, matchtype6};
         case 7: return {match7, matchtype7};
     }
-    throw std::out_of_range("results row " + std::to_string(n));
+    throw std::out_of_range("results row " + state::text(n));
 }
 
 }  // namespace shownight

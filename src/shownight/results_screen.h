@@ -11,7 +11,7 @@ class ResultsScreen : public ui::Screen {
 public:
     explicit ResultsScreen(game::Game& game);
 
-    ui::Label heading{*this, "label1", "Results"};
+    ui::Label heading{*this, "Label1", "Results"};
     ui::Label ok{*this, "Label16", "OK"};
     // One row per match: its kind, then its result line as filed. Rows 6 and 7
     // are shown on a PPV night.

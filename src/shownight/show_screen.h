@@ -16,7 +16,7 @@ public:
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
     ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
-    ui::Label viewHighlights{*this, "label1", "View Highlights "};
+    ui::Label viewHighlights{*this, "Label1", "View Highlights "};
     ui::Label skipToResults{*this, "Label2", "Skip To Results Screen"};
     ui::Label viewTournamentHighlights{*this, "Label3", "Tournament Highlights"};  // tournament nights only
 

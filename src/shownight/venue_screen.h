@@ -11,7 +11,7 @@ class VenueScreen : public ui::Screen {
 public:
     explicit VenueScreen(game::Game& game);
 
-    ui::Label heading{*this, "label1", "Choose Venue"};
+    ui::Label heading{*this, "Label1", "Choose Venue"};
     ui::Label venueHeading{*this, "Label47", "Venue"};
     ui::Label capacityHeading{*this, "Label48", "Capacity"};
     ui::Label hireCostHeading{*this, "Label49", "Hire Cost"};

@@ -64,8 +64,8 @@ std::vector<Record> readRecords(std::string_view content, int fields) {
         r.reserve(fields);
         for (int k = 0; k < fields; ++k) {
             if (k > 0 && reader.exhausted())
-                throw FieldError("record " + std::to_string(records.size() + 1) + " ends after " +
-                                 std::to_string(k) + " of its " + std::to_string(fields) + " fields");
+                throw FieldError("record " + state::text(records.size() + 1) + " ends after " +
+                                 state::text(k) + " of its " + state::text(fields) + " fields");
             r.push_back(reader.next());
         }
         records.push_back(std::move(r));

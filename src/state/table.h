@@ -1,6 +1,8 @@
 #pragma once
 // A table of parallel text columns held as records with one member per
 // column. Item 0 is the placeholder row of the file the table was built from.
+// As with every list, a record at or past the end (or below 0) reads as empty
+// text; what is written to it is dropped.
 #include <array>
 #include <functional>
 #include <string>
@@ -17,8 +19,15 @@ public:
     bool empty() const { return rows_.empty(); }
     void clear() { rows_.clear(); }
 
-    Record& operator[](int i) { return rows_.at(i); }
-    const Record& operator[](int i) const { return rows_.at(i); }
+    Record& operator[](int i) {
+        if (i >= 0 && i < count()) return rows_[i];
+        past_ = Record{};
+        return past_;
+    }
+    const Record& operator[](int i) const {
+        static const Record none{};
+        return i >= 0 && i < count() ? rows_[i] : none;
+    }
 
     void append(Record r) { rows_.push_back(std::move(r)); }
     // Record in column order, as read from a file.
@@ -56,6 +65,7 @@ public:
 
 private:
     std::vector<Record> rows_;
+    Record past_;  // what a read outside the rows gets, blank each time
 };
 
 }  // namespace state

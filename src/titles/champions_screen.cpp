@@ -12,7 +12,7 @@ namespace titles {
 namespace {
 
 void checkbelt(int belt) {
-    if (belt < 1 || belt > kBelts) throw std::out_of_range("no belt " + std::to_string(belt));
+    if (belt < 1 || belt > kBelts) throw std::out_of_range("no belt " + state::text(belt));
 }
 
 }  // namespace

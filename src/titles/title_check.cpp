@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "state/value.h"
 #include "titles/prestige.h"
 #include "titles/title_records.h"
 
@@ -18,9 +19,9 @@ void singlesbelt(game::Game& game, int belt, const std::string& title) {
     // The holder as the show began: the champions screen changes only at its end.
     const std::string holder = game.champions.holder(belt).caption;
     for (int k = 1; k <= 3; ++k)
-        if (n.whowins == std::to_string(k) && *slots[k - 1] == holder) report(game, holder + " retains the title!");
+        if (n.whowins == state::text(k) && *slots[k - 1] == holder) report(game, holder + " retains the title!");
     for (int k = 1; k <= 3; ++k) {
-        if (n.whowins != std::to_string(k) || *slots[k - 1] == holder) continue;
+        if (n.whowins != state::text(k) || *slots[k - 1] == holder) continue;
         const std::string champion = *slots[k - 1];
         if (belt == 1) {
             changetopbeltvalue(game);

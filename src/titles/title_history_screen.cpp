@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 T& ofBelt(int belt, T* (&fields)[kBelts]) {
-    if (belt < 1 || belt > kBelts) throw std::out_of_range("no belt " + std::to_string(belt));
+    if (belt < 1 || belt > kBelts) throw std::out_of_range("no belt " + state::text(belt));
     return *fields[belt - 1];
 }
 

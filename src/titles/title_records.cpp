@@ -40,7 +40,7 @@ std::string& workingchamp(game::Game& game, int belt) {
     case 5: return l.hardcorechamp;
     case 6: return l.tagchamp;
     }
-    throw std::out_of_range("no belt " + std::to_string(belt));
+    throw std::out_of_range("no belt " + state::text(belt));
 }
 
 void loadworkingchamps(game::Game& game) {

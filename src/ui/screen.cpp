@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "state/list.h"
+#include "state/value.h"
 
 namespace ui {
 
@@ -73,8 +74,8 @@ void FileList::pick(int i) {
 
 std::size_t familyIndex(int k, std::size_t size, int first) {
     if (k < first || k - first >= static_cast<long long>(size))
-        throw std::out_of_range("no member " + std::to_string(k) + " in a family numbered from " +
-                                std::to_string(first) + " to " + std::to_string(first + static_cast<int>(size) - 1));
+        throw std::out_of_range("no member " + state::text(k) + " in a family numbered from " +
+                                state::text(first) + " to " + state::text(first + static_cast<int>(size) - 1));
     return static_cast<std::size_t>(k - first);
 }
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/dice.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "shell/new_game.h"
+#include "shell/new_game_files.h"
 #include "shell/settings.h"
 #include "shell/source_roster.h"
 #include "roster/roster_table.h"
@@ -62,61 +64,65 @@ int monthIndex(const std::string& expiry) {
 // One promotion as the data files describe it.
 struct Promotion {
     const char* name;
-    const char* infoFile;
+    shell::Promotion which;
     const char* code;
     const char* profile;
     const char* rivalCode;
-    const char* rosterFile;
     const char* managerFile;
-    int firstValueField;
+    const char* infoFile() const { return shell::filesOf(which).infoFile; }
+    const char* rosterFile() const { return shell::filesOf(which).rosterFile; }
 };
 const Promotion kPromotions[] = {
-    {"first", "wwfinfo.txt", "WWF", "1", "WCW", "wwf1.qx1", "wwfmanagers.qx1", 70},
-    {"second", "wcwinfo.txt", "WCW", "2", "WWF", "wcw1.qx1", "wcwmanagers.qx1", 2},
+    {"first", shell::Promotion::first, "WWF", "1", "WCW", "wwfmanagers.qx1"},
+    {"second", shell::Promotion::second, "WCW", "2", "WWF", "wcwmanagers.qx1"},
 };
 
-struct ShippedData {
-    platform::Files files{testing_support::shippedData()};
-    std::map<std::string, std::string> content;
+// The shipped data, read through the readers the new game uses: a file the
+// game would refuse fails the check with the game's own message.
+struct ShippedData : testing_support::TestGame {
     std::string problems;
 
+    ShippedData() { folder.fillFrom(testing_support::shippedData()); }
+
     const std::string& read(const std::string& file) {
-        auto it = content.find(file);
-        if (it != content.end()) return it->second;
+        auto it = content_.find(file);
+        if (it != content_.end()) return it->second;
         auto c = files.read(file);
         if (!c) problems += file + " is missing\n";
-        return content[file] = c.value_or("");
+        return content_[file] = c.value_or("");
     }
-    std::vector<state::Record> records(const std::string& file, int fields) {
-        try {
-            return state::readRecords(read(file), fields);
-        } catch (const state::FieldError& e) {
-            ADD_FAILURE() << file << ": " << e.what();
-            return {};
-        }
+    std::vector<state::Record> records(const std::string& file, int fields, bool placeholder = false) {
+        return accepted([&] { return shell::readData(game, file, fields, placeholder); });
     }
-    std::vector<std::string> info(const std::string& file) { return state::splitLines(read(file)); }
+    std::vector<std::string> info(const std::string& file) {
+        return accepted([&] { return shell::readInfo(game, file); });
+    }
     std::vector<std::string> startValues(const Promotion& p) {
-        std::vector<std::string> fields;
-        state::FieldReader reader(read("newgamedata.qx1"));
-        while (!reader.exhausted()) fields.push_back(reader.next());
-        std::vector<std::string> v(35);
-        for (int k = 1; k <= 34; ++k) {
-            size_t f = p.firstValueField + 2 * (k - 1) - 1;
-            v[k] = f < fields.size() ? fields[f] : "";
-        }
-        return v;
+        return accepted([&] { return shell::readStartValues(game, shell::filesOf(p.which)); });
     }
     roster::RosterTable startingRoster(const Promotion& p) {
         roster::RosterTable t;
-        for (auto& r : records(p.rosterFile, 19)) t.append(r);
+        for (auto& r : records(p.rosterFile(), shell::kRosterFields, true)) t.append(r);
         return t;
     }
     shell::SourceRoster source(const std::string& file) {
         shell::SourceRoster t;
-        for (auto& r : records(file, 16)) t.append(r);
+        for (auto& r : records(file, shell::kSourceFields, true)) t.append(r);
         return t;
     }
+
+private:
+    // A refusal shows a box the script does not expect, which names the fault.
+    template <class Read>
+    auto accepted(Read read) -> typename decltype(read())::value_type {
+        try {
+            if (auto v = read()) return *v;
+        } catch (const platform::ScriptError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        return {};
+    }
+    std::map<std::string, std::string> content_;
 };
 
 }  // namespace
@@ -180,7 +186,7 @@ TEST(ShippedData, ManagerListsHoldBothSexes) {
     ShippedData d;
     for (const char* file : {"wwfmanagers.qx1", "wcwmanagers.qx1"}) {
         SCOPED_TRACE(file);
-        auto managers = d.records(file, 2);
+        auto managers = d.records(file, shell::kManagerFields);
         EXPECT_GE(managers.size(), 8u);
         std::set<std::string> names, sexes;
         for (auto& m : managers) {
@@ -204,14 +210,14 @@ TEST(ShippedData, RingNamesAreUniqueAcrossAllFiles) {
     for (const char* f : {"wwf.qx1", "wcw.qx1", "ecw.qx1", "otherbig.qx1"})
         for (auto& w : d.source(f)) note(w.names, f);
     for (const Promotion& p : kPromotions)
-        for (auto& w : d.startingRoster(p)) note(w.names, p.rosterFile);
+        for (auto& w : d.startingRoster(p)) note(w.names, p.rosterFile());
 }
 
 TEST(ShippedData, InfoFilesFillEveryItemTheGameReads) {
     ShippedData d;
     for (const Promotion& p : kPromotions) {
-        SCOPED_TRACE(p.infoFile);
-        auto info = d.info(p.infoFile);
+        SCOPED_TRACE(p.infoFile());
+        auto info = d.info(p.infoFile());
         ASSERT_EQ(int(info.size()), settings::kInfoLines);
         auto item = [&](int i) { return settings::read(info, i); };
 
@@ -220,7 +226,7 @@ TEST(ShippedData, InfoFilesFillEveryItemTheGameReads) {
         EXPECT_EQ(item(settings::rivalCode), p.rivalCode);
         EXPECT_EQ(item(settings::thirdCode), "ECW");
         // A load falls back on "<code>info.txt", found whatever the letter case.
-        EXPECT_EQ(d.files.findIgnoringCase(item(settings::promotionCode) + "info.txt"), p.infoFile);
+        EXPECT_EQ(d.files.findIgnoringCase(item(settings::promotionCode) + "info.txt"), p.infoFile());
 
         const int read[] = {settings::firstLabel, settings::fullName, settings::transferNewsName,
                             settings::runningName, settings::rivalObjectName, settings::rivalDisplayName,
@@ -272,14 +278,14 @@ TEST(ShippedData, InfoFilesFillEveryItemTheGameReads) {
 TEST(ShippedData, StartingRostersAreVariedAndSound) {
     ShippedData d;
     for (const Promotion& p : kPromotions) {
-        SCOPED_TRACE(p.rosterFile);
+        SCOPED_TRACE(p.rosterFile());
         auto t = d.startingRoster(p);
         auto v = d.startValues(p);
         EXPECT_GE(t.count() - 1, 30);
         const int start = int(state::val(v[4])) * 12 + monthNumber(v[2]) - 1;
 
         std::set<std::string> ownManagers;
-        for (auto& m : d.records(p.managerFile, 2)) ownManagers.insert(m[0]);
+        for (auto& m : d.records(p.managerFile, shell::kManagerFields)) ownManagers.insert(m[0]);
         std::map<std::string, int> teamSize, factionSize;
         std::set<std::string> roles, alignments, styles, finisherTypes, managers;
         for (int i = 1; i < t.count(); ++i) {
@@ -332,7 +338,7 @@ TEST(ShippedData, NewGameDataFitsEachPromotion) {
     for (const Promotion& p : kPromotions) {
         SCOPED_TRACE(p.name);
         auto v = d.startValues(p);
-        auto info = d.info(p.infoFile);
+        auto info = d.info(p.infoFile());
         auto t = d.startingRoster(p);
 
         // A real date, its weekday included.

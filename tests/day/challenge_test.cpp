@@ -50,7 +50,7 @@ TEST_F(Challenge, StartsThenCountsWeeksOnItsWeekday) {
     // moves on; with every target empty the challenge is met.
     game.main.day = "Monday";
     expectSuccess();
-    dice.then(5, 2);
+    quietDay();
     EXPECT_TRUE(run([&] { game.main.nextDay.click(); }));
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(fullDate(), "Tuesday 4 January 2000");

@@ -32,7 +32,7 @@ TEST_F(Daily, KeepsSharedValuesWithinBounds) {
     auto& ppv = game.ppv;
     ppv.extrapop = "7";
     ppv.levelofpromotion = "2";
-    dice.then(5, 3).then(3, 3);
+    quietDay();
     nextDay();
     EXPECT_EQ(tv.show1aud, "1200");
     EXPECT_EQ(tv.show2aud, "80");
@@ -44,7 +44,7 @@ TEST_F(Daily, KeepsSharedValuesWithinBounds) {
 
     tv.show1aud = "";
     tv.ppvaud = "400";
-    dice.then(5, 3);
+    quietDay();
     game.booking.hide();  // Wednesday under profile "2" was a show night
     game.main.show();
     nextDay();
@@ -113,7 +113,7 @@ TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
     l.worstmatchent = "12";
     l.worldchamp = "Stale";
     date("Friday", "10", "March", "2000");  // to a Saturday
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     // Saturday's board review queues first: a poor week brings its warning.
     EXPECT_EQ(game.news.newslist,
@@ -148,7 +148,7 @@ TEST_F(Daily, OwnPromotionsSourceRosterIsEmptiedEveryDay) {
         set(set::profile, profile);
         fill(w.wwf);
         fill(w.wcw);
-        dice.then(5, 2).then(5, 5);
+        quietDay();
         nextDay();
         EXPECT_EQ(w.wwf.count(), std::string(profile) == "1" ? 0 : 2);
         EXPECT_EQ(w.wcw.count(), std::string(profile) == "2" ? 0 : 2);
@@ -172,9 +172,7 @@ TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
             night.angle3 = {"old segment"};
             night.match8 = {"old closing"};
             night.match1 = {"kept"};
-            g.dice.then(5, 2);
-            if (today == "Wednesday") g.dice.then(3, 2);
-            if (today == "Friday") g.dice.then(5, 5);
+            g.quietDay();
             ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
             EXPECT_EQ(g.dice.remaining(), 0u);
 
@@ -206,7 +204,7 @@ TEST_F(Daily, DrawsCallTheOtherPromotionsAndTheCamp) {
 TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
     wrestler("Low", "50", "0", "0", "10");
     date("Monday", "9", "October", "2000");
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.desktop.top(), &game.main);
     // The request was queued after the news update: it waits for Friday.
@@ -215,7 +213,7 @@ TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
 
 TEST_F(Daily, NewYearsEveToAMondayShowNight) {
     date("Sunday", "31", "December", "2000");
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.main.fulldate.caption, "Monday 1 January 2001");
     EXPECT_EQ(game.desktop.top(), &game.booking);
@@ -225,7 +223,7 @@ TEST_F(Daily, NewYearsEveToAMondayShowNight) {
 TEST_F(Daily, MissingShowPictureIsReportedAndTheShowStillOpens) {
     set(set::mondayPicture, "nowhere.png");
     date("Sunday", "7", "May", "2000");
-    dice.then(5, 2);
+    quietDay();
     dialogs.expectMessage("The picture \"nowhere.png\" could not be shown: the file is missing or is not a picture.");
     nextDay();
     EXPECT_EQ(dialogs.remaining(), 0u);
@@ -245,12 +243,12 @@ TEST_F(Daily, ProductionCostFollowsQuality) {
         day_test::DayGame g;
         g.game.tv.quality = c.quality;
         g.date("Sunday", "7", "May", "2000");
-        g.dice.then(5, 2);
+        g.quietDay();
         ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
         EXPECT_EQ(g.game.main.balance.caption, c.tv);
         g.game.main.balance.caption = "1000000";
         g.date("Saturday", "20", "May", "2000");  // to the PPV Sunday the 21st
-        g.dice.then(5, 2);
+        g.quietDay();
         ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
         EXPECT_EQ(g.game.main.balance.caption, c.ppv);
     }
@@ -273,7 +271,7 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
         g.set(set::profile, c.profile);
         g.date("Saturday", c.saturday, "March", "2001");
         g.game.results.match6.visible = false;
-        g.dice.then(5, 2);
+        g.quietDay();
         ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
         auto& b = g.game.booking;
         EXPECT_EQ(g.game.desktop.top() == &b, c.ppv);
@@ -307,7 +305,7 @@ TEST_F(Daily, JunePpv) {
         g.date("Saturday", c.profile == std::string("2") ? "10" : "20", "June", "2001");
         g.game.bracket.worstmatch = "5";
         g.game.booking.tournamentTitleCombo.visible = true;
-        g.dice.then(5, 2);
+        g.quietDay();
         if (c.kingOfTheRing)
             g.dialogs.expectMessage(
                 "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they "

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/calendar.h"
 #include "shell/settings.h"
+#include "state/value.h"
 #include "support/harness.h"
 
 namespace day_test {
@@ -54,6 +56,17 @@ struct DayGame : testing_support::TestGame {
         return m.day + " " + m.number + " " + m.month + " " + m.year;
     }
 
+    // Scripts the fixed draws of a quiet "Next Day" from the date shown: the
+    // other promotions make no move, the camp finds no prospect on a
+    // Wednesday, the rival's rating range stays put on a Friday.
+    void quietDay() {
+        shell::Calendar next = shell::calendarOf(game);
+        shell::stepdate(next);
+        dice.then(5, 2);
+        if (next.day == "Wednesday") dice.then(3, 2);
+        if (next.day == "Friday") dice.then(5, 5);
+    }
+
     // A roster row with the columns the day reads.
     void wrestler(const std::string& name, const std::string& pop, const std::string& wages,
                   const std::string& injury, const std::string& morale) {
@@ -66,7 +79,6 @@ struct DayGame : testing_support::TestGame {
         game.roster.table.append(w);
     }
 
-    double balance() const { return std::stod(game.main.balance.caption); }
 };
 
 }  // namespace day_test

@@ -56,7 +56,7 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     game.night.angle1 = {"old segment"};
     game.night.match6 = {"old report"};
 
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.main.fulldate.caption, "Monday 3 January 2000");
     expectFormatChoice("Booking For Monday Mayhem");
@@ -70,7 +70,7 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     leaveShow();
 
     // Tuesday: the news screen opens on Monday's request; Tuesday's own waits behind it.
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.main.fulldate.caption, "Tuesday 4 January 2000");
     EXPECT_EQ(game.desktop.top(), &game.news);
@@ -79,12 +79,12 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     EXPECT_EQ(game.main.balance.caption, "950000");
 
     // Wednesday under profile "1": a draw for the training camp, no show.
-    dice.then(5, 2).then(3, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.desktop.top(), &game.main);
     EXPECT_EQ(game.main.balance.caption, "950000");
 
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.main.fulldate.caption, "Thursday 6 January 2000");
     expectFormatChoice("Booking For Midweek Brawl");
@@ -92,7 +92,7 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     leaveShow();
 
     // Friday: injuries, then wages, then the news; the rival's range drifts on a draw.
-    dice.then(5, 2).then(5, 5);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.main.balance.caption, "896500");
     EXPECT_EQ(game.desktop.top(), &game.news);
@@ -102,14 +102,14 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     EXPECT_EQ(game.tv.opphighestrating, "600");
     EXPECT_FALSE(game.main.openMerchandise.visible);
 
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.main.fulldate.caption, "Saturday 8 January 2000");
     EXPECT_TRUE(game.main.openMerchandise.visible);
     EXPECT_EQ(game.desktop.top(), &game.main);
 
     // An ordinary Sunday: line-up rows 6 and 7 ready, no show.
-    dice.then(5, 2);
+    quietDay();
     nextDay();
     EXPECT_EQ(game.main.fulldate.caption, "Sunday 9 January 2000");
     EXPECT_FALSE(game.main.openMerchandise.visible);

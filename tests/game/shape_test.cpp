@@ -2,6 +2,7 @@
 // source, every screen's controls are named once and lie inside the layout.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,12 +16,13 @@ using testing_support::sourceDir;
 
 namespace {
 
-// Files outside the allowed folders where the pattern matches at least
-// `distinct` different texts.
+// Files of the scanned folders, outside the allowed paths, where the pattern
+// matches at least `distinct` different texts.
 std::vector<std::string> offenders(const std::regex& pattern, const std::vector<std::string>& allowedDirs,
-                                   std::size_t distinct = 1) {
+                                   std::size_t distinct = 1,
+                                   const std::vector<std::string>& scanned = {"src", "app", "tests", "bench"}) {
     std::vector<std::string> out;
-    for (const char* top : {"src", "app", "tests", "bench"}) {
+    for (const std::string& top : scanned) {
         fs::path root = sourceDir() / top;
         if (!fs::exists(root)) continue;
         for (auto& e : fs::recursive_directory_iterator(root)) {
@@ -54,14 +56,38 @@ TEST(Shape, RandomnessComesOnlyFromTheDice) {
     EXPECT_EQ(offenders(random, {"src/platform/", "tests/game/shape_test.cpp"}), std::vector<std::string>{});
 }
 
+// Values, the platform and the controls sit below the game: they include
+// only each other.
+TEST(Shape, TheFoundationIncludesNothingOfTheGame) {
+    std::regex gameInclude(R"(#\s*include\s*"(?!(state|platform|ui)/)[^"]*")");
+    EXPECT_EQ(offenders(gameInclude, {}, 1, {"src/state", "src/platform", "src/ui"}), std::vector<std::string>{});
+}
+
+// Text and numbers convert in one file, the same under every locale: the
+// library's converters are named nowhere else in the game. (A number written
+// to a stream with << is not caught here.)
+TEST(Shape, NumbersConvertOnlyInTheValueFile) {
+    std::regex conversion(
+        R"(\bsto(i|l|ll|ul|ull|f|d|ld)\s*\(|\bstrto\w*\s*\(|\bato(i|l|ll|f)\s*\(|\b(from|to)_chars\b|)"
+        R"(\bs?n?printf\s*\(|\bs?scanf\s*\(|\bto_string\s*\(|\bi?stringstream\b|\bsetprecision\b|)"
+        R"(QString::number|\.to(Int|Double|Float|Long)\s*\()");
+    EXPECT_EQ(offenders(conversion, {"src/state/value.cpp"}, 1, {"src", "app"}), std::vector<std::string>{});
+}
+
 TEST(Shape, EveryScreenNamesItsControlsOnceInsideTheLayout) {
     testing_support::TestGame t;
     std::set<std::string> screenNames;
+    const std::regex lowerDefault("label[0-9]+");
     for (ui::Screen* s : t.game.desktop.screens()) {
         EXPECT_TRUE(screenNames.insert(s->name()).second) << "two screens named " << s->name();
+        // The window system does not tell "label1" from "Label1".
         std::set<std::string> names;
         for (ui::Control* c : s->controls()) {
-            EXPECT_TRUE(names.insert(c->name()).second) << s->name() << " has two controls named " << c->name();
+            std::string folded = c->name();
+            for (char& ch : folded) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_TRUE(names.insert(folded).second) << s->name() << " has two controls named " << c->name();
+            EXPECT_FALSE(std::regex_match(c->name(), lowerDefault))
+                << s->name() << "." << c->name() << ": a default name is written Label1";
             const ui::Rect& r = c->rect;
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= ui::kLayoutWidth && r.y + r.h <= ui::kLayoutHeight)
                 << s->name() << "." << c->name() << " lies outside the layout";

@@ -1,9 +1,11 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
 #include "platform/dice.h"
 #include "platform/files.h"
 #include "platform/random_dice.h"
+#include "support/harness.h"
 
 using platform::ScriptError;
 
@@ -56,4 +58,13 @@ TEST(FilePatterns, MatchLikeTheFileList) {
         {"game1.save", "*sav", false}, {"a.qx1", "?.qx1", true}, {"ab.qx1", "?.qx1", false},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::matchesPattern(c.name, c.pattern), c.match) << c.name;
+}
+
+// A fixture file that cannot be written fails the test that wrote it, with
+// its path, instead of leaving the test to run on a folder without it.
+TEST(TempFolder, AFileThatCannotBeWrittenFailsTheTest) {
+    testing_support::TempFolder folder;
+    folder.write("sub/file.txt", "x");
+    EXPECT_NONFATAL_FAILURE(folder.write("sub", "y"), "sub");
+    EXPECT_NONFATAL_FAILURE(folder.write("sub/file.txt/inner", "z"), "sub/file.txt/inner");
 }

@@ -219,8 +219,6 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
              t.folder.write("newgamedata.qx1", t.files.read("newgamedata.qx1").value() + "\n\n");
          },
          "The file \"newgamedata.qx1\" is too short: it has 134 fields, and this promotion needs 136."},
-        {"info file short", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.cut("wwfinfo.txt", 122); },
-         "The file \"wwfinfo.txt\" is too short: it has 122 lines, and the game needs 123."},
         {"info file missing", Promotion::second, "wcwinfo.txt", [](ChoiceGame& t) { t.remove("wcwinfo.txt"); },
          "The file \"wcwinfo.txt\" is missing or cannot be read."},
         {"roster cut short", Promotion::first, "wwf1.qx1",
@@ -295,4 +293,36 @@ TEST_F(Choice, SettingsPastTheEndReadEmptyAndChangeNothing) {
     EXPECT_EQ(shell::settings::read(info, 200), "");
     EXPECT_EQ(shell::settings::read(info, -1), "");
     EXPECT_EQ(info.size(), 123u);
+}
+
+// A short info file is taken as it stands: the items it lacks read as empty
+// text, and the game starts all the same.
+TEST(ChoiceShortInfo, TheAbsentItemsReadEmpty) {
+    struct Case {
+        int lines;
+        const char* balance;      // item 63
+        const char* interviewer;  // item 65
+        const char* weekCount;    // item 122
+    };
+    const Case cases[] = {
+        {122, "1500000", "first item 65", ""},
+        {64, "1500000", "", ""},
+        {10, "", "", ""},
+        {0, "", "", ""},
+    };
+    namespace set = shell::settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ChoiceGame t;
+        t.cut("wwfinfo.txt", c.lines);
+        ASSERT_TRUE(t.choose(Promotion::first));
+        EXPECT_EQ(t.dialogs.shown().size(), 1u);  // the name box only
+        EXPECT_EQ(t.game.desktop.top(), &t.game.main);
+        const auto& info = t.game.world.info;
+        EXPECT_EQ(info.size(), static_cast<size_t>(c.lines));
+        EXPECT_EQ(t.game.main.balance.caption, c.balance);
+        EXPECT_EQ(t.game.world.interviewer1, c.interviewer);
+        EXPECT_EQ(set::read(info, set::challengeWeekCount), c.weekCount);
+        EXPECT_FALSE(t.game.main.logo.picture.empty());  // the one already shown
+    }
 }

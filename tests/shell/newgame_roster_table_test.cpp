@@ -1,6 +1,7 @@
 // The roster table as the new game builds it: whole records, the placeholder
 // at item 0, and searches by ring name that never stop at the first match.
 #include "newgame_support.h"
+#include "shell/source_roster.h"
 
 using newgame_support::NewGameFolder;
 
@@ -35,6 +36,26 @@ TEST_F(RosterTable, StartingRosterRecordsAreRowsInFileOrder) {
     EXPECT_EQ(t.field(2, 18), "9");
     EXPECT_EQ(t.field(3, 0), "");   // past the last record
     EXPECT_EQ(t.field(1, 19), "");  // past the last column
+}
+
+// Rules that search past the last record (a name not found, a pick from an
+// empty roster) read empty values rather than failing.
+TEST_F(RosterTable, RecordsOutsideTheTableReadEmptyAndTakeNoWrites) {
+    auto& t = game.roster.table;
+    const auto& readOnly = t;
+    for (int i : {3, 4, -1}) {
+        EXPECT_EQ(t[i].names, "") << i;
+        EXPECT_EQ(readOnly[i].pop, "") << i;
+    }
+    t[3].morale = "50";
+    EXPECT_EQ(t[3].morale, "");
+    EXPECT_EQ(t.count(), 3);
+
+    shell::SourceRoster source;
+    EXPECT_EQ(source[0].names, "");
+    source[1].pop = "80";
+    EXPECT_EQ(source[1].pop, "");
+    EXPECT_TRUE(source.empty());
 }
 
 TEST_F(RosterTable, SearchesByNameReachEveryMatchFromItemOne) {

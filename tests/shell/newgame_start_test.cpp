@@ -82,6 +82,19 @@ TEST_F(StartNewGame, ReadsRostersAndManagersAndShowsBothLogos) {
     EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
+// Only the logo's line of an info file is read here; a file that ends just
+// after it is enough.
+TEST_F(StartNewGame, InfoFilesEndingAtTheLogoLineAreEnough) {
+    cut("wwfinfo.txt", 56);
+    cut("wcwinfo.txt", 56);
+    ASSERT_TRUE(startNewGame());
+    auto& choice = game.promotionChoice;
+    EXPECT_EQ(game.desktop.top(), &choice);
+    EXPECT_EQ(std::filesystem::path(choice.firstLogo.picture).filename(), "first.png");
+    EXPECT_EQ(std::filesystem::path(choice.secondLogo.picture).filename(), "second.png");
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
 TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
     struct Case {
         const char* file;
@@ -98,8 +111,10 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
          "The file \"wcwmanagers.qx1\" is damaged: record 2 ends after 1 of its 2 fields."},
         {"wwf.qx1", [](NewGameFolder& t) { t.folder.write("wwf.qx1", "\n"); },
          "The file \"wwf.qx1\" holds no records."},
-        {"wcwinfo.txt", [](NewGameFolder& t) { t.cut("wcwinfo.txt", 56); },
-         "The file \"wcwinfo.txt\" is too short: it has 56 lines, and the game needs 123."},
+        {"wcwinfo.txt", [](NewGameFolder& t) { t.cut("wcwinfo.txt", 55); },
+         "The file \"wcwinfo.txt\" is too short: it has 55 lines, and the game needs line 56."},
+        {"wwfinfo.txt", [](NewGameFolder& t) { t.folder.write("wwfinfo.txt", ""); },
+         "The file \"wwfinfo.txt\" is too short: it has 0 lines, and the game needs line 56."},
         {"second.png", [](NewGameFolder& t) { t.remove("second.png"); },
          "The picture \"second.png\" could not be shown: the file is missing or is not a picture."},
         {"first.png", [](NewGameFolder& t) { t.folder.write("first.png", "not a picture"); },

@@ -62,10 +62,16 @@ public:
                                            std::filesystem::copy_options::overwrite_existing);
     }
     void write(const std::string& name, const std::string& content) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        FILE* f = std::fopen((path_ / name).c_str(), "wb");
-        std::fwrite(content.data(), 1, content.size(), f);
-        std::fclose(f);
+        const std::filesystem::path file = path_ / name;
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        FILE* f = std::fopen(file.c_str(), "wb");
+        if (!f) {
+            ADD_FAILURE() << "cannot write " << file;
+            return;
+        }
+        const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+        if (std::fclose(f) != 0 || !written) ADD_FAILURE() << "cannot write " << file;
     }
 
 private:

@@ -1,0 +1,81 @@
+#include "shell/new_game_files.h"
+
+#include "game/game.h"
+#include "platform/files.h"
+#include "state/lines.h"
+#include "state/value.h"
+
+namespace shell {
+
+namespace {
+
+std::string quoted(const std::string& file) { return "\"" + file + "\""; }
+
+std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
+
+}  // namespace
+
+const PromotionFiles& filesOf(Promotion p) {
+    // The first picture's block is the second half of the new-game data file.
+    static const PromotionFiles first{"wwfinfo.txt", 70, "wwf1.qx1", "5", "89", "81"};
+    static const PromotionFiles second{"wcwinfo.txt", 2, "wcw1.qx1", "4", "71", "72"};
+    return p == Promotion::first ? first : second;
+}
+
+std::optional<std::string> readFile(game::Game& game, const std::string& file) {
+    auto content = game.files.read(file);
+    if (!content) game.dialogs.inform("The file " + quoted(file) + " is missing or cannot be read.");
+    return content;
+}
+
+std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file, int fields,
+                                                   bool placeholder) {
+    auto content = readFile(game, file);
+    if (!content) return std::nullopt;
+    std::vector<state::Record> records;
+    try {
+        records = state::readRecords(*content, fields);
+    } catch (const state::FieldError& e) {
+        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + e.what() + ".");
+        return std::nullopt;
+    }
+    if (placeholder && records.empty()) {
+        game.dialogs.inform("The file " + quoted(file) + " holds no records.");
+        return std::nullopt;
+    }
+    return records;
+}
+
+std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file, int neededLine) {
+    auto content = readFile(game, file);
+    if (!content) return std::nullopt;
+    auto lines = state::splitLines(*content);
+    if (static_cast<int>(lines.size()) < neededLine) {
+        game.dialogs.inform("The file " + quoted(file) + " is too short: it has " + count(lines.size()) +
+                            " lines, and the game needs line " + count(neededLine) + ".");
+        return std::nullopt;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readStartValues(game::Game& game, const PromotionFiles& p) {
+    auto content = readFile(game, kNewGameData);
+    if (!content) return std::nullopt;
+    const int needed = p.firstValueField + 2 * (kStartValues - 1);
+    std::vector<std::string> fields;
+    // Label and value pairs. Only before a label is the end tested, as before a
+    // record elsewhere: blank lines after the last pair are no values, while a
+    // value left empty at the very end still counts.
+    state::FieldReader reader(*content);
+    while (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd()) fields.push_back(reader.next());
+    if (static_cast<int>(fields.size()) < needed) {
+        game.dialogs.inform("The file " + quoted(kNewGameData) + " is too short: it has " + count(fields.size()) +
+                            " fields, and this promotion needs " + count(needed) + ".");
+        return std::nullopt;
+    }
+    std::vector<std::string> values(kStartValues + 1);
+    for (int k = 1; k <= kStartValues; ++k) values[k] = fields[p.firstValueField + 2 * (k - 1) - 1];
+    return values;
+}
+
+}  // namespace shell
