@@ -35,8 +35,7 @@ public:
     // defence and the third man, with their ring styles (not contract expiry).
     std::string first, second, third;
     std::string style1, style2, style3;
-    // Rival team names of tag sides 1 and 2 (the hardcore match's table flag
-    // in feudingwith1).
+    // Rival team names of tag sides 1 and 2.
     std::string feudingwith1, feudingwith2;
 
     // A tournament night has its one button in place of the two of a show.
