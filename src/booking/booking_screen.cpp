@@ -8,37 +8,36 @@ namespace booking {
 namespace points = ui::style::points;
 
 BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form13") {
+    namespace grid = ui::grid;
+    // The show's picture over the two faces: the format choice, and the
+    // match definition with a caption on the left of each choice.
+    const int picture = grid::centred(grid::pictureWidth), button = grid::centred(grid::columnWidth(2));
+    const int captions = grid::column(0, 3), choices = grid::column(1, 3), choiceWidth = 2 * grid::columnWidth(3) + grid::gap;
+    ui::placeTwips({
+        {heading, grid::left, grid::headingTop, grid::width, grid::rowHeight},
+        {formatHeading, grid::left, grid::row(5), grid::width, grid::rowHeight},
+        {chooseStandard, button, grid::row(6), grid::columnWidth(2), grid::rowHeight},
+        {chooseTournament, button, grid::row(7), grid::columnWidth(2), grid::rowHeight},
+        {tournamentTitleCombo, button, grid::row(8), grid::columnWidth(2), 465},
+        {matchCaption, captions, grid::row(5), grid::columnWidth(3), grid::rowHeight},
+        {matchnum, choices, grid::row(5), 840, grid::rowHeight},
+        {matchlevel, choices + 840 + grid::gap, grid::row(5), choiceWidth - 840 - grid::gap, grid::rowHeight},
+        {matchTypeCaption, captions, grid::row(6), grid::columnWidth(3), grid::rowHeight},
+        {matchtype, choices, grid::row(6), choiceWidth, 465},
+        {titleCaption, captions, grid::row(7), grid::columnWidth(3), grid::rowHeight},
+        {titleonline, choices, grid::row(7), choiceWidth, 465},
+        {stipulationCaption, captions, grid::row(8), grid::columnWidth(3), grid::rowHeight},
+        {stipulation, choices, grid::row(8), choiceWidth, 465},
+        {chooseParticipants, button, grid::row(9), grid::columnWidth(2), grid::rowHeight},
+    });
+    ui::style::pictureWithCaption(pictureWithCaption(), picture, grid::row(0), grid::pictureWidth, grid::pictureHeight);
+
     ui::style::heading(heading);
-    heading.place(62, 24, 900, 50);
-
-    ui::style::pictureWithCaption(pictureWithCaption(), 312, 90, 400, 220);
-
     ui::style::heading(formatHeading, points::subheading);
-    formatHeading.place(162, 340, 700, 44);
-    ui::style::menuEntry(chooseStandard);
-    chooseStandard.place(312, 410, 400, 50);
-    ui::style::menuEntry(chooseTournament);
-    chooseTournament.place(312, 480, 400, 50);
-    tournamentTitleCombo.place(362, 560, 300, 30);
+    for (ui::Label* l : {&chooseStandard, &chooseTournament, &chooseParticipants}) ui::style::menuEntry(*l);
     ui::setVisible({&formatHeading, &chooseStandard, &chooseTournament, &tournamentTitleCombo}, false);
-
-    // Match definition: a caption on the left, its choice on the right.
-    constexpr int left = 212, right = 462, rowH = 54;
-    int y = 340;
-    for (ui::Label* label : {&matchCaption, &matchTypeCaption, &titleCaption, &stipulationCaption}) {
-        label->font.points = points::caption;
-        label->place(left, y, 230, 34);
-        y += rowH;
-    }
-    matchnum.font.points = points::caption;
-    matchnum.place(right, 340, 50, 34);
-    matchlevel.font.points = points::caption;
-    matchlevel.place(right + 60, 340, 290, 34);
-    matchtype.place(right, 340 + rowH, 300, 30);
-    titleonline.place(right, 340 + 2 * rowH, 300, 30);
-    stipulation.place(right, 340 + 3 * rowH, 300, 30);
-    ui::style::menuEntry(chooseParticipants);
-    chooseParticipants.place(312, 580, 400, 50);
+    for (ui::Label* l : {&matchCaption, &matchTypeCaption, &titleCaption, &stipulationCaption, &matchnum, &matchlevel})
+        l->font.points = points::caption;
 
     matchtype.items = {"Singles", "Tag Team", "Triple Threat", "6 Man Tag"};
     for (ui::ComboBox* c : {&matchtype, &titleonline, &stipulation}) {

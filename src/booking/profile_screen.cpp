@@ -12,53 +12,56 @@ namespace booking {
 namespace points = ui::style::points;
 
 ProfileScreen::ProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form7") {
-    ui::style::menuEntry(wrestlername, points::subheading, ui::colour::blue);
-    wrestlername.place(40, 20, 944, 52);
+    namespace grid = ui::grid;
+    // Name, title line and description across the top; two columns of fields,
+    // each a caption and its value; the buttons at the foot.
+    const int w4 = grid::columnWidth(4), w2 = grid::columnWidth(2);
+    ui::placeTwips({
+        {wrestlername, grid::left, grid::headingTop, grid::width, grid::rowHeight},
+        {titleholding, grid::left, grid::row(0), grid::width, grid::rowHeight},
+        {description, grid::left, grid::row(1), grid::width, grid::rowPitch + grid::rowHeight},
+        {drawValueCaption, grid::column(0, 4), grid::row(3), w4, grid::rowHeight},
+        {pop, grid::column(1, 4), grid::row(3), w4, grid::rowHeight},
+        {roleCaption, grid::column(2, 4), grid::row(3), w4, grid::rowHeight},
+        {role, grid::column(3, 4), grid::row(3), w4, grid::rowHeight},
+        {entertainmentCaption, grid::column(0, 4), grid::row(4), w4, grid::rowHeight},
+        {ent, grid::column(1, 4), grid::row(4), w4, grid::rowHeight},
+        {faceheelCaption, grid::column(2, 4), grid::row(4), w4, grid::rowHeight},
+        {faceheel, grid::column(3, 4), grid::row(4), w4, grid::rowHeight},
+        {wagesCaption, grid::column(0, 4), grid::row(5), w4, grid::rowHeight},
+        {wages, grid::column(1, 4), grid::row(5), w4, grid::rowHeight},
+        {factionCaption, grid::column(2, 4), grid::row(5), w4, grid::rowHeight},
+        {faction, grid::column(3, 4), grid::row(5), w4, grid::rowHeight},
+        {priceCaption, grid::column(0, 4), grid::row(6), w4, grid::rowHeight},
+        {price, grid::column(1, 4), grid::row(6), w4, grid::rowHeight},
+        {tagteamCaption, grid::column(2, 4), grid::row(6), w4, grid::rowHeight},
+        {tagteam, grid::column(3, 4), grid::row(6), w4, grid::rowHeight},
+        {moraleCaption, grid::column(0, 4), grid::row(7), w4, grid::rowHeight},
+        {morale, grid::column(1, 4), grid::row(7), w4, grid::rowHeight},
+        {managerCaption, grid::column(2, 4), grid::row(7), w4, grid::rowHeight},
+        {manager, grid::column(3, 4), grid::row(7), w4, grid::rowHeight},
+        // "Book In Match" stands in the push button's place while a night is booked.
+        {togglePush, grid::column(0, 2), grid::row(9), w2, grid::rowHeight},
+        {bookInMatch, grid::column(0, 2), grid::row(9), w2, grid::rowHeight},
+        {openContract, grid::column(1, 2), grid::row(9), w2, grid::rowHeight},
+        {back, grid::left, grid::closeTop, grid::width, grid::rowHeight},
+    });
 
-    titleholding.place(40, 82, 944, 30);
+    ui::style::menuEntry(wrestlername, points::subheading, ui::colour::blue);
     ui::style::heading(titleholding, points::body);
     titleholding.foreColour = ui::colour::yellow;
     titleholding.visible = false;
-
     ui::style::menuEntry(description, points::body);
     description.align = ui::Align::Left;
     description.wordWrap = true;
-    description.place(40, 122, 944, 110);
-
-    struct Field {
-        ui::Label& caption;
-        ui::Label& value;
-    };
-    Field left[] = {{drawValueCaption, pop},
-                    {entertainmentCaption, ent},
-                    {wagesCaption, wages},
-                    {priceCaption, price},
-                    {moraleCaption, morale}};
-    Field right[] = {{roleCaption, role},
-                     {faceheelCaption, faceheel},
-                     {factionCaption, faction},
-                     {tagteamCaption, tagteam},
-                     {managerCaption, manager}};
-    for (int i = 0; i < 5; ++i) {
-        int y = 250 + 50 * i;
-        left[i].caption.place(40, y, 230, 40);
-        left[i].caption.font.points = points::body;
-        ui::style::boxedCaption(left[i].value, points::body);
-        left[i].value.place(275, y, 215, 40);
-        right[i].caption.place(520, y, 190, 40);
-        right[i].caption.font.points = points::body;
-        ui::style::boxedCaption(right[i].value, points::body);
-        right[i].value.place(715, y, 269, 40);
-    }
-
-    ui::Label* buttons[] = {&togglePush, &openContract, &bookInMatch, &back};
-    for (ui::Label* b : buttons) ui::style::menuEntry(*b, points::button, ui::colour::blue);
-    togglePush.place(40, 540, 460, 48);
-    openContract.place(524, 540, 460, 48);
-    // Shown in the push button's place while a show or tournament is booked.
-    bookInMatch.place(40, 540, 460, 48);
+    for (ui::Label* caption : {&drawValueCaption, &entertainmentCaption, &wagesCaption, &priceCaption, &moraleCaption,
+                               &roleCaption, &faceheelCaption, &factionCaption, &tagteamCaption, &managerCaption})
+        caption->font.points = points::body;
+    for (ui::Label* value : {&pop, &ent, &wages, &price, &morale, &role, &faceheel, &faction, &tagteam, &manager})
+        ui::style::boxedCaption(*value, points::body);
+    for (ui::Label* b : {&togglePush, &openContract, &bookInMatch, &back})
+        ui::style::menuEntry(*b, points::button, ui::colour::blue);
     bookInMatch.visible = false;
-    back.place(40, 660, 944, 52);
 
     // Each editor lies over its field and stays hidden until the field is clicked.
     auto over = [](ui::Control& editor, const ui::Label& field) {

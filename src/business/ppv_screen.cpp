@@ -37,26 +37,30 @@ void leave(game::Game& game) {
 
 PpvScreen::PpvScreen(game::Game& game) : ui::Screen(game.desktop, "Form25") {
     namespace points = ui::style::points;
-    heading.place(24, 16, 300, 56);
+    namespace grid = ui::grid;
+    // The heading box, the promotion text, a button per level of promotion
+    // ("OK" in the first one's place once bought) and "Back".
+    const int button = grid::centred(grid::columnWidth(2)), buttonWidth = grid::columnWidth(2);
+    ui::placeTwips({
+        {heading, grid::left, grid::headingTop, grid::columnWidth(3), grid::rowHeight},
+        {promointro, grid::left, grid::row(0), grid::width, 3 * grid::rowPitch + grid::rowHeight},
+        {buyBasic, button, grid::row(5), buttonWidth, grid::rowHeight},
+        {ok, button, grid::row(5), buttonWidth, grid::rowHeight},
+        {buyRegular, button, grid::row(6), buttonWidth, grid::rowHeight},
+        {buyExtensive, button, grid::row(7), buttonWidth, grid::rowHeight},
+        {back, grid::centred(grid::columnWidth(3)), grid::closeTop, grid::columnWidth(3), grid::rowHeight},
+    });
     ui::style::menuEntry(heading, points::large);
-
-    promointro.place(162, 120, 700, 220);
     ui::style::menuEntry(promointro, points::button, ui::colour::white);
     promointro.foreColour = ui::colour::black;
     promointro.wordWrap = true;
-
     for (int k = 1; k <= kLevels; ++k) {
-        ui::Label& b = levelButton(k);
-        b.place(262, 380 + 80 * (k - 1), 500, 56);
-        ui::style::menuEntry(b, points::button);
-        b.onClick = [&game, k] { buypromotion(game, k); };
+        ui::style::menuEntry(levelButton(k), points::button);
+        levelButton(k).onClick = [&game, k] { buypromotion(game, k); };
     }
-    ok.rect = buyBasic.rect;
-    ui::style::menuEntry(ok, points::button);
+    for (ui::Label* l : {&ok, &back}) ui::style::menuEntry(*l, points::button);
     ok.visible = false;
     ok.onClick = [&game] { leave(game); };
-    back.place(412, 640, 200, 48);
-    ui::style::menuEntry(back, points::button);
     back.onClick = [&game] { leave(game); };
     onKeyDown = [&game](ui::Key key) {
         if (key == ui::Key::Escape) leave(game);

@@ -15,14 +15,12 @@ namespace {
 
 namespace points = ui::style::points;
 
-void headingBox(ui::Label& l, int x, int y, int w, int h) {
-    l.place(x, y, w, h);
+void headingBox(ui::Label& l) {
     ui::style::boxedCaption(l, points::body, ui::colour::blue);
     l.font.bold = true;
 }
 
-void valueBox(ui::Label& l, int x, int y, int w, int h, ui::Colour back = ui::colour::white) {
-    l.place(x, y, w, h);
+void valueBox(ui::Label& l, ui::Colour back = ui::colour::white) {
     ui::style::menuEntry(l, points::body, back);
     l.foreColour = ui::colour::black;
 }
@@ -30,34 +28,50 @@ void valueBox(ui::Label& l, int x, int y, int w, int h, ui::Colour back = ui::co
 }  // namespace
 
 TvScreen::TvScreen(game::Game& game) : ui::Screen(game.desktop, "Form12") {
-    heading.place(24, 16, 160, 56);
+    namespace grid = ui::grid;
+    // Three blocks of captions and values: the last head to head, the
+    // records, the production quality; each half row is a caption and its value.
+    constexpr int caption = 3930, value = 1035;
+    constexpr int leftValue = grid::left + caption + grid::gap, right = grid::column(1, 2);
+    constexpr int rightValue = right + caption + grid::gap;
+    constexpr int qualityLeft = grid::left + 2340 + grid::gap, qualityWidth = 1440;
+    const auto row = grid::row;
+    ui::placeTwips({
+        {heading, grid::left, grid::headingTop, grid::columnWidth(4), grid::rowHeight},
+        {headToHeadHeading, grid::left, row(0), grid::width, grid::rowHeight},
+        {leftShowHeading, grid::left, row(1), caption, grid::rowHeight},
+        {rawrating, leftValue, row(1), value, grid::rowHeight},
+        {rightShowHeading, right, row(1), caption, grid::rowHeight},
+        {nitrorating, rightValue, row(1), value, grid::rowHeight},
+        {fromwhen, grid::left, row(2), grid::width, grid::rowHeight},
+        {leadCaption, grid::left, row(3), caption, grid::rowHeight},
+        {inarow, leftValue, row(3), value, grid::rowHeight},
+        {recordsHeading, grid::left, row(5), grid::width, grid::rowHeight},
+        {highestCaption, grid::left, row(6), caption, grid::rowHeight},
+        {highest, leftValue, row(6), value, grid::rowHeight},
+        {lowestCaption, right, row(6), caption, grid::rowHeight},
+        {lowest, rightValue, row(6), value, grid::rowHeight},
+        {longestLeadCaption, grid::left, row(7), caption, grid::rowHeight},
+        {show2, leftValue, row(7), grid::columnWidth(2) - caption - grid::gap, grid::rowHeight},
+        {productionHeading, grid::left, row(8), grid::width, grid::rowHeight},
+        {qualityCaption, grid::left, row(9), 2340, grid::rowHeight},
+        {quality1, qualityLeft, row(9), qualityWidth, grid::rowHeight},
+        {quality2, qualityLeft + (qualityWidth + grid::gap), row(9), qualityWidth, grid::rowHeight},
+        {quality3, qualityLeft + 2 * (qualityWidth + grid::gap), row(9), qualityWidth, grid::rowHeight},
+        {quality4, qualityLeft + 3 * (qualityWidth + grid::gap), row(9), qualityWidth, grid::rowHeight},
+        {quality5, qualityLeft + 4 * (qualityWidth + grid::gap), row(9), qualityWidth, grid::rowHeight},
+        {back, grid::centred(grid::columnWidth(2)), grid::closeTop, grid::columnWidth(2), grid::rowHeight},
+    });
     ui::style::menuEntry(heading, points::large);
-
-    headingBox(headToHeadHeading, 112, 96, 800, 36);
-    headingBox(leftShowHeading, 112, 144, 300, 36);
-    valueBox(rawrating, 412, 144, 88, 36);
-    headingBox(rightShowHeading, 524, 144, 300, 36);
-    valueBox(nitrorating, 824, 144, 88, 36);
-    valueBox(fromwhen, 112, 186, 800, 30, ui::colour::lightGrey);
-    headingBox(leadCaption, 112, 230, 400, 36);
-    valueBox(inarow, 512, 230, 88, 36);
-
-    headingBox(recordsHeading, 112, 300, 800, 36);
-    headingBox(highestCaption, 112, 348, 300, 36);
-    valueBox(highest, 412, 348, 88, 36);
-    headingBox(lowestCaption, 524, 348, 300, 36);
-    valueBox(lowest, 824, 348, 88, 36);
-    headingBox(longestLeadCaption, 112, 392, 400, 36);
-    valueBox(show2, 512, 392, 200, 36);
-
-    headingBox(productionHeading, 112, 462, 800, 36);
-    headingBox(qualityCaption, 112, 512, 200, 44);
+    for (ui::Label* l : {&headToHeadHeading, &leftShowHeading, &rightShowHeading, &leadCaption, &recordsHeading,
+                         &highestCaption, &lowestCaption, &longestLeadCaption, &productionHeading, &qualityCaption})
+        headingBox(*l);
+    for (ui::Label* l : {&rawrating, &nitrorating, &inarow, &highest, &lowest, &show2}) valueBox(*l);
+    valueBox(fromwhen, ui::colour::lightGrey);
     for (int k = 1; k <= kQualities; ++k) {
-        valueBox(qualityButton(k), 324 + 118 * (k - 1), 512, 110, 44);
+        valueBox(qualityButton(k));
         qualityButton(k).onClick = [&game, k] { choosequality(game, k); };
     }
-
-    back.place(362, 640, 300, 52);
     ui::style::menuEntry(back, points::button);
     back.onClick = [&game] {
         game.main.show();

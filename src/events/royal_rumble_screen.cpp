@@ -5,30 +5,40 @@
 namespace events {
 
 RoyalRumbleScreen::RoyalRumbleScreen(game::Game& game) : ui::Screen(game.desktop, "Form21") {
-    ui::style::heading(heading);
-    heading.place(212, 20, 600, 50);
-    // Set-up mode on the left and middle, results in the same places.
-    availableHeading.place(62, 100, 300, 30);
-    availableList.place(62, 140, 300, 480);
-    addEntrant.place(412, 340, 200, 40);
-    ui::style::menuEntry(addEntrant, ui::style::points::caption);
-    selectedHeading.place(662, 100, 300, 30);
-    selectedList.place(662, 140, 300, 480);
-    chosenCountCaption.place(412, 140, 200, 30);
-    chosenCount.place(412, 180, 200, 40);
-    chosenCount.align = ui::Align::Centre;
-    entryOrderHeading.place(62, 100, 300, 30);
-    entryOrderList.place(62, 140, 300, 480);
-    eliminationOrderHeading.place(662, 100, 300, 30);
-    eliminationOrderList.place(662, 140, 300, 480);
-    winnerCaption.place(412, 440, 200, 30);
-    winnerName.place(412, 480, 200, 40);
-    ok.place(412, 660, 200, 40);
-    ui::style::menuEntry(ok, ui::style::points::caption);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&entryOrderHeading, &entryOrderList,
-                                                             &eliminationOrderHeading, &eliminationOrderList,
-                                                             &winnerCaption, &winnerName, &ok})
-        c->visible = false;
+    // Set-up and results share the screen: each mode's controls stand where
+    // the other's are hidden.
+    ui::placeTwips({
+        {heading, -1260, 210, 7470, 540},
+        {availableHeading, 735, 945, 5160, 540},
+        {availableList, 735, 1680, 5160, 4845},
+        {addEntrant, 735, 6930, 5160, 540},
+        {selectedHeading, 6090, 945, 5160, 540},
+        {selectedList, 6090, 1680, 5160, 4845},
+        {chosenCountCaption, 6090, 6930, 3795, 540},
+        {chosenCount, 9975, 6930, 1275, 540},
+        {entryOrderHeading, 735, 945, 3690, 540},
+        {entryOrderList, 735, 1680, 3690, 5190},
+        {eliminationOrderHeading, 4620, 945, 6630, 540},
+        {eliminationOrderList, 4620, 1680, 6630, 5190},
+        {winnerCaption, 735, 7140, 1905, 540},
+        {winnerName, 2730, 7140, 4950, 540},
+        {ok, 735, 7770, 10515, 540},
+    });
+    namespace points = ui::style::points;
+    for (ui::Label* l : {&heading, &ok}) ui::style::boxedCaption(*l, points::entry);
+    heading.align = ui::Align::Right;
+    for (ui::Label* l : {&availableHeading, &addEntrant, &selectedHeading, &chosenCountCaption, &entryOrderHeading,
+                         &eliminationOrderHeading, &winnerCaption, &winnerName})
+        ui::style::boxedCaption(*l, points::entry, ui::colour::blue);
+    selectedHeading.font.points = points::button;
+    ui::style::boxedCaption(chosenCount, points::entry, ui::colour::white);
+    chosenCount.foreColour = ui::colour::black;
+    chosenCount.border = true;
+    for (ui::ListBox* l : {&availableList, &selectedList}) l->font.points = points::entry;
+    for (ui::ListBox* l : {&entryOrderList, &eliminationOrderList}) l->font.points = points::body;
+    ui::setVisible({&entryOrderHeading, &entryOrderList, &eliminationOrderHeading, &eliminationOrderList,
+                    &winnerCaption, &winnerName, &ok},
+                   false);
 }
 
 }  // namespace events

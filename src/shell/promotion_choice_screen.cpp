@@ -6,20 +6,21 @@
 namespace shell {
 
 PromotionChoiceScreen::PromotionChoiceScreen(game::Game& game) : ui::Screen(game.desktop, "Form2") {
-    heading.place(52, 28, 700, 48);
+    namespace grid = ui::grid;
+    // Two logos of one size side by side, the name strip and the description box under them.
+    ui::placeTwips({
+        {heading, grid::left, grid::headingTop, grid::width, grid::rowHeight},
+        {firstLogo, grid::column(0, 2), grid::row(0), grid::columnWidth(2), 3735},
+        {secondLogo, grid::column(1, 2), grid::row(0), grid::columnWidth(2), 3735},
+        {promotionName, grid::left, grid::row(6), grid::width, grid::rowHeight},
+        {promotionDescription, grid::left, grid::row(7), grid::width, grid::closeTop + grid::rowHeight - grid::row(7)},
+    });
     heading.font.points = ui::style::points::heading;
     heading.font.bold = true;
     heading.wordWrap = false;
-
-    // Two logos of one size side by side, the name strip and the description box under them.
-    firstLogo.place(52, 96, 440, 336);
-    secondLogo.place(532, 96, 440, 336);
-
-    promotionName.place(52, 452, 920, 40);
     ui::style::boxedCaption(promotionName, ui::style::points::entry, ui::colour::navy);
     promotionName.font.bold = true;
 
-    promotionDescription.place(52, 508, 920, 220);
     promotionDescription.font.points = ui::style::points::caption;
     promotionDescription.foreColour = ui::colour::black;
     promotionDescription.backColour = ui::colour::white;

@@ -9,26 +9,23 @@ namespace shell {
 namespace points = ui::style::points;
 
 StartupScreen::StartupScreen(game::Game& game) : ui::Screen(game.desktop, "Form23") {
+    namespace grid = ui::grid;
+    // The disclaimer and the credits, then the business meeting's heading,
+    // commentary and prompt, all centred across the content.
+    ui::placeTwips({
+        {introscreen, grid::left, grid::row(2), grid::width, 3360},
+        {heading, grid::left, grid::headingTop, grid::width, grid::rowHeight},
+        {commentary, grid::left, grid::row(2), grid::width, 2700},
+        {prompt, grid::left, grid::closeTop, grid::width, grid::rowHeight},
+    });
     introscreen.caption = kDisclaimer;
     introscreen.font.points = points::button;
-    introscreen.align = ui::Align::Centre;
-    introscreen.place(112, 234, 800, 300);
-
     heading.font.points = points::heading;
     heading.font.bold = true;
-    heading.align = ui::Align::Centre;
-    heading.place(112, 60, 800, 60);
-    heading.visible = false;
-
     prompt.font.points = points::body;
-    prompt.align = ui::Align::Centre;
-    prompt.place(112, 680, 800, 30);
-    prompt.visible = false;
-
     commentary.font.points = points::caption;
-    commentary.align = ui::Align::Centre;
-    commentary.place(112, 260, 800, 240);
-    commentary.visible = false;
+    for (ui::Label* l : {&introscreen, &heading, &prompt, &commentary}) l->align = ui::Align::Centre;
+    ui::setVisible({&heading, &prompt, &commentary}, false);
 
     disclaimerTimer.onTimer = [&game] { endDisclaimer(game); };
     creditsTimer.onTimer = [&game] { openTitleScreen(game); };

@@ -8,36 +8,39 @@
 namespace shell {
 
 TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
-    // A white frame round the picture and the menu column.
-    constexpr int left = 162, top = 119, width = 700;
-    frame.place(left, top, width, 530);
+    // The frame holds the picture across its top and the menu under it; the
+    // load panel lies over the lower half of the menu. An entry spans the
+    // rules, so that its centred text has room at any font size, and ends
+    // well above the rule under it.
+    constexpr int kMenuLeft = 1320, kMenuWidth = 9360, kEntryHeight = 300;
+    ui::placeTwips({
+        {frame, kMenuLeft, 1335, kMenuWidth, 5925},
+        {titlePicture, 1365, 1380, 9270, 2400},
+        {startNewGame, kMenuLeft + 240, 4080, kMenuWidth - 480, kEntryHeight},
+        {openLoadPanel, kMenuLeft + 240, 4680, kMenuWidth - 480, kEntryHeight},
+        {exitGame, kMenuLeft + 240, 5280, kMenuWidth - 480, kEntryHeight},
+        {changeBackground, kMenuLeft + 240, 5880, kMenuWidth - 480, kEntryHeight},
+        {saveFiles, 3000, 3240, 6015, 1980},
+        {savePreview, 3000, 5400, 6015, 975},
+        {loadSelected, 3720, 6480, 1395, 540},
+        {cancelLoad, 6600, 6480, 1395, 540},
+    });
     frame.borderWidth = 3;
-    titlePicture.place(left + 3, top + 3, width - 6, 200);
-
-    ui::Line* rules[] = {&ruleAboveNewGame, &ruleAboveLoad, &ruleAboveExit, &ruleAboveBackground, &ruleBelowMenu};
-    ui::Label* entries[] = {&startNewGame, &openLoadPanel, &exitGame, &changeBackground};
-    int y = top + 222;
-    for (int i = 0; i < 5; ++i) {
-        rules[i]->between(left, y, left + width, y);
-        rules[i]->width = 2;
-        if (i == 4) break;
-        ui::Label& e = *entries[i];
-        ui::style::heading(e, ui::style::points::caption);
-        e.place(left, y + 22, width, 34);
-        y += 72;
+    int top = 3960;
+    for (ui::Line* rule : {&ruleAboveNewGame, &ruleAboveLoad, &ruleAboveExit, &ruleAboveBackground, &ruleBelowMenu}) {
+        rule->betweenTwips(kMenuLeft, top, kMenuLeft + kMenuWidth, top);
+        rule->width = 2;
+        top += 600;
     }
+    for (ui::Label* entry : {&startNewGame, &openLoadPanel, &exitGame, &changeBackground})
+        ui::style::heading(*entry, ui::style::points::caption);
 
-    // The load panel, over the lower half of the menu.
-    saveFiles.placeTwips(3000, 3240, 6015, 1980);
     saveFiles.pattern = "*sav";
-    savePreview.placeTwips(3000, 5400, 6015, 975);
     savePreview.font.points = ui::style::points::body;
     savePreview.font.bold = true;
     savePreview.foreColour = ui::colour::black;
     savePreview.backColour = ui::colour::white;
     savePreview.transparent = false;
-    loadSelected.placeTwips(3720, 6480, 1395, 540);
-    cancelLoad.placeTwips(6600, 6480, 1395, 540);
     for (ui::Label* l : {&loadSelected, &cancelLoad}) {
         ui::style::heading(*l, ui::style::points::entry);
         l->border = true;

@@ -6,13 +6,17 @@
 namespace shownight {
 
 PlaybackScreen::PlaybackScreen(game::Game& game) : ui::Screen(game.desktop, "Form17") {
-    ui::style::pictureWithCaption(pictureWithCaption(), 312, 30, 400, 220);
+    namespace grid = ui::grid;
+    // The show's picture above the commentary, the prompt at the foot.
+    ui::placeTwips({
+        {commentary, grid::left, grid::row(5), grid::width, 3150},
+        {prompt, grid::left, grid::closeTop, grid::width, grid::rowHeight},
+    });
+    ui::style::pictureWithCaption(pictureWithCaption(), grid::centred(grid::pictureWidth), grid::row(0), grid::pictureWidth,
+                                   grid::pictureHeight);
     commentary.font.points = ui::style::points::subheading;
-    commentary.align = ui::Align::Centre;
-    commentary.place(62, 300, 900, 300);
     prompt.font.points = ui::style::points::body;
-    prompt.align = ui::Align::Centre;
-    prompt.place(312, 680, 400, 30);
+    for (ui::Label* l : {&commentary, &prompt}) l->align = ui::Align::Centre;
     onKeyDown = [&game](ui::Key key) { playbackkey(game, key); };
 }
 

@@ -10,21 +10,20 @@
 namespace shownight {
 
 ResultsScreen::ResultsScreen(game::Game& game) : ui::Screen(game.desktop, "Form19") {
+    // The rows of matches 1 to 7 stand where the line-up screen shows them.
     ui::style::heading(heading);
-    heading.place(312, 20, 400, 50);
-    // Rows of matches 1 to 7 stand 80 apart below the heading.
-    constexpr int top = 90, rowH = 80;
+    heading.placeTwips(ui::grid::left, 150, ui::grid::width, ui::grid::rowHeight);
     for (int n = 1; n <= kRows; ++n) {
         Row r = row(n);
-        int y = top + (n - 1) * rowH;
+        r.matchtype.placeTwips(ui::grid::left, 840 + 945 * (n - 1), ui::grid::width, 330);
         r.matchtype.font.points = ui::style::points::small;
-        r.matchtype.place(62, y, 900, 24);
+        r.match.placeTwips(ui::grid::left, 1155 + 945 * (n - 1), ui::grid::width, 435);
         r.match.font.points = ui::style::points::body;
-        r.match.place(62, y + 24, 900, 48);
     }
     for (ui::Label* l : {&matchtype6, &match6, &matchtype7, &match7}) l->visible = false;
+    ok.placeTwips(ui::grid::centred(ui::grid::columnWidth(3)), ui::grid::closeTop, ui::grid::columnWidth(3),
+                  ui::grid::rowHeight);
     ui::style::menuEntry(ok, ui::style::points::button);
-    ok.place(412, 680, 200, 44);
     ok.onClick = [&game] { closeresults(game); };
 }
 

@@ -6,17 +6,23 @@
 namespace shownight {
 
 ShowScreen::ShowScreen(game::Game& game) : ui::Screen(game.desktop, "Form16") {
-    ui::style::pictureWithCaption(pictureWithCaption(), 262, 40, 500, 280);
+    namespace grid = ui::grid;
+    // The show's picture, where and when it is live and the crowd under it;
+    // the tournament's button stands in the highlights' place.
+    const int button = grid::centred(grid::columnWidth(2)), buttonWidth = grid::columnWidth(2);
+    ui::placeTwips({
+        {livefrom, grid::left, grid::row(4), grid::width, grid::rowHeight},
+        {dateofshow, grid::left, grid::row(5), grid::width, grid::rowHeight},
+        {attendenceCaption, grid::left, grid::row(6), grid::width, grid::rowHeight},
+        {attendence, grid::left, grid::row(7), grid::width, grid::rowHeight},
+        {viewHighlights, button, grid::row(9), buttonWidth, grid::rowHeight},
+        {viewTournamentHighlights, button, grid::row(9), buttonWidth, grid::rowHeight},
+        {skipToResults, button, grid::row(10), buttonWidth, grid::rowHeight},
+    });
+    ui::style::pictureWithCaption(pictureWithCaption(), grid::centred(grid::pictureWidth), grid::row(0), grid::pictureWidth,
+                                   grid::pictureHeight);
     for (ui::Label* l : {&viewHighlights, &skipToResults, &viewTournamentHighlights}) ui::style::menuEntry(*l);
-    viewHighlights.place(312, 560, 400, 50);
-    skipToResults.place(312, 630, 400, 50);
-    viewTournamentHighlights.place(312, 560, 400, 50);
     viewTournamentHighlights.visible = false;
-
-    livefrom.place(62, 340, 900, 40);
-    dateofshow.place(62, 385, 900, 34);
-    attendenceCaption.place(362, 430, 300, 30);
-    attendence.place(262, 462, 500, 40);
     for (ui::Label* l : {&livefrom, &dateofshow, &attendenceCaption, &attendence}) l->align = ui::Align::Centre;
     livefrom.font.points = ui::style::points::subheading;
     dateofshow.font.points = ui::style::points::caption;

@@ -15,11 +15,18 @@ Control::Control(Screen& owner, std::string name, Kind kind)
     owner_.controls_.push_back(this);
 }
 
+namespace {
+int tx(int t) { return static_cast<int>(std::lround(t * double(kLayoutWidth) / 11880)); }
+int ty(int t) { return static_cast<int>(std::lround(t * double(kLayoutHeight) / 8595)); }
+}  // namespace
+
 void Control::placeTwips(int left, int top, int width, int height) {
-    auto tx = [](int t) { return static_cast<int>(std::lround(t * double(kLayoutWidth) / 11880)); };
-    auto ty = [](int t) { return static_cast<int>(std::lround(t * double(kLayoutHeight) / 8595)); };
     const int x = std::max(tx(left), 0);
     rect = {x, ty(top), tx(left + width) - x, ty(top + height) - ty(top)};
+}
+
+void placeTwips(std::initializer_list<Place> table) {
+    for (const Place& p : table) p.control.placeTwips(p.left, p.top, p.width, p.height);
 }
 
 void Control::click() {
@@ -62,6 +69,12 @@ void Line::between(int ax, int ay, int bx, int by) {
     x2 = bx;
     y2 = by;
     rect = {std::min(ax, bx), std::min(ay, by), std::max(std::abs(bx - ax), 1), std::max(std::abs(by - ay), 1)};
+}
+
+void Line::betweenTwips(int ax, int ay, int bx, int by) {
+    // The right and bottom edges stay inside the layout.
+    between(std::min(tx(ax), kLayoutWidth - 1), std::min(ty(ay), kLayoutHeight - 1), std::min(tx(bx), kLayoutWidth - 1),
+            std::min(ty(by), kLayoutHeight - 1));
 }
 
 std::string FileList::item(int i) const { return state::itemAt(items, i); }

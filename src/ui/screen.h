@@ -167,6 +167,8 @@ public:
     int width = 1;
     // End points in the virtual layout; rect follows them.
     void between(int x1, int y1, int x2, int y2);
+    // The same with end points in twips of the design grid.
+    void betweenTwips(int x1, int y1, int x2, int y2);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
@@ -192,6 +194,15 @@ std::size_t familyIndex(int k, std::size_t size, int first = 1);
 // Shows or hides a group of controls in one call: a face of a screen, a row.
 void setVisible(std::initializer_list<Control*> group, bool visible);
 void setVisible(const std::vector<Control*>& group, bool visible);
+
+// One line of a screen's placement table: a control and its place in twips.
+struct Place {
+    Control& control;
+    int left, top, width, height;
+};
+// Places every control of the table, so that a constructor lists its layout
+// in one block.
+void placeTwips(std::initializer_list<Place> table);
 
 // A show's picture and the caption that stands in its place on a PPV night.
 struct PictureWithCaption {

@@ -43,11 +43,11 @@ void columnHeading(Label& l, const Control& first, const Control& last) {
 
 void columnHeading(Label& l, const Control& column) { columnHeading(l, column, column); }
 
-void pictureWithCaption(const PictureWithCaption& p, int x, int y, int w, int h) {
-    p.picture.place(x, y, w, h);
-    constexpr int captionHeight = 60;
+void pictureWithCaption(const PictureWithCaption& p, int left, int top, int width, int height) {
+    p.picture.placeTwips(left, top, width, height);
+    constexpr int captionHeight = 675;
     heading(p.caption, points::subheading);
-    p.caption.place(x, y + (h - captionHeight) / 2, w, captionHeight);
+    p.caption.placeTwips(left, top + (height - captionHeight) / 2, width, captionHeight);
     p.caption.visible = false;
 }
 

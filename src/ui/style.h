@@ -29,6 +29,32 @@ constexpr Colour lightGrey = rgb(224, 224, 224);  // face of a push button
 }  // namespace colour
 
 class Control;
+// The design grid in twips, on the 11880 x 8595 design size, for the places
+// the rules leave open; it keeps the margins, rows and half columns of the
+// screens the rules do place (the roster, the line-up), so that every screen
+// lines up with them.
+namespace grid {
+constexpr int left = 630;         // left edge of a screen's content
+constexpr int width = 10515;      // content width, to the right margin
+constexpr int gap = 195;          // between neighbouring boxes of a row
+constexpr int headingTop = 210;   // a screen's heading line
+constexpr int rowHeight = 540;    // one line of boxes
+constexpr int rowPitch = 630;     // from one row's top to the next
+constexpr int firstRow = 1050;    // the first row under the heading
+constexpr int closeTop = 7875;    // the button that closes a screen
+// Top of row k, counted from 0 under the heading; row 10 is the last above
+// the closing button.
+constexpr int row(int k) { return firstRow + rowPitch * k; }
+// Left edge of column k of n equal columns across the content, and their width.
+constexpr int columnWidth(int n) { return (width - gap * (n - 1)) / n; }
+constexpr int column(int k, int n) { return left + k * (columnWidth(n) + gap); }
+// Left edge of a box of the given width centred in the content.
+constexpr int centred(int boxWidth) { return left + (width - boxWidth) / 2; }
+// A show's picture, centred under the heading over rows 0 to 3.
+constexpr int pictureWidth = 4620;
+constexpr int pictureHeight = 2520;
+}  // namespace grid
+
 class Label;
 struct PictureWithCaption;
 
@@ -70,9 +96,9 @@ void columnHeading(Label& l);
 void columnHeading(Label& l, const Control& first, const Control& last);
 void columnHeading(Label& l, const Control& column);
 
-// A show's picture in the given place, its PPV caption centred over it and
-// hidden until a PPV night.
-void pictureWithCaption(const PictureWithCaption& p, int x, int y, int w, int h);
+// A show's picture in the given place in twips, its PPV caption centred over
+// it and hidden until a PPV night.
+void pictureWithCaption(const PictureWithCaption& p, int left, int top, int width, int height);
 
 }  // namespace style
 }  // namespace ui
