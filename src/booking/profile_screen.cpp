@@ -54,9 +54,9 @@ ProfileScreen::ProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form7
     ui::style::menuEntry(description, points::body);
     description.align = ui::Align::Left;
     description.wordWrap = true;
-    for (ui::Label* caption : {&drawValueCaption, &entertainmentCaption, &wagesCaption, &priceCaption, &moraleCaption,
+    for (ui::Label* fieldName : {&drawValueCaption, &entertainmentCaption, &wagesCaption, &priceCaption, &moraleCaption,
                                &roleCaption, &faceheelCaption, &factionCaption, &tagteamCaption, &managerCaption})
-        caption->font.points = points::body;
+        fieldName->font.points = points::body;
     for (ui::Label* value : {&pop, &ent, &wages, &price, &morale, &role, &faceheel, &faction, &tagteam, &manager})
         ui::style::boxedCaption(*value, points::body);
     for (ui::Label* b : {&togglePush, &openContract, &bookInMatch, &back})

@@ -31,28 +31,28 @@ TvScreen::TvScreen(game::Game& game) : ui::Screen(game.desktop, "Form12") {
     namespace grid = ui::grid;
     // Three blocks of captions and values: the last head to head, the
     // records, the production quality; each half row is a caption and its value.
-    constexpr int caption = 3930, value = 1035;
-    constexpr int leftValue = grid::left + caption + grid::gap, right = grid::column(1, 2);
-    constexpr int rightValue = right + caption + grid::gap;
+    constexpr int captionWidth = 3930, value = 1035;
+    constexpr int leftValue = grid::left + captionWidth + grid::gap, right = grid::column(1, 2);
+    constexpr int rightValue = right + captionWidth + grid::gap;
     constexpr int qualityLeft = grid::left + 2340 + grid::gap, qualityWidth = 1440;
     const auto row = grid::row;
     ui::placeTwips({
         {heading, grid::left, grid::headingTop, grid::columnWidth(4), grid::rowHeight},
         {headToHeadHeading, grid::left, row(0), grid::width, grid::rowHeight},
-        {leftShowHeading, grid::left, row(1), caption, grid::rowHeight},
+        {leftShowHeading, grid::left, row(1), captionWidth, grid::rowHeight},
         {rawrating, leftValue, row(1), value, grid::rowHeight},
-        {rightShowHeading, right, row(1), caption, grid::rowHeight},
+        {rightShowHeading, right, row(1), captionWidth, grid::rowHeight},
         {nitrorating, rightValue, row(1), value, grid::rowHeight},
         {fromwhen, grid::left, row(2), grid::width, grid::rowHeight},
-        {leadCaption, grid::left, row(3), caption, grid::rowHeight},
+        {leadCaption, grid::left, row(3), captionWidth, grid::rowHeight},
         {inarow, leftValue, row(3), value, grid::rowHeight},
         {recordsHeading, grid::left, row(5), grid::width, grid::rowHeight},
-        {highestCaption, grid::left, row(6), caption, grid::rowHeight},
+        {highestCaption, grid::left, row(6), captionWidth, grid::rowHeight},
         {highest, leftValue, row(6), value, grid::rowHeight},
-        {lowestCaption, right, row(6), caption, grid::rowHeight},
+        {lowestCaption, right, row(6), captionWidth, grid::rowHeight},
         {lowest, rightValue, row(6), value, grid::rowHeight},
-        {longestLeadCaption, grid::left, row(7), caption, grid::rowHeight},
-        {show2, leftValue, row(7), grid::columnWidth(2) - caption - grid::gap, grid::rowHeight},
+        {longestLeadCaption, grid::left, row(7), captionWidth, grid::rowHeight},
+        {show2, leftValue, row(7), grid::columnWidth(2) - captionWidth - grid::gap, grid::rowHeight},
         {productionHeading, grid::left, row(8), grid::width, grid::rowHeight},
         {qualityCaption, grid::left, row(9), 2340, grid::rowHeight},
         {quality1, qualityLeft, row(9), qualityWidth, grid::rowHeight},
