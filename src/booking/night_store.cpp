@@ -47,4 +47,10 @@ std::vector<std::string>& NightStore::filedreport(int k) {
     return *reports[k - 1];
 }
 
+std::vector<std::string>& NightStore::segment(int k) {
+    std::vector<std::string>* segments[] = {&angle1, &angle2, &angle3, &angle4, &angle5, &angle6, &angle7};
+    if (k < 1 || k > 7) throw std::out_of_range("segment " + state::text(k));
+    return *segments[k - 1];
+}
+
 }  // namespace booking

@@ -96,6 +96,8 @@ public:
 
     // Filed report k, 1 to 7.
     std::vector<std::string>& filedreport(int k);
+    // The segment played before match k, 1 to 7.
+    std::vector<std::string>& segment(int k);
 };
 
 }  // namespace booking

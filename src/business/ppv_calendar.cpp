@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "shell/settings.h"
+#include "shownight/show_pictures.h"
 #include "state/value.h"
 
 namespace business {
@@ -29,14 +30,11 @@ void PPV(game::Game& game) {
     namespace set = shell::settings;
     const auto& info = game.world.info;
     const auto& m = game.main;
-    ui::Label* captions[] = {&game.booking.ppvCaption, &game.show.ppvCaption, &game.playback.ppvCaption};
     for (int month = 1; month <= 12; ++month)
         if (m.month == kMonths[month - 1])
-            for (ui::Label* c : captions) c->caption = set::read(info, set::ppvName(month)) + " " + m.year;
+            shownight::setPpvCaption(game, set::read(info, set::ppvName(month)) + " " + m.year);
     game.night.angle1.push_back("Welcome to " + game.booking.ppvCaption.caption + "!");
-    for (ui::Label* c : captions) c->visible = true;
-    for (ui::Image* i : {&game.booking.showPicture, &game.show.showPicture, &game.playback.showPicture})
-        i->visible = false;
+    shownight::showPpvCaption(game, true);
 }
 
 void updatenextppv(game::Game& game) {

@@ -7,17 +7,18 @@
 namespace contracts {
 
 NewsScreen::NewsScreen(game::Game& game) : ui::Screen(game.desktop, "Form8") {
-    ui::style::heading(heading);
-    heading.place(112, 60, 800, 60);
-
+    namespace grid = ui::grid;
     // A large area that wraps the sentence; "&" shows as itself.
+    ui::placeTwips({
+        {heading, grid::left, grid::headingTop, grid::width, grid::rowHeight},
+        {news, grid::left, grid::row(1), grid::width, grid::row(7) - grid::row(1)},
+        {ok, grid::centred(grid::columnWidth(3)), grid::closeTop, grid::columnWidth(3), grid::rowHeight},
+    });
+    ui::style::heading(heading);
     news.font.points = ui::style::points::entry;
     news.align = ui::Align::Centre;
     news.wordWrap = true;
-    news.place(112, 180, 800, 360);
-
     ui::style::menuEntry(ok);
-    ok.place(412, 600, 200, 50);
     ok.onClick = [&game] { nextnews(game); };
 
     layoutcamp(game);

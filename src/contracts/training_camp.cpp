@@ -291,58 +291,55 @@ void opentrainingcamp(game::Game& game) {
 
 void layoutcamp(game::Game& game) {
     NewsScreen& n = game.news;
+    namespace grid = ui::grid;
     namespace points = ui::style::points;
-    // Prospect: caption and value rows.
-    const std::pair<ui::Label*, ui::Label*> prospect[] = {
-        {&n.nameCaption, &n.wrestlername}, {&n.ringStyleCaption, &n.ringstyle}, {&n.entertainmentCaption, &n.ent}};
-    int y = 150;
-    for (auto [caption, value] : prospect) {
-        ui::style::boxedCaption(*caption, points::caption, ui::colour::blue);
-        caption->place(112, y, 260, 40);
-        ui::style::boxedCaption(*value, points::caption, ui::colour::white);
-        value->foreColour = ui::colour::blue;
-        value->place(384, y, 528, 40);
-        y += 50;
-    }
-    ui::style::menuEntry(n.signToContract, points::button);
-    n.signToContract.place(112, 620, 390, 48);
-    ui::style::menuEntry(n.back, points::button);
-    n.back.place(522, 620, 390, 48);
-
-    // The signing form: a caption, the value and "<" ">" on each row.
-    struct FormRow {
-        ui::Label* caption;
-        ui::Control& value;
-        ui::Button* down;
-        ui::Button* up;
-    };
-    const FormRow rows[] = {{&n.ringNameCaption, n.keptRingName, &n.ringNameDown, &n.ringNameUp},
-                            {&n.finisherCaption, n.finisherText, nullptr, nullptr},
-                            {nullptr, n.finisherType, &n.finisherTypeDown, &n.finisherTypeUp},
-                            {&n.alignmentCaption, n.alignment, &n.alignmentDown, &n.alignmentUp},
-                            {&n.weaponCaption, n.weaponCombo, nullptr, nullptr}};
-    y = 330;
-    for (const FormRow& r : rows) {
-        if (r.caption) {
-            ui::style::boxedCaption(*r.caption, points::caption, ui::colour::blue);
-            r.caption->place(112, y, 260, 40);
-        }
-        r.value.place(384, y, 428, 40);
-        r.value.font.points = points::caption;
-        if (r.down) r.down->place(822, y, 40, 40);
-        if (r.up) r.up->place(872, y, 40, 40);
-        y += 50;
-    }
-    n.ringNameText.place(384, 330, 428, 40);
-    n.ringNameText.font.points = points::caption;
-    for (ui::Label* v : {&n.keptRingName, &n.finisherType, &n.alignment}) {
+    // A caption in the first of three columns, its value across the other two;
+    // on the signing form the value leaves room for "<" and ">".
+    const int caption = grid::columnWidth(3), value = grid::column(1, 3), valueWidth = grid::left + grid::width - value;
+    const int toggle = grid::rowHeight, fieldWidth = valueWidth - 2 * (toggle + grid::gap);
+    const int down = value + fieldWidth + grid::gap, up = down + toggle + grid::gap;
+    const int half = grid::columnWidth(2), right = grid::column(1, 2), h = grid::rowHeight;
+    ui::placeTwips({
+        // The prospect.
+        {n.nameCaption, grid::left, grid::row(0), caption, h},
+        {n.wrestlername, value, grid::row(0), valueWidth, h},
+        {n.ringStyleCaption, grid::left, grid::row(1), caption, h},
+        {n.ringstyle, value, grid::row(1), valueWidth, h},
+        {n.entertainmentCaption, grid::left, grid::row(2), caption, h},
+        {n.ent, value, grid::row(2), valueWidth, h},
+        {n.signToContract, grid::left, grid::closeTop, half, h},
+        {n.back, right, grid::closeTop, half, h},
+        // The signing form.
+        {n.ringNameCaption, grid::left, grid::row(4), caption, h},
+        {n.keptRingName, value, grid::row(4), fieldWidth, h},
+        {n.ringNameText, value, grid::row(4), fieldWidth, h},
+        {n.ringNameDown, down, grid::row(4), toggle, h},
+        {n.ringNameUp, up, grid::row(4), toggle, h},
+        {n.finisherCaption, grid::left, grid::row(5), caption, h},
+        {n.finisherText, value, grid::row(5), fieldWidth, h},
+        {n.finisherType, value, grid::row(6), fieldWidth, h},
+        {n.finisherTypeDown, down, grid::row(6), toggle, h},
+        {n.finisherTypeUp, up, grid::row(6), toggle, h},
+        {n.alignmentCaption, grid::left, grid::row(7), caption, h},
+        {n.alignment, value, grid::row(7), fieldWidth, h},
+        {n.alignmentDown, down, grid::row(7), toggle, h},
+        {n.alignmentUp, up, grid::row(7), toggle, h},
+        {n.weaponCaption, grid::left, grid::row(8), caption, h},
+        {n.weaponCombo, value, grid::row(8), fieldWidth, h},
+        {n.confirmSigning, grid::left, grid::closeTop, half, h},
+        {n.cancelSigning, right, grid::closeTop, half, h},
+    });
+    for (ui::Label* c : {&n.nameCaption, &n.ringStyleCaption, &n.entertainmentCaption, &n.ringNameCaption,
+                         &n.finisherCaption, &n.alignmentCaption, &n.weaponCaption})
+        ui::style::boxedCaption(*c, points::caption, ui::colour::blue);
+    for (ui::Label* v : {&n.wrestlername, &n.ringstyle, &n.ent, &n.keptRingName, &n.finisherType, &n.alignment}) {
         ui::style::boxedCaption(*v, points::caption, ui::colour::white);
         v->foreColour = ui::colour::blue;
     }
-    ui::style::menuEntry(n.confirmSigning, points::button);
-    n.confirmSigning.place(112, 620, 390, 48);
-    ui::style::menuEntry(n.cancelSigning, points::button);
-    n.cancelSigning.place(522, 620, 390, 48);
+    for (ui::Control* v : std::initializer_list<ui::Control*>{&n.ringNameText, &n.finisherText, &n.weaponCombo})
+        v->font.points = points::caption;
+    for (ui::Label* b : {&n.signToContract, &n.back, &n.confirmSigning, &n.cancelSigning})
+        ui::style::menuEntry(*b, points::button);
 
     for (const auto& [choice, phrase] : kWeapons) n.weaponCombo.items.emplace_back(choice);
     n.weaponCombo.editable = false;  // only the eight weapons the roster knows

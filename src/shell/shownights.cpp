@@ -6,6 +6,7 @@
 #include "roster/roster_screen.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "shownight/show_pictures.h"
 #include "state/value.h"
 
 namespace shell {
@@ -31,8 +32,7 @@ void opentvshow(game::Game& game, int showNameItem, int pictureItem) {
     const std::string picture = settings::read(info, pictureItem);
     // One load, one report if it fails; the show and playback screens share it.
     game::loadPicture(game, b.showPicture, picture);
-    game.show.showPicture.picture = b.showPicture.picture;
-    game.playback.showPicture.picture = b.showPicture.picture;
+    shownight::shareShowPicture(game);
     b.showFormatChoice();
     b.formatHeading.caption = "Choose The Format For The Show";
     b.chooseTournament.enabled = true;
@@ -47,9 +47,8 @@ void shownights(game::Game& game) {
     auto& night = game.night;
 
     if (day == "Monday" || day == "Wednesday" || day == "Thursday" || day == "Sunday") {
-        for (auto* list : {&night.angle1, &night.angle2, &night.angle3, &night.angle4, &night.angle5, &night.angle6,
-                           &night.angle7, &night.match6, &night.match7, &night.match8})
-            list->clear();
+        for (int k = 1; k <= 7; ++k) night.segment(k).clear();
+        for (auto* list : {&night.filedreport(6), &night.filedreport(7), &night.match8}) list->clear();
     }
 
     auto& lineup = game.lineup;

@@ -89,8 +89,7 @@ void confirmmatch(game::Game& game) {
     if (!level.empty()) b.matchlevel.caption = level;
 
     auto& lineup = game.lineup;
-    for (ui::Label* row : {&lineup.matchtype6, &lineup.match6, &lineup.matchtype7, &lineup.match7})
-        row->visible = sunday;
+    for (int k : {6, 7}) ui::setVisible({&lineup.row(k).match, &lineup.row(k).matchtype}, sunday);
 
     runshow(game);
 }

@@ -47,7 +47,7 @@ void runshow(game::Game& game) {
     auto& lineup = game.lineup;
     const bool sunday = day == "Sunday";
 
-    if ((sunday && lineup.match7.caption.empty()) || (!sunday && lineup.match5.caption.empty())) {
+    if (lineup.row(sunday ? 7 : 5).match.caption.empty()) {
         permatchstep(game);
         endofmatch(game);
         game.booking.show();

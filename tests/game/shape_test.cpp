@@ -103,8 +103,8 @@ TEST(Shape, ColoursAndFontSizesComeFromTheStyle) {
     EXPECT_EQ(offenders(size, {"src/ui/style.", "tests/"}), std::vector<std::string>{});
 }
 
-// A screen's numbered family is listed on that screen alone: elsewhere a file
-// may name one member, never several; it goes through the screen's accessor.
+// A numbered family of a screen or store is listed there alone: elsewhere a
+// file may name one member, never several; it goes through the accessor.
 TEST(Shape, NumberedFamiliesAreListedOnlyOnTheirScreen) {
     struct Family {
         const char* pattern;
@@ -113,6 +113,11 @@ TEST(Shape, NumberedFamiliesAreListedOnlyOnTheirScreen) {
     const Family families[] = {
         {R"(\bbelt[1-6](Caption|Champions?)\b)", "src/titles/champions_screen."},
         {R"(\bquality[1-5]\b)", "src/business/tv_screen."},
+        {R"(\blineup\.(matchtype|match)[1-7]\b)", "src/booking/lineup_screen."},
+        {R"(\bresults\.(matchtype|match)[1-7]\b)", "src/shownight/results_screen."},
+        {R"(\bbracket\.(qfinal|pop|ent)[1-8]\b)", "src/events/bracket_screen."},
+        {R"(\b(booking|show|playback)\.(showPicture|ppvCaption)\b)", "src/shownight/show_pictures."},
+        {R"(\b(night|n)\.(angle|match)[1-8]\b)", "src/booking/night_store."},
     };
     for (const Family& f : families)
         EXPECT_EQ(offenders(std::regex(f.pattern), {f.owner, "src/saves/", "tests/"}, 2), std::vector<std::string>{})
