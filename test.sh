@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets the machine up, then builds and runs every test twice: plainly, and
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets the machine up, then builds and runs every test twice: plainly (GCC),
+# and under AddressSanitizer and UndefinedBehaviorSanitizer (clang, in the
+# build that also holds the fuzz targets, which then run briefly).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
@@ -13,14 +14,17 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 for variant in plain sanitize; do
     dir="build/test-$variant"
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWLHAVEN_WERROR=ON)
-    [ "$variant" = sanitize ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DBRAWLHAVEN_SANITIZE=ON -DBRAWLHAVEN_WERROR=ON)
+    # The plain tests run optimised but without debug information, which
+    # would cost a third of the build.
+    flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DBRAWLHAVEN_WERROR=ON)
+    [ "$variant" = sanitize ] && flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+                                        -DBRAWLHAVEN_SANITIZE=ON -DBRAWLHAVEN_FUZZ=ON -DBRAWLHAVEN_WERROR=ON)
     echo "== $variant build"
     cmake -S . -B "$dir" "${flags[@]}" >/dev/null
     cmake --build "$dir" -j"$jobs"
     echo "== $variant tests"
     (cd "$dir" && ctest --output-on-failure -j"$jobs")
 done
-# The data-file and saved-game readers, fuzzed briefly (clang and libFuzzer).
-jobs="$jobs" scripts/fuzz.sh 10
+# The data-file and saved-game readers, fuzzed briefly.
+FUZZ_BUILD=build/test-sanitize jobs="$jobs" scripts/fuzz.sh 10
 echo "All tests passed."

@@ -20,12 +20,18 @@ namespace fuzzing {
 
 namespace fs = std::filesystem;
 
-inline fs::path sourceDir() { return BRAWLHAVEN_SOURCE_DIR; }
-
 // Stops the run: libFuzzer keeps the input that did it.
 [[noreturn]] inline void fail(const std::string& what) {
     std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
     std::abort();
+}
+
+// The source folder comes through the environment (scripts/fuzz.sh sets it),
+// not the compile line, so another clone reuses the compiler cache.
+inline fs::path sourceDir() {
+    const char* dir = std::getenv("BRAWLHAVEN_SOURCE_DIR");
+    if (!dir || !*dir) fail("no source folder: set BRAWLHAVEN_SOURCE_DIR");
+    return dir;
 }
 inline void check(bool ok, const std::string& what) {
     if (!ok) fail(what);

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ with clang (in build/fuzz) and runs each for
-# the given number of seconds (default 10), starting from seeds made from the
-# shipped data and what earlier runs found. An input that crashes, hangs or
-# trips a sanitizer is kept in build/fuzz/found/ and fails the run.
+# Builds the fuzz targets of fuzz/ with clang and runs each for the given
+# number of seconds (default 10), starting from seeds made from the shipped
+# data and what earlier runs found. An input that crashes, hangs or trips a
+# sanitizer is kept in <build>/found/ and fails the run.
+#   scripts/fuzz.sh [seconds]
+# The build folder is build/fuzz, or FUZZ_BUILD: a folder already configured
+# with BRAWLHAVEN_FUZZ (./test.sh passes its sanitizer build).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 seconds="${1:-10}"
-dir=build/fuzz
 jobs="${jobs:-$(nproc 2>/dev/null || echo 2)}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWLHAVEN_FUZZ=ON \
-    -DBRAWLHAVEN_QT=OFF >/dev/null
+export BRAWLHAVEN_SOURCE_DIR="$root"
+dir="${FUZZ_BUILD:-build/fuzz}"
+if [ -z "${FUZZ_BUILD:-}" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWLHAVEN_FUZZ=ON \
+        -DBRAWLHAVEN_QT=OFF >/dev/null
+fi
 cmake --build "$dir" -j"$jobs" --target fuzzers
 mkdir -p "$dir/found"
 for target in "$dir"/fuzz/*_fuzz; do
