@@ -76,8 +76,8 @@ inline void writeWhole(const fs::path& p, std::string_view bytes) {
 // A target's inputs are a selector byte and the bytes of a file. Called with
 // "--write-seeds=DIR" (libFuzzer passes "--" flags by), a target writes its
 // seed inputs there and ends.
-inline void writeSeedsIfAsked(int argc, char** argv,
-                              const std::function<void(const std::function<void(uint8_t, const std::string&)>&)>& seeds) {
+inline void writeSeedsIfAsked(
+    int argc, char** argv, const std::function<void(const std::function<void(uint8_t, const std::string&)>&)>& seeds) {
     const std::string_view flag = "--write-seeds=";
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];

@@ -12,7 +12,8 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
     // The show's picture over the two faces: the format choice, and the
     // match definition with a caption on the left of each choice.
     const int picture = grid::centred(grid::pictureWidth), button = grid::centred(grid::columnWidth(2));
-    const int captions = grid::column(0, 3), choices = grid::column(1, 3), choiceWidth = 2 * grid::columnWidth(3) + grid::gap;
+    const int captions = grid::column(0, 3), choices = grid::column(1, 3),
+              choiceWidth = 2 * grid::columnWidth(3) + grid::gap;
     ui::placeTwips({
         {heading, grid::left, grid::headingTop, grid::width, grid::rowHeight},
         {formatHeading, grid::left, grid::row(5), grid::width, grid::rowHeight},

@@ -96,8 +96,10 @@ void openppv(game::Game& game) {
     std::string intro = "The next Pay Per View is " + m.nextppv;
     // Today is a Sunday and the PPV Sunday found lies in this month.
     if (found.day == today.day && found.month == today.month)
-        intro += bought ? ". The date of this Pay Per View will be announced tomorrow. "
-                        : ". The date of this Pay Per View will be announced tomorrow. What level of promotion will you give it?";
+        intro +=
+            bought
+                ? ". The date of this Pay Per View will be announced tomorrow. "
+                : ". The date of this Pay Per View will be announced tomorrow. What level of promotion will you give it?";
     else
         intro += ", on " + found.month + " " + found.number +
                  (bought ? ". " : ". What level of promotion will you give this Pay Per View?");

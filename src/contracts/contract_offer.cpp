@@ -167,7 +167,8 @@ void offercontract(game::Game& game) {
     n.roleagree = roleanswer(game) ? "yes" : "no";
     n.wagesagree = wageanswer(game) ? "yes" : "no";
     const bool role = n.roleagree == "yes", wage = n.wagesagree == "yes";
-    if (role && !wage) appendnews(game, subject + " has rejected your offer of a contract due to a disagreement over pay.");
+    if (role && !wage)
+        appendnews(game, subject + " has rejected your offer of a contract due to a disagreement over pay.");
     if (!role && wage)
         appendnews(game, subject + " has rejected your offer of a contract due to a disagreement about how he would be "
                                    "used in your Promotion.");
@@ -185,7 +186,8 @@ void resign(game::Game& game) {
     auto raise = [&n](double by) { n.morale = text(std::min(100.0, val(n.morale) + by)); };
     bool role = false;
     if (current > 0 && offered == current && current > 1) role = true;
-    if (current > 0 && offered > 0 && (offered == current - 1 || (current == 1 && offered == 1))) role = game.dice.draw(100) <= val(n.morale);
+    if (current > 0 && offered > 0 && (offered == current - 1 || (current == 1 && offered == 1)))
+        role = game.dice.draw(100) <= val(n.morale);
     if (current == 2 && offered == 3) role = true, raise(30);
     if (current == 1 && offered == 3) role = true, raise(40);
     if (current == 1 && offered == 2) role = true, raise(20);
@@ -201,7 +203,8 @@ void resign(game::Game& game) {
     n.wagesagree = wage ? "yes" : "no";
 
     if (!role && !wage) appendnews(game, name + " has rejected your contract offer.");
-    if (!role && wage) appendnews(game, name + " has rejected your contract offer due to a disagreement over his role.");
+    if (!role && wage)
+        appendnews(game, name + " has rejected your contract offer due to a disagreement over his role.");
     if (role && !wage) appendnews(game, name + " has rejected your contract offer due to a disagreement over pay.");
     if (role && wage) {
         bool signs = true;

@@ -129,7 +129,8 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
     wages.placeTwips(2940, 2010, 2220, 450);
     currentRoleCaption.placeTwips(5565, 2010, 1470, 450);
     role.placeTwips(7140, 2010, 4110, 450);
-    for (ui::Label* l : {&currentWagesCaption, &currentRoleCaption}) ui::style::boxedCaption(*l, ui::style::points::body, ui::colour::blue);
+    for (ui::Label* l : {&currentWagesCaption, &currentRoleCaption})
+        ui::style::boxedCaption(*l, ui::style::points::body, ui::colour::blue);
     for (ui::Label* l : {&wages, &role}) {
         ui::style::boxedCaption(*l, ui::style::points::body, ui::colour::white);
         l->foreColour = ui::colour::blue;
@@ -194,7 +195,8 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
 
 void showbidding(game::Game& game) {
     NegotiationScreen& s = game.negotiation;
-    ui::setVisible({&s.message, &s.wageoffered, &s.wageHeading, &s.wageDown, &s.wageUp, &s.confirmOffer, &s.leave}, true);
+    ui::setVisible({&s.message, &s.wageoffered, &s.wageHeading, &s.wageDown, &s.wageUp, &s.confirmOffer, &s.leave},
+                   true);
     ui::setVisible({&s.offerNewContract, &s.giveRelease, &s.roleHeading, &s.roleoffered, &s.roleDown, &s.roleUp,
                 &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp, &s.ringNameHeading, &s.ringname,
                 &s.ringNameDown, &s.ringNameUp},
@@ -216,8 +218,9 @@ void confirmbid(game::Game& game) {
     const int r = odds <= 1 ? 1 : game.dice.draw(odds);
     if (r == 1) {
         const std::string& name = s.wrestlername.caption;
-        s.message.caption = "You have been given permission to speak with " + name + " with the understanding that should " +
-                            name + " decide to sign a contract with your promotion, you will be required to pay $" + bid + ".";
+        s.message.caption = "You have been given permission to speak with " + name +
+                            " with the understanding that should " + name +
+                            " decide to sign a contract with your promotion, you will be required to pay $" + bid + ".";
         s.leave.caption = "OK";
         ui::setVisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered, &s.wageDown, &s.wageUp}, false);
     } else {

@@ -47,12 +47,16 @@ void contractexpire(game::Game& game) {
         m.leaverList.push_back(w.names);
         const std::string signedFor = w.names + "'s contract has now expired and he has signed a deal to work for ";
         if (code == rival)
-            contracts::appendnews(game, signedFor + shell::settings::read(info, shell::settings::rivalDisplayName) + ".");
+            contracts::appendnews(game,
+                                  signedFor + shell::settings::read(info, shell::settings::rivalDisplayName) + ".");
         if (code == third)
-            contracts::appendnews(game, signedFor + shell::settings::read(info, shell::settings::thirdDisplayName) + ".");
+            contracts::appendnews(game,
+                                  signedFor + shell::settings::read(info, shell::settings::thirdDisplayName) + ".");
         if (code == "Other")
             contracts::appendnews(
-                game, w.names + "'s contract has now expired and he has signed a deal to work for another wrestling Promotion.");
+                game,
+                w.names +
+                    "'s contract has now expired and he has signed a deal to work for another wrestling Promotion.");
         transferfromroster(game, i, code);
         departureeffects(game, pop, code, Departure::contractExpiry);
     }

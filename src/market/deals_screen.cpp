@@ -159,7 +159,8 @@ void openpushes(game::Game& game) {
     DealsScreen& s = game.deals;
     auto& pushed = s.pushList.items;
     const auto& table = game.roster.table;
-    pushed.erase(std::remove_if(pushed.begin(), pushed.end(), [&table](const std::string& name) { return !table.contains(name); }),
+    pushed.erase(std::remove_if(pushed.begin(), pushed.end(),
+                                [&table](const std::string& name) { return !table.contains(name); }),
                  pushed.end());
     s.heading.caption = "Wrestlers Receiving A Push";
     ui::setVisible({&s.heading, &s.ok, &s.pushList}, true);

@@ -47,7 +47,8 @@ Raid settle(game::Game& game, Acting buyer, int event) {
             r.seller = rival;
             r.qualifies = profile == "1" ? +[](double pop, double ent) { return ent > 60 && pop < 85; }
                                          : +[](double pop, double ent) { return ent > 70 && pop < 80; };
-            r.newsAfterName = " has left " + at(profile == "1" ? settings::transferNewsName : settings::rivalObjectName) +
+            r.newsAfterName = " has left " +
+                              at(profile == "1" ? settings::transferNewsName : settings::rivalObjectName) +
                               " and signed a deal with " + at(settings::thirdDisplayName) + ".";
         } else {
             r.seller = &world.other;
@@ -61,7 +62,8 @@ Raid settle(game::Game& game, Acting buyer, int event) {
         if (event == 2) {
             r.seller = rival;
             r.qualifies = [](double pop, double) { return pop < 80; };
-            r.newsAfterName = " has left " + at(settings::rivalObjectName) + " and signed a deal with another Promotion.";
+            r.newsAfterName =
+                " has left " + at(settings::rivalObjectName) + " and signed a deal with another Promotion.";
         } else {
             r.seller = &world.ecw;
             r.qualifies = [](double pop, double) { return pop < 90; };

@@ -41,7 +41,8 @@ void retirements(game::Game& game) {
     for (shell::SourceRoster* source : {&world.wcw, &world.wwf, &world.ecw, &world.other})
         for (int i = 1; i < source->count(); ++i) countdown((*source)[i].retire);
 
-    for (int i = 1; i < table.count(); ++i) decide(game, table[i].names, table[i].retire, pending(game, table[i].names));
+    for (int i = 1; i < table.count(); ++i)
+        decide(game, table[i].names, table[i].retire, pending(game, table[i].names));
     const bool profile1 = shell::settings::read(world.info, shell::settings::profile) == "1";
     const bool profile2 = shell::settings::read(world.info, shell::settings::profile) == "2";
     std::vector<shell::SourceRoster*> examined;
@@ -57,7 +58,8 @@ void retirements(game::Game& game) {
 
     for (const auto& name : game.main.leaverList) {
         removeNamed(table, name);
-        for (shell::SourceRoster* source : {&world.wcw, &world.wwf, &world.ecw, &world.other}) removeNamed(*source, name);
+        for (shell::SourceRoster* source : {&world.wcw, &world.wwf, &world.ecw, &world.other})
+            removeNamed(*source, name);
     }
 }
 

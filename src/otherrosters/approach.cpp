@@ -13,8 +13,8 @@ namespace settings = shell::settings;
 // The question a promotion is asked for permission to talk to its wrestler.
 std::string contractquestion(const std::string& name, const std::string& price, const std::string& displayName,
                              const std::string& code, const std::string& asked) {
-    return name + " is currently under contract with " + displayName + ". " + code + " value his contract at $" + price +
-           ". How much will you offer " + asked + " to speak to " + name + "?";
+    return name + " is currently under contract with " + displayName + ". " + code + " value his contract at $" +
+           price + ". How much will you offer " + asked + " to speak to " + name + "?";
 }
 
 }  // namespace

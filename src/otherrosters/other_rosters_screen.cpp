@@ -73,7 +73,8 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
     previousPage.placeTwips(6000, 7350, 2520, 540);
     nextPage.placeTwips(8625, 7350, 2520, 540);
     back.placeTwips(630, 7980, 10515, 540);
-    for (ui::Label* l : {&pagenumber, &previousPage, &nextPage, &back}) ui::style::boxedCaption(*l, ui::style::points::entry, ui::colour::darkBlue);
+    for (ui::Label* l : {&pagenumber, &previousPage, &nextPage, &back})
+        ui::style::boxedCaption(*l, ui::style::points::entry, ui::colour::darkBlue);
 
     previousPage.onClick = [&game] { previouspage(game); };
     nextPage.onClick = [&game] { nextpage(game); };

@@ -648,7 +648,8 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         ui::Control* c = b->control;
         if (!c->enabled || !c->onMouseMove || !watched->isWidgetType()) break;
-        const QPointF at = static_cast<QWidget*>(watched)->mapTo(b->widget, static_cast<QMouseEvent*>(event)->position());
+        const QPointF at =
+            static_cast<QWidget*>(watched)->mapTo(b->widget, static_cast<QMouseEvent*>(event)->position());
         const double s = scale();
         const int x = int(std::floor(at.x() / s)), y = int(std::floor(at.y() / s));
         dispatch([c, x, y] { c->mouseMove(x, y); });

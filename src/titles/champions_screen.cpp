@@ -68,7 +68,8 @@ void showbeltnames(game::Game& game) {
     const auto& info = game.world.info;
     auto& c = game.champions;
     c.heading.caption = "Current " + settings::read(info, settings::promotionCode) + " Title Holders";
-    for (int belt = 1; belt <= kBelts; ++belt) c.caption(belt).caption = settings::read(info, settings::beltCaption(belt));
+    for (int belt = 1; belt <= kBelts; ++belt)
+        c.caption(belt).caption = settings::read(info, settings::beltCaption(belt));
 }
 
 void openchampions(game::Game& game) {

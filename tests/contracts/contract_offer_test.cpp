@@ -99,7 +99,8 @@ TEST_F(Offer, RoleAnswerByMoveAndPromotion) {
 
 TEST_F(Offer, RejectionsAreNewsAndASecondOfferIsTurnedAway) {
     n().wageoffered.caption = "1000";
-    dialogs.expectMessage("Outsider will consider your offer of a contract and will let you know his decision shortly.");
+    dialogs.expectMessage(
+        "Outsider will consider your offer of a contract and will let you know his decision shortly.");
     offer();
     EXPECT_EQ(game.news.newslist,
               Lines{"Outsider has rejected your offer of a contract due to a disagreement over pay."});
@@ -232,7 +233,8 @@ TEST_F(Resign, OutcomesByMoraleRoleAndPay) {
 
     game.profile.role.caption = "Upper Card Worker";
     offerTo("Lower Card Worker", "5000", "1 Year", "100");
-    EXPECT_EQ(game.news.newslist, Lines{"Own Man has rejected your contract offer due to a disagreement over his role."});
+    EXPECT_EQ(game.news.newslist,
+              Lines{"Own Man has rejected your contract offer due to a disagreement over his role."});
 
     offerTo("Upper Card Worker", "5000", "5 Years", "55");  // too little morale for five years
     EXPECT_EQ(game.news.newslist, Lines{"Own Man has rejected your contract offer due to a disagreement over pay."});

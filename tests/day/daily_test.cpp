@@ -238,7 +238,8 @@ TEST_F(Daily, ProductionCostFollowsQuality) {
         const char* tv;
         const char* ppv;
     };
-    for (const Case& c : {Case{"5", "950000", "900000"}, Case{"1", "990000", "980000"}, Case{"", "1000000", "1000000"}}) {
+    for (const Case& c :
+         {Case{"5", "950000", "900000"}, Case{"1", "990000", "980000"}, Case{"", "1000000", "1000000"}}) {
         SCOPED_TRACE(c.quality);
         day_test::DayGame g;
         g.game.tv.quality = c.quality;

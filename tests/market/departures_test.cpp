@@ -125,11 +125,12 @@ TEST_F(Departures, ExpiriesLeaveInRosterOrderForTheirDrawnPromotions) {
     EXPECT_EQ(dice.remaining(), 0u);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Placeholder", "Stays On", "Wrong Case"}));
     EXPECT_EQ(game.main.leaverList, (std::vector<std::string>{"Big Dune", "Low Tide", "Mid Card"}));
-    EXPECT_EQ(game.news.newslist,
-              (std::vector<std::string>{
-                  "Big Dune's contract has now expired and he has signed a deal to work for Titan Circuit.",
-                  "Low Tide's contract has now expired and he has signed a deal to work for another wrestling Promotion.",
-                  "Mid Card's contract has now expired and he has signed a deal to work for Extreme League."}));
+    EXPECT_EQ(
+        game.news.newslist,
+        (std::vector<std::string>{
+            "Big Dune's contract has now expired and he has signed a deal to work for Titan Circuit.",
+            "Low Tide's contract has now expired and he has signed a deal to work for another wrestling Promotion.",
+            "Mid Card's contract has now expired and he has signed a deal to work for Extreme League."}));
 
     ASSERT_EQ(game.world.wcw.count(), 2);
     std::vector<std::string> moved;

@@ -461,7 +461,8 @@ Signature signature(S story) {
     switch (story) {
     case S::None: return {{}, "p", ""};
     case S::HeelFactionOutside:
-        return {{{2, 1}}, "p", "<winner> distracts the referee while <winner's faction> attack <loser> on the outside!"};
+        return {
+            {{2, 1}}, "p", "<winner> distracts the referee while <winner's faction> attack <loser> on the outside!"};
     case S::HeelManagersWeapon: return {{{3, 1}}, "p", "<winner's manager> hands <winner> <winner's weapon>!"};
     case S::HeelManagerAndFaction:
         return {{{2, 2}}, "p", "Look at <winner's faction>! They're waiting for their moment..."};
@@ -655,7 +656,9 @@ const Script kScripts[] = {
      "p",
      "p",
      {{2, 1}},
-     {kCatfight, {"Back in the ring, however, <winner> has just hit the <winner's finisher>!", "<winner> pins <loser>!"}, kWin}},
+     {kCatfight,
+      {"Back in the ring, however, <winner> has just hit the <winner's finisher>!", "<winner> pins <loser>!"},
+      kWin}},
     {"catfight, submission",
      S::HeelCatfightSavedByFaction,
      "s",
@@ -763,7 +766,8 @@ const Script kScripts[] = {
       {"Here comes <winner's rival>!", "<winner's rival> and <winner> have a wild brawl!",
        "But <winner> gains the advantage after a cheap shot!",
        "<winner> gets <winner's weapon> and attacks <winner's rival>!", "<loser> attempts to help <winner's rival>!",
-       "But now <loser's rival> has come to the ring!", "<loser's rival> takes <loser> down and pounds away at his head!",
+       "But now <loser's rival> has come to the ring!",
+       "<loser's rival> takes <loser> down and pounds away at his head!",
        "The ring finally fills with officials, and <loser's rival> and <winner> leave with sick smiles on their "
        "faces!"}}},
     {"a brawl in the aisle",
@@ -900,7 +904,8 @@ const Script kScripts[] = {
      {kConnectPin,
       kWin,
       {"But here comes <winner's rival>!", "<winner's rival> destroys <winner> while he celebrates!",
-       "And now the rest of <winner's faction> come running to the ring!", "<winner's rival> quickly leaves the ring!"}}},
+       "And now the rest of <winner's faction> come running to the ring!",
+       "<winner's rival> quickly leaves the ring!"}}},
     {"the faction keeps the rival away",
      S::FaceWinnerFaction,
      "p",
@@ -929,8 +934,9 @@ const Script kScripts[] = {
       kWin,
       {"While <winner> celebrates, <loser> is getting to his feet!",
        "<loser> hits <winner> from behind with <loser's weapon>!",
-       "Look who's coming to the ring now! It's <winner's rival>!", "<loser> and <winner's rival> double teaming <winner>!",
-       "But here comes <winner's tag partner>!", "<winner's tag partner> takes out <loser> and <winner's rival>!"}}},
+       "Look who's coming to the ring now! It's <winner's rival>!",
+       "<loser> and <winner's rival> double teaming <winner>!", "But here comes <winner's tag partner>!",
+       "<winner's tag partner> takes out <loser> and <winner's rival>!"}}},
     {"the rival beats him down",
      S::FaceWinnerRival,
      "p",

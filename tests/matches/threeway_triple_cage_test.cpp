@@ -65,19 +65,24 @@ TEST(TripleCage, AKnockedLadderSendsTheOtherManUpByTheClimbersStyle) {
     };
     const Case cases[] = {
         {"Hardcore", {{2, 1}}, {"Rex Calder is in the second cage, the hardcore cage!"}, false},
-        {"Hardcore", {{2, 2}},
+        {"Hardcore",
+         {{2, 2}},
          {"Dunmore knocks the ladder!", "Rex Calder is knocked off the ladder and hits hard on the mat!",
           "Dunmore now sets up the ladder and climbs to the second cage!"},
          true},
-        {"Old Heavyweight", {{2, 2}},
+        {"Old Heavyweight",
+         {{2, 2}},
          {"Dunmore knocks the ladder!", "Rex Calder is knocked off the ladder and hits hard on the mat!",
           "Dunmore now sets up the ladder and climbs to the second cage!"},
          true},
-        {"High Flyer", {{2, 2}, {2, 1}},
+        {"High Flyer",
+         {{2, 2}, {2, 1}},
          {"Dunmore knocks the ladder!", "Rex Calder hangs onto the roof of the cage as the ladder topples over!",
-          "Dunmore uses the ladder to knock him down!", "Dunmore now sets up the ladder and climbs to the second cage!"},
+          "Dunmore uses the ladder to knock him down!",
+          "Dunmore now sets up the ladder and climbs to the second cage!"},
          true},
-        {"", {{2, 2}, {2, 2}},  // a style of no table takes the coin too
+        {"",
+         {{2, 2}, {2, 2}},  // a style of no table takes the coin too
          {"Dunmore knocks the ladder!", "Rex Calder topples off the ladder and lands on the ropes!",
           "Dunmore now sets up the ladder and climbs to the second cage!"},
          true},
@@ -92,11 +97,13 @@ TEST(TripleCage, AKnockedLadderSendsTheOtherManUpByTheClimbersStyle) {
         g.dice.then(2, 1);  // the trash can lands
         g.play();
         const Lines& r = g.report();
-        auto climb = std::find(r.begin(), r.end(), "Rex Calder sets the ladder up and climbs up towards the second cage!");
+        auto climb =
+            std::find(r.begin(), r.end(), "Rex Calder sets the ladder up and climbs up towards the second cage!");
         ASSERT_NE(climb, r.end()) << c.style;
         EXPECT_EQ(Lines(climb + 1, climb + 1 + static_cast<long>(c.lines.size())), c.lines) << c.style;
         const std::string holder = c.passed ? B : A;
-        EXPECT_EQ(*(climb + 1 + static_cast<long>(c.lines.size())), (c.passed ? A : B) + " follows him up to the second cage!");
+        EXPECT_EQ(*(climb + 1 + static_cast<long>(c.lines.size())),
+                  (c.passed ? A : B) + " follows him up to the second cage!");
         EXPECT_EQ(g.game.show.first, holder) << c.style;
     }
 }
@@ -159,7 +166,8 @@ TEST(TripleCage, TheFinishGoesByWhetherTheHolderWinsAndTheLosersStyle) {
         g.draws({{2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}});
         g.play();
         EXPECT_EQ(g.after(g.report().size() - c.finish.size()), c.finish) << c.style1 << " / " << c.style2;
-        EXPECT_EQ(g.game.results.match1.caption, c.winner == A ? "Rex Calder defeats Dunmore" : "Dunmore defeats Rex Calder");
+        EXPECT_EQ(g.game.results.match1.caption,
+                  c.winner == A ? "Rex Calder defeats Dunmore" : "Dunmore defeats Rex Calder");
     }
 }
 

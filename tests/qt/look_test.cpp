@@ -63,7 +63,10 @@ struct LabelLook : ::testing::Test {
         probe.label.place(100, 100, 400, 120);
         probe.show();
     }
-    QImage render() { return qtfront::render(t.game, QSize(ui::kLayoutWidth, ui::kLayoutHeight)).convertToFormat(QImage::Format_RGB32); }
+    QImage render() {
+        return qtfront::render(t.game, QSize(ui::kLayoutWidth, ui::kLayoutHeight))
+            .convertToFormat(QImage::Format_RGB32);
+    }
 
     // The rows of the label's place holding anything but its back colour.
     std::pair<int, int> inkRows(const QImage& img, QColor back) {

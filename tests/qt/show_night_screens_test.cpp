@@ -34,7 +34,8 @@ struct ShowNightScreens : ::testing::Test, TestGame {
 TEST_F(ShowNightScreens, VenueShowPlaybackAndResultsShowTheirText) {
     auto& v = game.venue;
     QImage img = render(v);
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&v.heading, &v.venueHeading, &v.hireCostHeading})
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&v.heading, &v.venueHeading, &v.hireCostHeading})
         expectDrawn(img, *c);
     for (int k = 1; k <= v.kRows; ++k) {
         expectDrawn(img, v.row(k).venue);

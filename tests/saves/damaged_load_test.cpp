@@ -65,7 +65,8 @@ TEST_F(DamagedLoad, EachFileMissingCutShortOrGarbled) {
 
         // A file can be short only where its lines come in fixed numbers.
         auto l = lines("Kept/" + name);
-        if (f.layout != saves::SavedFile::Layout::Marked && (f.width() > 1 || f.layout == saves::SavedFile::Layout::Values)) {
+        if (f.layout != saves::SavedFile::Layout::Marked &&
+            (f.width() > 1 || f.layout == saves::SavedFile::Layout::Values)) {
             ASSERT_FALSE(l.empty()) << name;
             l.pop_back();
             put(name, l);

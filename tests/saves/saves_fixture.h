@@ -125,7 +125,8 @@ struct SavesGame {
     // Every file of a save folder by name, with its bytes.
     std::map<std::string, std::string> saveFolder(const std::string& name) const {
         std::map<std::string, std::string> out;
-        for (auto& e : fs::directory_iterator(folder.path() / name)) out[e.path().filename().string()] = read(name + "/" + e.path().filename().string());
+        for (auto& e : fs::directory_iterator(folder.path() / name))
+            out[e.path().filename().string()] = read(name + "/" + e.path().filename().string());
         return out;
     }
     // The lines of a saved file.
@@ -145,7 +146,8 @@ inline std::vector<std::string> SavesGame::lines(const std::string& name) const 
     std::vector<std::string> out;
     std::string all = read(name);
     size_t start = 0;
-    for (size_t i; (i = all.find("\r\n", start)) != std::string::npos; start = i + 2) out.push_back(all.substr(start, i - start));
+    for (size_t i; (i = all.find("\r\n", start)) != std::string::npos; start = i + 2)
+        out.push_back(all.substr(start, i - start));
     return out;
 }
 

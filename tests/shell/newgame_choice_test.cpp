@@ -211,7 +211,8 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
     const Case cases[] = {
         {"no new-game data", Promotion::second, "newgamedata.qx1", [](ChoiceGame& t) { t.remove("newgamedata.qx1"); },
          "The file \"newgamedata.qx1\" is missing or cannot be read."},
-        {"first block missing", Promotion::first, "newgamedata.qx1", [](ChoiceGame& t) { t.cut("newgamedata.qx1", 34); },
+        {"first block missing", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.cut("newgamedata.qx1", 34); },
          "The file \"newgamedata.qx1\" is too short: it has 68 fields, and this promotion needs 136."},
         {"blank lines for the last pair", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) {

@@ -59,8 +59,9 @@ TEST_F(FiguresTest, MondayNewsRivalRatingAndDateLine) {
     shownight::ratings(game);
     EXPECT_EQ(game.night.rating2, "4.5");
     EXPECT_EQ(game.tv.fromwhen.caption, "From Monday 14 September 1998");
-    EXPECT_EQ(news(), (std::vector<std::string>{
-                          "This week's Monday night ratings: Monday Mayhem drew a 4.24 compared to Rival Rumble's 4.5"}));
+    EXPECT_EQ(news(),
+              (std::vector<std::string>{
+                  "This week's Monday night ratings: Monday Mayhem drew a 4.24 compared to Rival Rumble's 4.5"}));
 }
 
 TEST_F(FiguresTest, MidweekRatingOnlyOnTheProfilesDay) {
@@ -192,8 +193,10 @@ TEST_F(FiguresTest, AnAverageOrWorsePayPerViewLowersEveryPotential) {
         tv.show1aud = tv.show2aud = tv.ppvaud = "100";
         tv.show1att = tv.show2att = tv.ppvatt = "500";
         shownight::changeaverage(g.game);
-        const std::array<std::string, 6> now = {tv.show1aud, tv.show2aud, tv.ppvaud, tv.show1att, tv.show2att, tv.ppvatt};
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(now[i], state::text((i < 3 ? 100 : 500) + c.changes[i])) << c.ent << " " << i;
+        const std::array<std::string, 6> now = {tv.show1aud, tv.show2aud, tv.ppvaud,
+                                                tv.show1att, tv.show2att, tv.ppvatt};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(now[i], state::text((i < 3 ? 100 : 500) + c.changes[i])) << c.ent << " " << i;
         EXPECT_EQ(g.news(), std::vector<std::string>{c.sentence});
         EXPECT_EQ(g.game.lineup.numberofmondays, "0");
     }

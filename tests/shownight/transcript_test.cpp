@@ -52,7 +52,8 @@ struct TranscriptDice : platform::Dice {
         if (generator) {
             v = generator->draw(n);
         } else {
-            if (script.empty()) throw platform::ScriptError("a draw of 1.." + std::to_string(n) + " past the transcript");
+            if (script.empty())
+                throw platform::ScriptError("a draw of 1.." + std::to_string(n) + " past the transcript");
             auto [want, value] = script.front();
             script.pop_front();
             if (want != n)

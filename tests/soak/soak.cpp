@@ -202,7 +202,8 @@ private:
             else if (auto* files = dynamic_cast<ui::FileList*>(c))
                 pickFrom(c, files->items.size(), [files](int i) { files->pick(i); });
             else if (auto* box = dynamic_cast<ui::TextBox*>(c)) {
-                if (box->onChange) actions.push_back({c->name(), [this, box] { box->type(draw(2) == 1 ? "Soak" : "12"); }});
+                if (box->onChange)
+                    actions.push_back({c->name(), [this, box] { box->type(draw(2) == 1 ? "Soak" : "12"); }});
             } else if (c->onClick) {
                 actions.push_back({c->name(), [c] { c->click(); }});
             }
@@ -223,7 +224,8 @@ private:
     void noteRetirements() {
         const std::string tail = kRetired;
         auto note = [&](const std::string& line) {
-            if (line.size() > tail.size() && line.ends_with(tail)) retired_.insert(line.substr(0, line.size() - tail.size()));
+            if (line.size() > tail.size() && line.ends_with(tail))
+                retired_.insert(line.substr(0, line.size() - tail.size()));
         };
         for (const auto& line : game().news.newslist) note(line);
         note(game().news.news.caption);
@@ -295,7 +297,8 @@ private:
 
         auto same = [&](std::initializer_list<const std::vector<std::string>*> lists, const char* what) {
             for (const auto* l : lists)
-                expect(l->size() == (*lists.begin())->size(), std::string("the lists of ") + what + " differ in length");
+                expect(l->size() == (*lists.begin())->size(),
+                       std::string("the lists of ") + what + " differ in length");
         };
         const auto& n = g.negotiation;
         same({&n.ringnames, &n.weeklywages, &n.values, &n.contractdate, &n.roles}, "the negotiations");

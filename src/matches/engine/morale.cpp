@@ -45,7 +45,8 @@ void singlesmoralechanger(game::Game& game) {
     else
         return;
     addmorale(game, winner, upset.winnerMorale);
-    game.roster.table.forEachNamed(winner, [&](roster::Wrestler& row) { row.pop = text(val(row.pop) + upset.winnerPop); });
+    game.roster.table.forEachNamed(winner,
+                                   [&](roster::Wrestler& row) { row.pop = text(val(row.pop) + upset.winnerPop); });
     addmorale(game, loser, upset.loserMorale);
     game.news.newslist.push_back(expand(upset.complaint, matchContext(game)));
 }

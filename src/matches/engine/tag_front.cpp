@@ -41,7 +41,9 @@ void tagteam(game::Game& game) {
     const std::string w1 = night.wrestler1, w2 = night.wrestler2, w3 = night.wrestler3, w4 = night.wrestler4;
 
     const auto& pushes = game.deals.pushList.items;
-    auto pushed = [&](const std::string& name) { return std::find(pushes.begin(), pushes.end(), name) != pushes.end(); };
+    auto pushed = [&](const std::string& name) {
+        return std::find(pushes.begin(), pushes.end(), name) != pushes.end();
+    };
     const bool p1 = pushed(w1), p2 = pushed(w2), p3 = pushed(w3), p4 = pushed(w4);
 
     LineContext names = matchContext(game);

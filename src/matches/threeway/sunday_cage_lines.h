@@ -66,7 +66,8 @@ inline constexpr std::array<std::string_view, 16> kCageComebacks = {
 // reversal on the first coin, nothing more on the second).
 inline constexpr std::string_view kCageWallLead = "<first> sends <second> towards the cage wall!";
 inline constexpr std::string_view kCageWallHit = "<second>'s back hits hard on the chain link cage!";
-inline constexpr std::string_view kCageWallReversal = "<second> reverses it and sends <first> colliding into the cage wall!";
+inline constexpr std::string_view kCageWallReversal =
+    "<second> reverses it and sends <first> colliding into the cage wall!";
 inline constexpr std::string_view kHeadRubLead = "<first> rubs <second>'s head against the cage wall!";
 inline constexpr std::string_view kHeadRubReversal = "<second> elbows <first> and rubs his head against the wire mesh!";
 

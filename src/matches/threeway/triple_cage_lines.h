@@ -7,7 +7,8 @@
 namespace matches::threeway {
 
 // The ladder in the corner: a spot after its lead line.
-inline constexpr std::string_view kLadderInTheCorner = "<first> gets the ladder and sets it up in the corner of the ring!";
+inline constexpr std::string_view kLadderInTheCorner =
+    "<first> gets the ladder and sets it up in the corner of the ring!";
 inline constexpr std::string_view kIntoTheLadder = "<first> irish whips <second> into the ladder!";
 inline constexpr std::array<std::string_view, 2> kLadderReversal = {
     "<first> irish whips <second> towards the ladder, but <second> reverses!",
@@ -25,7 +26,8 @@ inline constexpr std::array<std::string_view, 2> kHangsOntoTheRoof = {
     "<second> uses the ladder to knock him down!",
 };
 inline constexpr std::string_view kTopplesOntoTheRopes = "<first> topples off the ladder and lands on the ropes!";
-inline constexpr std::string_view kSecondClimbsInstead = "<second> now sets up the ladder and climbs to the second cage!";
+inline constexpr std::string_view kSecondClimbsInstead =
+    "<second> now sets up the ladder and climbs to the second cage!";
 
 // The trash can in the hardcore cage: a spot after its lead lines.
 inline constexpr std::array<std::string_view, 2> kTrashCanLead = {
