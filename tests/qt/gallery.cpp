@@ -8,6 +8,7 @@
 #include "merchandise/merchandise_screen.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
+#include "shell/shownights.h"
 #include "state/value.h"
 
 namespace gallery {
@@ -62,12 +63,15 @@ void profile(TestGame& g) {
     click(g, g.game.roster.row(1).name);
 }
 
-void matchDefinition(TestGame& g) {
+// The Monday show night opened as the main screen opens it, with the show's picture.
+void mondayNight(TestGame& g) {
     newGame(g);
+    g.run([&] { shell::opentvshow(g.game, shell::settings::mondayShow, shell::settings::mondayPicture); });
+}
+
+void matchDefinition(TestGame& g) {
+    mondayNight(g);
     auto& b = g.game.booking;
-    b.heading.caption = "Booking For Monday Night";
-    b.showFormatChoice();
-    over(g, b);
     click(g, b.chooseStandard);
     g.run([&] { b.matchtype.pick(1); });
     g.run([&] { b.titleonline.pick(1); });
@@ -176,14 +180,7 @@ std::vector<State> table() {
              trainingCamp(g);
              click(g, g.game.news.signToContract);
          }},
-        {"booking_format",
-         [](TestGame& g) {
-             newGame(g);
-             auto& b = g.game.booking;
-             b.heading.caption = "Booking For Monday Night";
-             b.showFormatChoice();
-             over(g, b);
-         }},
+        {"booking_format", mondayNight},
         {"booking_match", matchDefinition},
         {"champions",
          [](TestGame& g) {
@@ -275,7 +272,7 @@ std::vector<State> table() {
          }},
         {"show",
          [](TestGame& g) {
-             newGame(g);
+             mondayNight(g);
              auto& show = g.game.show;
              show.livefrom.caption = "Live From The Scope Arena, Virginia";
              show.dateofshow.caption = "Monday 7 June";
@@ -284,7 +281,7 @@ std::vector<State> table() {
          }},
         {"playback",
          [](TestGame& g) {
-             newGame(g);
+             mondayNight(g);
              g.game.playback.commentary.caption = "Iron Vance & Rook Calder lock up in the centre of the ring!";
              over(g, g.game.playback);
          }},
