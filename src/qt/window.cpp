@@ -89,12 +89,12 @@ QString shownText(const ui::Label& label) {
 }
 
 // A one-line caption sits in the middle of its box, as does one on the bare
-// background in a place a line or two high (a field's name beside its value);
-// longer text, and a line in a large text area, reads from the top.
+// background in a place up to three lines high (a field's name beside its
+// value); longer text, and a line in a large text area, reads from the top.
 bool middled(const ui::Label& label, const QString& text, const QFontMetricsF& metrics, const QRectF& area) {
     if (text.contains(QLatin1Char('\n'))) return false;
     if (label.wordWrap && metrics.horizontalAdvance(text) > area.width()) return false;
-    return !label.transparent || label.border || area.height() < 2.5 * metrics.lineSpacing();
+    return !label.transparent || label.border || area.height() < 3 * metrics.lineSpacing();
 }
 
 bool clickable(const ui::Control& c) { return c.visible && c.enabled && c.onClick; }
