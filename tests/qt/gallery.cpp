@@ -289,9 +289,16 @@ std::vector<State> table() {
          [](TestGame& g) {
              newGame(g);
              auto& r = g.game.results;
+             const std::pair<const char*, const char*> card[] = {
+                 {"Hardcore Match", "Titus Blackwood defeats Jonah Rook"},
+                 {"Frontier Title Match", "Iron Vance defeats Rook Calder"},
+                 {"No Disqualification", "Dash Ravensworth defeats Lord Percival Ashby"},
+                 {"Cage Match For The Continental Title", "Grayson Volk defeats Brick Mandeville"},
+                 {"Wolfridge Heavyweight Title Match", "Cassius Thorne defeats The Harbinger"},
+             };
              for (int k = 1; k <= 5; ++k) {
-                 r.row(k).matchtype.caption = "Singles Match";
-                 r.row(k).match.caption = "Iron Vance defeats Rook Calder";
+                 r.row(k).matchtype.caption = card[k - 1].first;
+                 r.row(k).match.caption = card[k - 1].second;
              }
              over(g, r);
          }},
