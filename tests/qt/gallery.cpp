@@ -220,6 +220,13 @@ std::vector<State> table() {
          [](TestGame& g) {
              newGame(g);
              g.run([&] { merchandise::openmerchandise(g.game); });
+             // Three lines on sale, with orders of 100 to 300 items.
+             auto& m = g.game.merchandise;
+             for (int k = 1; k <= 3; ++k) {
+                 click(g, m.addLine);
+                 g.run([&] { m.addtolist.pick(1); });
+                 for (int i = 0; i < k; ++i) click(g, m.row(k).orderUp);
+             }
          }},
         {"profile_pick", lineUp},
         {"lineup",
