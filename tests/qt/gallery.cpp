@@ -197,6 +197,14 @@ std::vector<State> table() {
          [](TestGame& g) {
              newGame(g);
              click(g, g.game.main.openFeuds);
+             // A singles feud of the roster's first two wrestlers.
+             g.dialogs.expectMessage("Choose the 2 wrestlers to be involved in the feud.");
+             click(g, g.game.feuds.heading);
+             for (int k : {1, 2}) {
+                 g.dice.then(2, 2);
+                 click(g, g.game.roster.row(k).name);
+             }
+             g.game.feuds.heat1.setWidth(4830);  // a few shows' heat
          }},
         {"other_rosters", otherRoster},
         {"outside_profile", outsideProfile},
