@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "business/ppv_calendar.h"
 #include "contracts/news.h"
 #include "contracts/training_camp.h"
 #include "events/tournament_start.h"
@@ -292,6 +293,16 @@ std::vector<State> table() {
              show.livefrom.caption = "Live From The Scope Arena, Virginia";
              show.dateofshow.caption = "Monday 7 June";
              show.attendence.caption = "12000 (Sell-Out)";
+             over(g, show);
+         }},
+        {"show_ppv",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { business::PPV(g.game); });
+             auto& show = g.game.show;
+             show.livefrom.caption = "Live From The Georgia Dome";
+             show.dateofshow.caption = "Sunday 23 January";
+             show.attendence.caption = "40000 (Sell-Out)";
              over(g, show);
          }},
         {"playback",
