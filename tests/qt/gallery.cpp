@@ -70,6 +70,15 @@ void mondayNight(TestGame& g) {
     g.run([&] { shell::opentvshow(g.game, shell::settings::mondayShow, shell::settings::mondayPicture); });
 }
 
+// The show screen of tonight's venue, date and crowd.
+void showScreen(TestGame& g, const char* venue, const char* date, const char* crowd) {
+    auto& show = g.game.show;
+    show.livefrom.caption = venue;
+    show.dateofshow.caption = date;
+    show.attendence.caption = crowd;
+    over(g, show);
+}
+
 void matchDefinition(TestGame& g) {
     mondayNight(g);
     auto& b = g.game.booking;
@@ -289,21 +298,13 @@ std::vector<State> table() {
         {"show",
          [](TestGame& g) {
              mondayNight(g);
-             auto& show = g.game.show;
-             show.livefrom.caption = "Live From The Scope Arena, Virginia";
-             show.dateofshow.caption = "Monday 7 June";
-             show.attendence.caption = "12000 (Sell-Out)";
-             over(g, show);
+             showScreen(g, "Live From The Scope Arena, Virginia", "Monday 7 June", "12000 (Sell-Out)");
          }},
         {"show_ppv",
          [](TestGame& g) {
              newGame(g);
              g.run([&] { business::PPV(g.game); });
-             auto& show = g.game.show;
-             show.livefrom.caption = "Live From The Georgia Dome";
-             show.dateofshow.caption = "Sunday 23 January";
-             show.attendence.caption = "40000 (Sell-Out)";
-             over(g, show);
+             showScreen(g, "Live From The Georgia Dome", "Sunday 23 January", "40000 (Sell-Out)");
          }},
         {"playback",
          [](TestGame& g) {
