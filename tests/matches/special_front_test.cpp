@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "matches/special/advantage.h"
+#include "matches/special/stipulation_start.h"
 #include "special_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 //
 // Adding a script's lines:
 //  1. one header beside the script's code holds its tables, each line once in
-//     the whole source, e.g. matches/special/cage_lines.h:
+//     the whole source, e.g. matches/special/steel_cage_lines.h:
 //         inline constexpr std::array<std::string_view, 2> kCageEscapes = {
 //             "<W> climbs over the top of the cage!",
 //             "<L> drags him back down!",

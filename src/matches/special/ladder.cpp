@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "matches/engine/match_lines.h"
-#include "matches/special/advantage.h"
+#include "matches/special/stipulation_start.h"
 #include "matches/special/ladder_lines.h"
 #include "matches/special/stipulation_scripts.h"
 

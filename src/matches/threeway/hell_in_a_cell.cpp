@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 #include "matches/engine/match_lines.h"
-#include "matches/special/advantage.h"
+#include "matches/special/stipulation_start.h"
 #include "matches/threeway/hell_in_a_cell_lines.h"
 #include "matches/threeway/ring_styles.h"
 #include "matches/threeway/sunday_cage.h"

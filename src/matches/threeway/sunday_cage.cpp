@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "matches/special/advantage.h"
+#include "matches/special/stipulation_start.h"
 #include "matches/threeway/ring_styles.h"
 #include "matches/threeway/sunday_cage_lines.h"
 

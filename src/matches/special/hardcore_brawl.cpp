@@ -3,8 +3,8 @@
 
 #include "game/game.h"
 #include "matches/engine/match_lines.h"
-#include "matches/special/advantage.h"
-#include "matches/special/hardcore_lines.h"
+#include "matches/special/stipulation_start.h"
+#include "matches/special/hardcore_brawl_lines.h"
 #include "matches/special/stipulation_scripts.h"
 
 namespace matches::special {

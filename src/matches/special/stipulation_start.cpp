@@ -1,4 +1,4 @@
-#include "matches/special/advantage.h"
+#include "matches/special/stipulation_start.h"
 
 #include "game/game.h"
 #include "matches/engine/fronts.h"
