@@ -14,17 +14,16 @@ namespace {
 // each segment before its match's report, the closing segment last. False
 // when every list is empty.
 bool playnextline(game::Game& game) {
-    auto& night = game.night;
-    std::vector<std::vector<std::string>*> order;
-    for (int k = 1; k <= 7; ++k) order.insert(order.end(), {&night.segment(k), &night.filedreport(k)});
-    order.push_back(&night.match8);
-    for (auto* list : order) {
-        if (list->empty()) continue;
-        game.playback.commentary.caption = list->front();
-        list->erase(list->begin());
+    auto take = [&game](std::vector<std::string>& list) {
+        if (list.empty()) return false;
+        game.playback.commentary.caption = list.front();
+        list.erase(list.begin());
         return true;
-    }
-    return false;
+    };
+    auto& night = game.night;
+    for (int k = 1; k <= 7; ++k)
+        if (take(night.segment(k)) || take(night.filedreport(k))) return true;
+    return take(night.match8);
 }
 
 void showResults(game::Game& game, ui::Screen& from) {
