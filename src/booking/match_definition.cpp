@@ -55,7 +55,8 @@ void askabouttagholders(game::Game& game) {
     }
 }
 
-// Fit wrestlers of the roster not yet booked tonight.
+}  // namespace
+
 int fitandfree(game::Game& game) {
     const auto& t = game.roster.table;
     const auto& card = game.night.cardList;
@@ -65,7 +66,8 @@ int fitandfree(game::Game& game) {
     return n;
 }
 
-}  // namespace
+// A singles match, the smallest, needs two.
+bool nomatchfits(game::Game& game) { return fitandfree(game) < 2; }
 
 void choosestandard(game::Game& game) { game.booking.showMatchDefinition(); }
 

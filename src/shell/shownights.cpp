@@ -1,5 +1,6 @@
 #include "shell/shownights.h"
 
+#include "booking/match_definition.h"
 #include "business/ppv_calendar.h"
 #include "events/tournament_start.h"
 #include "game/game.h"
@@ -17,7 +18,12 @@ namespace {
 
 std::string profileOf(game::Game& game) { return settings::read(game.world.info, settings::profile); }
 
+// A night no match can be booked for is not held: the player stays on the main screen.
 void openBooking(game::Game& game) {
+    if (booking::nomatchfits(game)) {
+        game.dialogs.inform(booking::kNoShowTonight);
+        return;
+    }
     game.booking.show();
     game.main.hide();
 }

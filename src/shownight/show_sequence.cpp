@@ -1,6 +1,7 @@
 #include "shownight/show_sequence.h"
 
 #include "angles/segments.h"
+#include "booking/match_definition.h"
 #include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/dispatch.h"
@@ -47,13 +48,17 @@ void runshow(game::Game& game) {
     auto& lineup = game.lineup;
     const bool sunday = day == "Sunday";
 
-    if (lineup.row(sunday ? 7 : 5).match.caption.empty()) {
+    const bool full = !lineup.row(sunday ? 7 : 5).match.caption.empty();
+    if (!full && !booking::nomatchfits(game)) {
         permatchstep(game);
         endofmatch(game);
         game.booking.show();
         lineup.hide();
         return;
     }
+
+    // A card no further match can be added to ends with this one.
+    if (!full) game.dialogs.inform(booking::kCardEndsHere);
 
     if (sunday) {
         maineventbonus(game);

@@ -19,6 +19,7 @@ struct Daily : ::testing::Test, day_test::DayGame {
 }  // namespace
 
 TEST_F(Daily, KeepsSharedValuesWithinBounds) {
+    hands();
     date("Tuesday", "10", "October", "2000");  // to a Wednesday: no news, no show
     set(set::profile, "2");
     auto& tv = game.tv;
@@ -165,6 +166,7 @@ TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
             const std::string today = week[i];
             SCOPED_TRACE(profile + " " + today);
             day_test::DayGame g;
+            g.hands();
             g.set(set::profile, profile);
             // The 2nd to the 8th: no PPV Sunday, no monthly upkeep.
             g.date(week[(i + 6) % 7], std::to_string(i + 1), "May", "2000");
@@ -212,6 +214,7 @@ TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
 }
 
 TEST_F(Daily, NewYearsEveToAMondayShowNight) {
+    hands();
     date("Sunday", "31", "December", "2000");
     quietDay();
     nextDay();
@@ -221,6 +224,7 @@ TEST_F(Daily, NewYearsEveToAMondayShowNight) {
 }
 
 TEST_F(Daily, MissingShowPictureIsReportedAndTheShowStillOpens) {
+    hands();
     set(set::mondayPicture, "nowhere.png");
     date("Sunday", "7", "May", "2000");
     quietDay();
@@ -242,6 +246,7 @@ TEST_F(Daily, ProductionCostFollowsQuality) {
          {Case{"5", "950000", "900000"}, Case{"1", "990000", "980000"}, Case{"", "1000000", "1000000"}}) {
         SCOPED_TRACE(c.quality);
         day_test::DayGame g;
+        g.hands();
         g.game.tv.quality = c.quality;
         g.date("Sunday", "7", "May", "2000");
         g.quietDay();
@@ -269,6 +274,7 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.profile) + " Saturday " + c.saturday);
         day_test::DayGame g;
+        g.hands();
         g.set(set::profile, c.profile);
         g.date("Saturday", c.saturday, "March", "2001");
         g.game.results.match6.visible = false;
@@ -300,6 +306,7 @@ TEST_F(Daily, JunePpv) {
     for (const Case& c : {Case{"1", "WWF", true}, Case{"2", "WWF", false}, Case{"1", "XYZ", false}}) {
         SCOPED_TRACE(std::string(c.profile) + " " + c.code);
         day_test::DayGame g;
+        if (!c.kingOfTheRing) g.hands();
         g.set(set::profile, c.profile);
         g.game.world.federation = c.code;
         g.wrestler("Entrant", "50", "0", "0", "50");

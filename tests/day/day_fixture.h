@@ -79,6 +79,11 @@ struct DayGame : testing_support::TestGame {
         game.roster.table.append(w);
     }
 
+    // Two fit hands on no wages, so that a show night has a match to book.
+    void hands() {
+        wrestler("Hand One", "0", "0", "0", "100");
+        wrestler("Hand Two", "0", "0", "0", "100");
+    }
 };
 
 }  // namespace day_test

@@ -104,6 +104,12 @@ struct NightGame : testing_support::TestGame {
         game.night.numtochoose = numtochoose;
     }
 
+    // Fit wrestlers left over, so that the card stays open for another match.
+    void spares() {
+        wrestler("Spare One", "50");
+        wrestler("Spare Two", "50");
+    }
+
     const std::vector<std::string>& news() const { return game.news.newslist; }
 };
 

@@ -33,6 +33,7 @@ TEST_F(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
     };
     for (const Case& c : cases) {
         NightGame g;
+        g.spares();
         g.define(c.type, "0", c.stipulation, c.title, c.flag);
         g.game.night.injuryrisk = "7";
         g.game.profile.thismatch = {"A", "B"};
@@ -67,6 +68,7 @@ TEST_F(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
     };
     for (const Case& c : cases) {
         NightGame g;
+        g.spares();
         g.date(c.day, "20", "September", "1998");
         for (size_t i = 0; i < c.levels.size(); ++i) {
             g.define("Singles", "0");
