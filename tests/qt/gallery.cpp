@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "angles/segments.h"
 #include "business/ppv_calendar.h"
 #include "contracts/news.h"
 #include "contracts/training_camp.h"
@@ -311,6 +312,21 @@ std::vector<State> table() {
              mondayNight(g);
              g.game.playback.commentary.caption = "Iron Vance & Rook Calder lock up in the centre of the ring!";
              over(g, g.game.playback);
+         }},
+        {"playback_midweek",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { shell::opentvshow(g.game, shell::settings::midweekShow, shell::settings::midweekPicture); });
+             // A Face against a Heel, neither managed, in feud slot 3: a draw
+             // of 3 plays its segment first, and 11 of 11 makes it the weapon.
+             auto slot = g.game.feuds.slot(3);
+             slot.a = "Cassius Thorne";
+             slot.b = "Brick Mandeville";
+             g.dice.then(4, 3).then(11, 11);
+             g.run([&] { angles::midweekangles(g.game); });
+             over(g, g.game.show);
+             click(g, g.game.show.viewHighlights);
+             for (int i = 0; i < 2; ++i) g.run([&] { g.game.playback.keyDown(ui::Key::Space); });
          }},
         {"results",
          [](TestGame& g) {
