@@ -51,7 +51,7 @@ struct Case {
     bool (*holds)(const Pair&);
     std::vector<int> kinds;
 };
-const Case kNoManagerNeeded = {nullptr, {1, 2, 5, 6, 7, 8, 9, 10, 11}};
+const std::vector<int> kNoManagerNeeded = {1, 2, 5, 6, 7, 8, 9, 10, 11};
 const Case kCases[] = {
     {[](const Pair& p) { return p.a1 == "Face" && p.a2 == "Heel" && p.unmanaged(); },
      {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 16}},
@@ -59,7 +59,7 @@ const Case kCases[] = {
      {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 17}},
     {[](const Pair& p) { return p.a1 == "Heel" && p.a2 == "Heel" && p.unmanaged(); },
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17}},
-    {[](const Pair& p) { return p.a1 == "Face" && p.a2 == "Face"; }, kNoManagerNeeded.kinds},
+    {[](const Pair& p) { return p.a1 == "Face" && p.a2 == "Face"; }, kNoManagerNeeded},
     {[](const Pair& p) { return p.a1 == "Heel" && p.m2 != "no" && p.s2 == "m"; },
      {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17}},
     {[](const Pair& p) { return p.a2 == "Heel" && p.m1 != "no" && p.s1 == "m"; },
@@ -160,7 +160,7 @@ void chooseangle(game::Game& game) {
     auto it = std::find_if(std::begin(kCases), std::end(kCases), [&](const Case& k) { return k.holds(pair); });
     // A pair no case fits (a Face against a managed Heel, a man with no known
     // alignment) gets a kind that names no manager and ambushes no one.
-    const std::vector<int>& kinds = it != std::end(kCases) ? it->kinds : kNoManagerNeeded.kinds;
+    const std::vector<int>& kinds = it != std::end(kCases) ? it->kinds : kNoManagerNeeded;
     s.anglechosen = state::text(kinds[game.dice.draw(static_cast<int>(kinds.size())) - 1]);
 }
 

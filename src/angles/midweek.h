@@ -10,8 +10,8 @@
 namespace angles {
 
 // Feud wrestler n's (1 or 2) alignment, manager and manager's sex into the
-// working state, from his last roster row and the manager lists (the
-// second big promotion's list has the last word on a sex).
+// working state, from his last roster row and both manager lists (a manager
+// on both takes the sex the wwf list gives).
 void lookupfeuder(game::Game& game, const std::string& name, int n);
 
 // Draws the angle kind for the working state of the pair in hand.
