@@ -2,6 +2,7 @@
 #include <span>
 #include <string_view>
 
+#include "events/royal_rumble_lines.h"
 #include "matches/engine/guest_referee_lines.h"
 #include "matches/engine/lines.h"
 #include "matches/engine/match_lines.h"
@@ -438,6 +439,19 @@ const std::vector<LineTable>& allLineTables() {
         LINES(special::kAnnounceTablePiledriver),
         LINES(special::kAnnounceTableBackBodyDrop),
         LINES(special::kChairTurnedOnTheLoser),
+
+        // The royal rumble.
+        LINES(events::kRumbleOpening),
+        LINE(events::kRumbleFirstEntrant),
+        LINE(events::kRumbleSecondDraw),
+        LINE(events::kRumbleSecondEntrant),
+        LINE(events::kRumbleUnderway),
+        LINE(events::kRumbleEntrant),
+        LINE(events::kRumbleEliminated),
+        LINE(events::kRumbleAllIn),
+        LINE(events::kRumbleWinner),
+        LINE(events::kRumbleEntryLine),
+        LINE(events::kRumbleEliminationLine),
     };
     return tables;
 }
