@@ -29,7 +29,7 @@ public:
     ui::Label winnerName{*this, "Label11"};
     ui::Label ok{*this, "Label7", "OK"};
 
-    std::vector<std::string> ringList;  // List5: the wrestlers in the ring, in order of entry
+    std::vector<std::string> ringList;  // the wrestlers in the ring, in order of entry
     // Set when tonight's rumble starts, cleared by the night's results "OK":
     // the results view follows only a night that held one.
     bool heldTonight = false;
