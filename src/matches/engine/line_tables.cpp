@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "angles/midweek_lines.h"
+#include "events/royal_rumble_lines.h"
 #include "matches/engine/guest_referee_lines.h"
 #include "matches/engine/lines.h"
 #include "matches/engine/match_lines.h"
@@ -454,6 +455,19 @@ const std::vector<LineTable>& allLineTables() {
         LINES(angles::kHandcuffed),
         LINE(angles::kWalkingBackstage),
         LINE(angles::kWeaponFromNowhere),
+
+        // The royal rumble.
+        LINES(events::kRumbleOpening),
+        LINE(events::kRumbleFirstEntrant),
+        LINE(events::kRumbleSecondDraw),
+        LINE(events::kRumbleSecondEntrant),
+        LINE(events::kRumbleUnderway),
+        LINE(events::kRumbleEntrant),
+        LINE(events::kRumbleEliminated),
+        LINE(events::kRumbleAllIn),
+        LINE(events::kRumbleWinner),
+        LINE(events::kRumbleEntryLine),
+        LINE(events::kRumbleEliminationLine),
     };
     return tables;
 }
