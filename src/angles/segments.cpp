@@ -3,6 +3,5 @@
 namespace angles {
 
 void mondayangles(game::Game&) {}   // not built yet
-void midweekangles(game::Game&) {}  // not built yet
 
 }  // namespace angles

@@ -2,6 +2,8 @@
 #include <span>
 #include <string_view>
 
+#include "angles/midweek_lines.h"
+#include "events/royal_rumble_lines.h"
 #include "matches/engine/guest_referee_lines.h"
 #include "matches/engine/lines.h"
 #include "matches/engine/match_lines.h"
@@ -438,6 +440,34 @@ const std::vector<LineTable>& allLineTables() {
         LINES(special::kAnnounceTablePiledriver),
         LINES(special::kAnnounceTableBackBodyDrop),
         LINES(special::kChairTurnedOnTheLoser),
+        // The midweek show's feud segments.
+        LINE(angles::kMidweekWelcome),
+        LINES(angles::kInterview),
+        LINES(angles::kInterviewAttack),
+        LINES(angles::kPromo),
+        LINES(angles::kPromoBrawl),
+        LINES(angles::kPromoAttack),
+        LINES(angles::kBackstageBrawl),
+        LINES(angles::kManagerAttack),
+        LINE(angles::kFinisherOnManager),
+        LINE(angles::kManagerInFinisher),
+        LINE(angles::kToAWoman),
+        LINES(angles::kHandcuffed),
+        LINE(angles::kWalkingBackstage),
+        LINE(angles::kWeaponFromNowhere),
+
+        // The royal rumble.
+        LINES(events::kRumbleOpening),
+        LINE(events::kRumbleFirstEntrant),
+        LINE(events::kRumbleSecondDraw),
+        LINE(events::kRumbleSecondEntrant),
+        LINE(events::kRumbleUnderway),
+        LINE(events::kRumbleEntrant),
+        LINE(events::kRumbleEliminated),
+        LINE(events::kRumbleAllIn),
+        LINE(events::kRumbleWinner),
+        LINE(events::kRumbleEntryLine),
+        LINE(events::kRumbleEliminationLine),
     };
     return tables;
 }
