@@ -111,7 +111,8 @@ bool leadsBack(const std::string& caption) {
 std::string describe(const ui::Screen& s) {
     std::string offers;
     for (const ui::Control* c : s.controls())
-        if (live(*c)) offers += (offers.empty() ? "" : ", ") + (captionOf(c).empty() ? c->name() : "\"" + captionOf(c) + "\"");
+        if (live(*c))
+            offers += (offers.empty() ? "" : ", ") + (captionOf(c).empty() ? c->name() : "\"" + captionOf(c) + "\"");
     return s.name() + (offers.empty() ? ", which offers nothing to click" : ", which offers " + offers);
 }
 
