@@ -2,7 +2,6 @@
 
 namespace angles {
 
-void mondayangles(game::Game&) {}   // not built yet
 void midweekangles(game::Game&) {}  // not built yet
 
 }  // namespace angles
