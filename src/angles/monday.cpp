@@ -61,8 +61,8 @@ LineContext mondayContext(game::Game& game) {
     namespace s = shell::settings;
     LineContext c = matches::matchContext(game);
     const auto& info = game.world.info;
-    c.champion = game.champions.belt1Champion.caption;
-    c.beltCaption1 = game.champions.belt1Caption.caption;
+    c.champion = game.champions.holder(1).caption;
+    c.beltCaption1 = game.champions.caption(1).caption;
     c.player = game.world.playername;
     c.interviewer1 = game.world.interviewer1;
     c.interviewer2 = game.world.interviewer2;
