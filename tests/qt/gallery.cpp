@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "angles/segments.h"
 #include "business/ppv_calendar.h"
 #include "contracts/news.h"
 #include "contracts/training_camp.h"
@@ -10,6 +11,7 @@
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
+#include "shownight/playback.h"
 #include "state/value.h"
 
 namespace gallery {
@@ -311,6 +313,21 @@ std::vector<State> table() {
              mondayNight(g);
              g.game.playback.commentary.caption = "Iron Vance & Rook Calder lock up in the centre of the ring!";
              over(g, g.game.playback);
+         }},
+        {"playback_story",
+         [](TestGame& g) {
+             // A Monday main event's story, played as the player reaches its first scene.
+             mondayNight(g);
+             auto& b = g.game.booking;
+             b.matchtype.text = "Singles";
+             b.stipulation.text = "No Disqualification";
+             b.titleonline.text = "None";
+             g.game.night.wrestler1 = g.game.roster.table[1].names;
+             g.game.night.wrestler2 = g.game.roster.table[2].names;
+             g.game.night.weapon2 = g.game.roster.table[2].weapon;
+             g.run([&] { angles::mondayangles(g.game); });
+             g.run([&] { shownight::viewhighlights(g.game); });
+             g.run([&] { shownight::playbackkey(g.game, ui::Key::Space); });
          }},
         {"results",
          [](TestGame& g) {
