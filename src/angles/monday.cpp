@@ -17,6 +17,7 @@ namespace angles {
 
 namespace {
 
+using namespace monday;
 using matches::LineContext;
 
 LineContext swapped(LineContext c) {

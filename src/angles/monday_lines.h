@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace angles {
+namespace angles::monday {
 
 using Lines = std::span<const std::string_view>;
 
@@ -742,4 +742,4 @@ inline constexpr std::array<std::string_view, 10> kTitleShotDispute = {
     "The Commissioner gives in and says they can both have their title shot tonight, in a triple threat match!",
 };
 
-}  // namespace angles
+}  // namespace angles::monday
