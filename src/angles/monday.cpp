@@ -20,6 +20,7 @@ namespace {
 using namespace monday;
 using matches::LineContext;
 
+// A mirrored story: card slots 1 and 2 change places, names and weapons.
 LineContext swapped(LineContext c) {
     std::swap(c.w1, c.w2);
     std::swap(c.weapon1, c.weapon2);
@@ -37,9 +38,7 @@ struct Teller {
     void tell(int segment, Lines lines, const LineContext& c) {
         for (std::string_view line : lines) game.night.segment(segment).push_back(matches::expand(line, c));
     }
-    void tell(int segment, Lines lines, bool mirrored = false) {
-        tell(segment, lines, mirrored ? swapped(ctx) : ctx);
-    }
+    void tell(int segment, Lines lines, bool mirrored = false) { tell(segment, lines, mirrored ? swapped(ctx) : ctx); }
     // A mirrored story is told with card slots 1 and 2 swapped, its asIs scenes excepted.
     void tell(Story story, bool mirrored = false) {
         const LineContext m = mirrored ? swapped(ctx) : ctx;
@@ -133,12 +132,10 @@ void ladderStories(Teller& t) {
 struct ByChampion {
     Story face, heel, heelMirrored, neither, otherTitle, noTitle;
 };
-constexpr Scene kCageFaceStory[] = {{1, kCageWithoutInterference}};
-constexpr Scene kContendersStory[] = {{1, kNumberOneContenders}};
-constexpr ByChampion kCageStories = {kCageFaceStory,       kNightOffStory,       kNightOffStoryMirrored,
-                                            kContendersStory,     kCageTitleBrawlStory, kCageBrawlStory};
+constexpr ByChampion kCageStories = {kCageFaceStory,   kNightOffStory,       kNightOffStoryMirrored,
+                                     kContendersStory, kCageTitleBrawlStory, kCageBrawlStory};
 constexpr ByChampion kNoDqStories = {kAnythingStory,      kCorridorStory,        kCorridorStory,
-                                            kTopContendersStory, kCommentaryTitleStory, kCommentaryStory};
+                                     kTopContendersStory, kCommentaryTitleStory, kCommentaryStory};
 
 void byChampion(Teller& t, const ByChampion& s) {
     auto& night = t.game.night;
@@ -173,9 +170,7 @@ void tagTeamStories(Teller& t) {
 
     // The feud flags as the latest earlier simulation left them: the main
     // event's own feuds are looked up only when it is simulated.
-    const struct {
-        int feuder, rival;
-    } feuds[] = {{1, 3}, {1, 4}, {2, 3}, {2, 4}};
+    const struct { int feuder, rival; } feuds[] = {{1, 3}, {1, 4}, {2, 3}, {2, 4}};
     for (auto [f, r] : feuds) {
         if (night.slot(f).feudingwith != night.slot(r).wrestler) continue;
         LineContext& c = t.ctx;
@@ -201,9 +196,7 @@ void tripleThreatStories(Teller& t) {
         return;
     }
     // By the champion's card slot: challenger A answers or disputes, B is the other man.
-    const struct {
-        int champion, a, b;
-    } roles[] = {{1, 3, 2}, {2, 3, 1}, {3, 1, 2}};
+    const struct { int champion, a, b; } roles[] = {{1, 3, 2}, {2, 3, 1}, {3, 1, 2}};
     for (auto [k, a, b] : roles) {
         if (t.ctx.champion != night.slot(k).wrestler) continue;
         t.ctx.challengerA = night.slot(a).wrestler;

@@ -59,9 +59,8 @@ inline constexpr std::array<std::string_view, 1> kPreparingForTheTitleMatch = {
     "next!",
 };
 inline constexpr Scene kLimoStory[] = {
-    {1, kLimoArrival},         {2, kOutsideTheOffice},      {2, kCommisionerOpensTheDoor},
-    {2, kTitleShotAgreed},     {2, kTitleMatchTonight},     {4, kWalkingOutTheChampion},
-    {5, kPreparingForTheTitleMatch},
+    {1, kLimoArrival},       {2, kOutsideTheOffice},      {2, kCommisionerOpensTheDoor},   {2, kTitleShotAgreed},
+    {2, kTitleMatchTonight}, {4, kWalkingOutTheChampion}, {5, kPreparingForTheTitleMatch},
 };
 inline constexpr Scene kLimoStoryMirrored[] = {
     {1, kLimoArrival},
@@ -104,10 +103,8 @@ inline constexpr Scene kOpenChallengeStory[] = {
     {4, kStrongWords},   {5, kMainEventForTheTitle},
 };
 inline constexpr Scene kOpenChallengeStoryMirrored[] = {
-    {1, kOpenChallenge},
-    {1, kChallengerInTheAisleMirrored, When::always, true},
-    {1, kOpenChallengeBrawl},
-    {4, kStrongWords},
+    {1, kOpenChallenge},        {1, kChallengerInTheAisleMirrored, When::always, true},
+    {1, kOpenChallengeBrawl},   {4, kStrongWords},
     {5, kMainEventForTheTitle},
 };
 
@@ -145,11 +142,8 @@ inline constexpr Scene kAttackStory[] = {
     {4, kKnowsNothing},      {5, kChampionShowsUp},
 };
 inline constexpr Scene kAttackStoryMirrored[] = {
-    {1, kAttackedOnArrival},
-    {2, kCallsOutTheChampion},
-    {4, kQuestionedAboutTheAttackMirrored, When::always, true},
-    {4, kKnowsNothing},
-    {5, kChampionShowsUp},
+    {1, kAttackedOnArrival}, {2, kCallsOutTheChampion}, {4, kQuestionedAboutTheAttackMirrored, When::always, true},
+    {4, kKnowsNothing},      {5, kChampionShowsUp},
 };
 
 // Heel champion, draw 1: the Commissioner forces him to defend.
@@ -192,8 +186,8 @@ inline constexpr std::array<std::string_view, 1> kPreparingForHisShot = {
     "<wrestler 2> is in the locker room, preparing for his shot at the <title>! That match is coming up next!",
 };
 inline constexpr Scene kForcedDefenceStory[] = {
-    {1, kOpeningMatchAboutToBegin}, {2, kComesWithTheGold},      {2, kTopOfThePromotion},
-    {2, kProveYourWorth},           {2, kFacesTonight},          {2, kLeavesToHisMusic},
+    {1, kOpeningMatchAboutToBegin}, {2, kComesWithTheGold},    {2, kTopOfThePromotion},
+    {2, kProveYourWorth},           {2, kFacesTonight},        {2, kLeavesToHisMusic},
     {4, kGoingToWalkOutChampion},   {5, kPreparingForHisShot},
 };
 inline constexpr Scene kForcedDefenceStoryMirrored[] = {
@@ -417,6 +411,7 @@ inline constexpr std::array<std::string_view, 7> kCageWithoutInterference = {
     "The Commisioner says if there's going to be a title match tonight, it's going to happen without interference!",
     "The Commissoner says it's going to be a cage match tonight, for the <title>!",
 };
+inline constexpr Scene kCageFaceStory[] = {{1, kCageWithoutInterference}};
 // Heel champion in slot 1 (told mirrored too).
 inline constexpr std::array<std::string_view, 6> kNightOffRefused = {
     "The <belt 1 caption> is coming out now, and he's got a microphone!",
@@ -445,8 +440,9 @@ inline constexpr std::array<std::string_view, 1> kReadyForHisTitleShotMirrored =
     "<interviewer 1> is with <wrestler 1> now, and he seems more than ready for his title shot tonight!",
 };
 inline constexpr Scene kNightOffStory[] = {
-    {1, kNightOffRefused},   {1, kFansReaction, When::crowdFavourite}, {1, kOneLastStipulation},
-    {2, kChallengerArrives}, {4, kReadyForHisTitleShot},
+    {1, kNightOffRefused},      {1, kFansReaction, When::crowdFavourite},
+    {1, kOneLastStipulation},   {2, kChallengerArrives},
+    {4, kReadyForHisTitleShot},
 };
 inline constexpr Scene kNightOffStoryMirrored[] = {
     {1, kNightOffRefused},
@@ -469,6 +465,7 @@ inline constexpr std::array<std::string_view, 10> kNumberOneContenders = {
     "caption>!",
     "On his way out, the Commissioner adds that it will be a cage match!",
 };
+inline constexpr Scene kContendersStory[] = {{1, kNumberOneContenders}};
 // Another title or none.
 inline constexpr std::array<std::string_view, 4> kBackstageFight = {
     "We have just heard there's a fight going on backstage!",
@@ -493,12 +490,16 @@ inline constexpr std::array<std::string_view, 1> kBookedInAMatch = {
 inline constexpr std::array<std::string_view, 1> kInsideACage = {
     "And he is putting them inside a cage to stop them destroying any more of the arena!",
 };
-inline constexpr Scene kCageTitleBrawlStory[] = {
-    {2, kBackstageFight}, {3, kOutsideTheCommissionersOffice}, {4, kOnThePhone}, {4, kBookedInATitleMatch},
-    {4, kInsideACage}};
-inline constexpr Scene kCageBrawlStory[] = {
-    {2, kBackstageFight}, {3, kOutsideTheCommissionersOffice}, {4, kOnThePhone}, {4, kBookedInAMatch},
-    {4, kInsideACage}};
+inline constexpr Scene kCageTitleBrawlStory[] = {{2, kBackstageFight},
+                                                 {3, kOutsideTheCommissionersOffice},
+                                                 {4, kOnThePhone},
+                                                 {4, kBookedInATitleMatch},
+                                                 {4, kInsideACage}};
+inline constexpr Scene kCageBrawlStory[] = {{2, kBackstageFight},
+                                            {3, kOutsideTheCommissionersOffice},
+                                            {4, kOnThePhone},
+                                            {4, kBookedInAMatch},
+                                            {4, kInsideACage}};
 
 // ---- No disqualification.
 
@@ -684,8 +685,7 @@ inline constexpr std::array<std::string_view, 1> kFeuderAccepts = {
     "<feuder> accepts the challenge!",
 };
 inline constexpr Scene kFeudAmbushStory[] = {{1, kFeudAmbush}, {1, kTagChallenge}, {1, kFeuderAccepts}};
-inline constexpr Scene kFeudAmbushStoryReversed[] = {
-    {1, kFeudAmbush}, {1, kTagChallengeReversed}, {1, kFeuderAccepts}};
+inline constexpr Scene kFeudAmbushStoryReversed[] = {{1, kFeudAmbush}, {1, kTagChallengeReversed}, {1, kFeuderAccepts}};
 
 // ---- Triple threat.
 
