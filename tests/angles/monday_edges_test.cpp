@@ -1,8 +1,12 @@
-// The Monday angles only append: what the lists hold stays, lists 6 and 7
-// get nothing, and empty stores give empty pieces.
+// The Monday angles only append, on a Monday only: what the lists hold stays,
+// lists 6 and 7 get nothing, and empty stores give empty pieces.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "monday_fixture.h"
+#include "shownight/night_fixture.h"
 
 namespace {
 
@@ -51,6 +55,41 @@ TEST(MondayAngles, EmptyStoresGiveEmptyPieces) {
                                 "4  is backstage with Rex Calder now!",
                                 "5 We're going to Mo Reed now, who is backstage with !",
                             }));
+}
+
+// The line-up "OK" of the fifth match writes the Monday story on a Monday only.
+TEST(MondayAngles, OnlyAMondayShowGetsThem) {
+    struct Case {
+        const char* day;
+        std::vector<std::pair<int, int>> draws;  // the story's, the injuries', the match's, the rival's rating
+        Lines segments;
+    };
+    const Case cases[] = {
+        {"Monday", {{2, 1}, {100, 50}, {100, 50}, {2, 1}, {2, 1}, {301, 1}}, {"1 Welcome to Monday Mayhem!"}},
+        {"Tuesday", {{100, 50}, {100, 50}, {2, 1}, {2, 1}}, {}},
+        {"Friday", {{100, 50}, {100, 50}, {2, 1}, {2, 1}}, {}},
+        {"Saturday", {{100, 50}, {100, 50}, {2, 1}, {2, 1}}, {}},
+    };
+    for (const Case& c : cases) {
+        night_test::NightGame g;
+        g.set(shell::settings::mondayShow, "Monday Mayhem");
+        g.date(c.day, "14", "September", "1998");
+        g.wrestler("I", "60");
+        g.wrestler("J", "60");
+        g.define("Singles", "2");
+        g.slot(1, "I", "60", "60");
+        g.slot(2, "J", "60", "60");
+        for (int k = 1; k <= 5; ++k) g.game.lineup.row(k).match.caption = "I vs J";
+        for (auto [n, v] : c.draws) g.dice.then(n, v);
+        ASSERT_TRUE(g.run([&] { g.game.lineup.ok.click(); })) << c.day;
+        EXPECT_EQ(g.dice.remaining(), 0u) << c.day;
+        Lines seen;
+        for (int k = 1; k <= 7; ++k)
+            for (const std::string& line : g.game.night.segment(k)) seen.push_back(std::to_string(k) + " " + line);
+        // The Monday's story begins with the welcome line; a drawn no-title story follows it.
+        if (!seen.empty()) seen.resize(1);
+        EXPECT_EQ(seen, c.segments) << c.day;
+    }
 }
 
 }  // namespace
