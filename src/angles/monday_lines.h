@@ -1,9 +1,10 @@
 #pragma once
 // The Monday show's build-up stories around its main event. Each story is a
 // table of scenes: a run of lines and the show segment it is played in.
-// A mirrored story (the champion in card slot 2 instead of 1) lists its
-// model's scenes and is told with card slots 1 and 2 swapped; a scene marked
-// asIs keeps the slots as they are (a line the mirror words its own way).
+// A mirrored story (its model with the men of card slots 1 and 2 in each
+// other's places) lists its model's scenes and is told with the slots
+// swapped; a scene marked asIs keeps them as they are: a line the mirror
+// words its own way.
 #include <array>
 #include <span>
 #include <string_view>
