@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "angles/segments.h"
+#include "angles/midweek.h"
+#include "angles/monday.h"
 #include "business/ppv_calendar.h"
 #include "contracts/news.h"
 #include "contracts/training_camp.h"
@@ -14,6 +15,7 @@
 #include "shell/settings.h"
 #include "shell/shownights.h"
 #include "shownight/show_sequence.h"
+#include "shownight/playback.h"
 #include "state/value.h"
 
 namespace gallery {
@@ -368,6 +370,21 @@ std::vector<State> table() {
              over(g, g.game.show);
              click(g, g.game.show.viewHighlights);
              for (int i = 0; i < 2; ++i) g.run([&] { g.game.playback.keyDown(ui::Key::Space); });
+         }},
+        {"playback_story",
+         [](TestGame& g) {
+             // A Monday main event's story, played as the player reaches its first scene.
+             mondayNight(g);
+             auto& b = g.game.booking;
+             b.matchtype.text = "Singles";
+             b.stipulation.text = "No Disqualification";
+             b.titleonline.text = "None";
+             g.game.night.wrestler1 = g.game.roster.table[1].names;
+             g.game.night.wrestler2 = g.game.roster.table[2].names;
+             g.game.night.weapon2 = g.game.roster.table[2].weapon;
+             g.run([&] { angles::mondayangles(g.game); });
+             g.run([&] { shownight::viewhighlights(g.game); });
+             g.run([&] { shownight::playbackkey(g.game, ui::Key::Space); });
          }},
         {"results",
          [](TestGame& g) {
