@@ -24,12 +24,16 @@ void title(TestGame& g) {
     g.run([&] { g.game.startup.creditsTimer.fire(); });
 }
 
-// A new game of the first promotion, on the main screen.
-void newGame(TestGame& g) {
-    title(g);
+// A new game of the first promotion started from the title screen, on the main screen.
+void startGame(TestGame& g) {
     g.dialogs.expectInput("Ann", "Enter your name.");
     g.run([&] { g.game.world.startNewGame.click(); });
     g.run([&] { g.game.promotionChoice.firstLogo.click(); });
+}
+
+void newGame(TestGame& g) {
+    title(g);
+    startGame(g);
 }
 
 void click(TestGame& g, ui::Control& c) {
@@ -56,6 +60,15 @@ void roster(TestGame& g, int view) {
     newGame(g);
     click(g, g.game.main.openRoster);
     g.run([&] { g.game.roster.viewCombo.pick(view); });
+}
+
+// The roster with its second wrestler injured, on the black or the navy background.
+void injuredRoster(TestGame& g, bool navy) {
+    title(g);
+    if (navy) click(g, g.game.world.changeBackground);
+    startGame(g);
+    g.game.roster.table[2].injury = "3";
+    click(g, g.game.main.openRoster);
 }
 
 void profile(TestGame& g) {
@@ -175,6 +188,8 @@ std::vector<State> table() {
     for (int k = 0; k < int(std::size(views)); ++k)
         t.push_back({std::string("roster_") + views[k], [k](TestGame& g) { roster(g, k); }});
     const std::vector<State> rest = {
+        {"roster_injured_black", [](TestGame& g) { injuredRoster(g, false); }},
+        {"roster_injured_navy", [](TestGame& g) { injuredRoster(g, true); }},
         {"profile", profile},
         {"news",
          [](TestGame& g) {
@@ -245,6 +260,12 @@ std::vector<State> table() {
                  g.run([&] { m.addtolist.pick(1); });
                  for (int i = 0; i < k; ++i) click(g, m.row(k).orderUp);
              }
+         }},
+        {"merchandise_add",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { merchandise::openmerchandise(g.game); });
+             click(g, g.game.merchandise.addLine);
          }},
         {"profile_pick", lineUp},
         {"lineup",
