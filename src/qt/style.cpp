@@ -62,6 +62,13 @@ QColor readableOn(QColor fore, QColor back) {
     return contrast(dark, back) >= contrast(Qt::white, back) ? dark : QColor(Qt::white);
 }
 
+void drawFrame(QPainter& p, QRect r, int width, QColor colour) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
 void applyLook() {
     QApplication::setStyle(new GameStyle);
     QFont f = gameFont();

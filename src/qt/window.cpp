@@ -67,14 +67,6 @@ bool takesTyping(QObject* o) {
 
 int borderWidth(double scale) { return std::max(1, int(std::lround(scale))); }
 
-// A frame of the given width inside the rectangle.
-void frame(QPainter& p, QRect r, int width, QColor colour) {
-    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-    p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
-    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
-}
-
 // A box whose back colour is the screen's own (an injured wrestler's black row
 // on the black background) would read as a stray caption; an outline keeps it
 // a box without changing the colour the rules gave it.
@@ -493,9 +485,9 @@ void Window::paintEvent(QPaintEvent*) {
             if (!label.transparent) p.fillRect(r, back);
             if (c == hovered_ && clickable(*c)) p.fillRect(r, hoverTint(back));
             if (label.border)
-                frame(p, r, borderWidth(sc), toQColor(label.foreColour));
+                drawFrame(p, r, borderWidth(sc), toQColor(label.foreColour));
             else if (outlined(label, *s))
-                frame(p, r, borderWidth(sc), toQColor(ui::style::contrast));
+                drawFrame(p, r, borderWidth(sc), toQColor(ui::style::contrast));
             const QRectF inner = textArea(label, r, sc);
             QColor fore = readableOn(toQColor(label.foreColour), back);
             if (!label.enabled) {
@@ -536,7 +528,7 @@ void Window::paintEvent(QPaintEvent*) {
             if (shape.filled) p.fillRect(r, toQColor(shape.fillColour));
             const int bw = shape.borderWidth > 0 ? std::max(1, int(std::lround(shape.borderWidth * sc))) : 0;
             if (bw == 0) break;
-            frame(p, r, bw, toQColor(shape.borderColour));
+            drawFrame(p, r, bw, toQColor(shape.borderColour));
             break;
         }
         case Kind::Line: {

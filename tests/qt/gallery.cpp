@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include <QPainter>
+
 #include <iterator>
 
 #include "business/ppv_calendar.h"
@@ -7,6 +9,8 @@
 #include "contracts/training_camp.h"
 #include "events/tournament_start.h"
 #include "merchandise/merchandise_screen.h"
+#include "qt/dialogs.h"
+#include "qt/window.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
@@ -191,6 +195,32 @@ std::vector<State> table() {
         {"roster_injured_black", [](TestGame& g) { injuredRoster(g, false); }},
         {"roster_injured_navy", [](TestGame& g) { injuredRoster(g, true); }},
         {"profile", profile},
+        {"box_message", savedGame, true},
+        {"box_refused_name",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.dialogs.expectInput(std::string(300, 'x')).expectMessage();
+             click(g, g.game.main.newSave);
+         },
+         true},
+        {"box_input",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.dialogs.expectInput("");
+             click(g, g.game.main.newSave);
+         },
+         true},
+        {"box_question",
+         [](TestGame& g) {
+             savedGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.run([&] { g.game.main.saveFiles.pick(0); });
+             g.dialogs.expectQuestion(false);
+             click(g, g.game.main.deleteSave);
+         },
+         true},
         {"news",
          [](TestGame& g) {
              newGame(g);
@@ -385,6 +415,26 @@ std::unique_ptr<TestGame> reach(const State& state) {
     g->folder.fillFrom(testing_support::shippedData());
     state.reach(*g);
     return g;
+}
+
+QImage draw(const State& state, TestGame& g, QSize size) {
+    QImage img = qtfront::render(g.game, size);
+    const auto& shown = g.dialogs.shown();
+    if (!state.box || shown.empty()) return img;
+    using Shown = platform::ScriptedDialogs::Shown;
+    const Shown& last = shown.back();
+    const auto kind = last.kind == Shown::Input      ? qtfront::GameBox::Kind::Input
+                      : last.kind == Shown::Question ? qtfront::GameBox::Kind::Question
+                                                     : qtfront::GameBox::Kind::Message;
+    const double scale = std::min(size.width() / double(ui::kLayoutWidth), size.height() / double(ui::kLayoutHeight));
+    qtfront::GameBox box(nullptr, kind, last.text, last.title, last.defaultText, scale);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    const QImage shot = box.grab().toImage();
+    box.hide();
+    QPainter p(&img);
+    p.drawImage((img.width() - shot.width()) / 2, (img.height() - shot.height()) / 2, shot);
+    return img;
 }
 
 }  // namespace gallery
