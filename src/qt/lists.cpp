@@ -31,6 +31,8 @@ WholeRowsList::WholeRowsList(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setTextElideMode(Qt::ElideRight);
+    // The strip left under the last row takes the list's own colour.
+    setAutoFillBackground(true);
     fitRows();
 }
 

@@ -362,6 +362,10 @@ TEST_F(WidgetLook, ListsShowOnlyWholeRows) {
                     EXPECT_LT(qt->contentsRect().height() - whole * qt->visualItemRect(qt->item(0)).height(),
                               whole);
                 }
+                // What is left under it takes the list's colour.
+                const QImage img = window->grab().toImage();
+                const QPoint under = qt->mapTo(window.get(), QPoint(qt->width() / 2, qt->contentsRect().bottom()));
+                EXPECT_EQ(img.pixelColor(under), QColor(Qt::white));
             }
         }
     }
