@@ -118,6 +118,7 @@ GameBox::GameBox(QWidget* parent, Kind kind, const std::string& text, const std:
     auto* row = new QHBoxLayout;
     row->setSpacing(px(16));
     row->addStretch();
+    QPushButton* first = nullptr;
     const std::vector<const char*> answers = kind == Kind::Message    ? std::vector<const char*>{"OK"}
                                              : kind == Kind::Question ? std::vector<const char*>{"Yes", "No"}
                                                                       : std::vector<const char*>{"OK", "Cancel"};
@@ -127,10 +128,9 @@ GameBox::GameBox(QWidget* parent, Kind kind, const std::string& text, const std:
         button->setStyleSheet(buttonSheet(std::max(1, px(1)), px(4), px(20)));
         button->setMinimumWidth(px(110));
         button->setCursor(Qt::PointingHandCursor);
-        const bool first = i == 0;
-        connect(button, &QPushButton::clicked, this, first ? &QDialog::accept : &QDialog::reject);
-        if (first) {
-            first_ = button;
+        connect(button, &QPushButton::clicked, this, i == 0 ? &QDialog::accept : &QDialog::reject);
+        if (i == 0) {
+            first = button;
             button->setDefault(true);
         }
         row->addWidget(button);
@@ -140,7 +140,7 @@ GameBox::GameBox(QWidget* parent, Kind kind, const std::string& text, const std:
     if (edit_)
         edit_->setFocus();
     else
-        first_->setFocus();
+        first->setFocus();
 }
 
 void GameBox::paintEvent(QPaintEvent* event) {

@@ -9,7 +9,6 @@
 #include "platform/dialogs.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace qtfront {
 
@@ -28,14 +27,12 @@ public:
 
     // The line the player types into, in an input box; null otherwise.
     QLineEdit* edit() const { return edit_; }
-    QPushButton* firstButton() const { return first_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QLineEdit* edit_ = nullptr;
-    QPushButton* first_ = nullptr;
     int frameWidth_ = 1;
 };
 

@@ -55,9 +55,8 @@ void WholeRowsList::fitRows() {
     const int rows = std::max(1, room / natural);
     const int height = std::max(1, room / rows);
     setViewportMargins(0, 0, 0, room - rows * height);
-    if (height == rowHeight_ && rows == rowsShown_) return;
+    if (height == rowHeight_) return;
     rowHeight_ = height;
-    rowsShown_ = rows;
     scheduleDelayedItemsLayout();
 }
 

@@ -11,8 +11,6 @@ public:
 
     // One row's height as shown, in pixels.
     int rowHeight() const { return rowHeight_; }
-    // How many rows the list shows at once.
-    int rowsShown() const { return rowsShown_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -21,7 +19,6 @@ protected:
 private:
     void fitRows();
     int rowHeight_ = 1;
-    int rowsShown_ = 1;
 };
 
 }  // namespace qtfront
