@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <iterator>
 
@@ -11,6 +13,8 @@
 #include "events/tournament_start.h"
 #include "events/royal_rumble.h"
 #include "merchandise/merchandise_screen.h"
+#include "qt/dialogs.h"
+#include "qt/window.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
@@ -30,12 +34,16 @@ void title(TestGame& g) {
     g.run([&] { g.game.startup.creditsTimer.fire(); });
 }
 
-// A new game of the first promotion, on the main screen.
-void newGame(TestGame& g) {
-    title(g);
+// A new game of the first promotion started from the title screen, on the main screen.
+void startGame(TestGame& g) {
     g.dialogs.expectInput("Ann", "Enter your name.");
     g.run([&] { g.game.world.startNewGame.click(); });
     g.run([&] { g.game.promotionChoice.firstLogo.click(); });
+}
+
+void newGame(TestGame& g) {
+    title(g);
+    startGame(g);
 }
 
 void click(TestGame& g, ui::Control& c) {
@@ -62,6 +70,15 @@ void roster(TestGame& g, int view) {
     newGame(g);
     click(g, g.game.main.openRoster);
     g.run([&] { g.game.roster.viewCombo.pick(view); });
+}
+
+// The roster with its second wrestler injured, on the black or the navy background.
+void injuredRoster(TestGame& g, bool navy) {
+    title(g);
+    if (navy) click(g, g.game.world.changeBackground);
+    startGame(g);
+    g.game.roster.table[2].injury = "3";
+    click(g, g.game.main.openRoster);
 }
 
 void profile(TestGame& g) {
@@ -219,7 +236,35 @@ std::vector<State> table() {
     for (int k = 0; k < int(std::size(views)); ++k)
         t.push_back({std::string("roster_") + views[k], [k](TestGame& g) { roster(g, k); }});
     const std::vector<State> rest = {
+        {"roster_injured_black", [](TestGame& g) { injuredRoster(g, false); }},
+        {"roster_injured_navy", [](TestGame& g) { injuredRoster(g, true); }},
         {"profile", profile},
+        {"box_message", savedGame, true},
+        {"box_refused_name",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.dialogs.expectInput(std::string(300, 'x')).expectMessage();
+             click(g, g.game.main.newSave);
+         },
+         true},
+        {"box_input",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.dialogs.expectInput("");
+             click(g, g.game.main.newSave);
+         },
+         true},
+        {"box_question",
+         [](TestGame& g) {
+             savedGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.run([&] { g.game.main.saveFiles.pick(0); });
+             g.dialogs.expectQuestion(false);
+             click(g, g.game.main.deleteSave);
+         },
+         true},
         {"news",
          [](TestGame& g) {
              newGame(g);
@@ -289,6 +334,12 @@ std::vector<State> table() {
                  g.run([&] { m.addtolist.pick(1); });
                  for (int i = 0; i < k; ++i) click(g, m.row(k).orderUp);
              }
+         }},
+        {"merchandise_add",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { merchandise::openmerchandise(g.game); });
+             click(g, g.game.merchandise.addLine);
          }},
         {"profile_pick", lineUp},
         {"lineup",
@@ -440,6 +491,26 @@ std::unique_ptr<TestGame> reach(const State& state) {
     g->folder.fillFrom(testing_support::shippedData());
     state.reach(*g);
     return g;
+}
+
+QImage draw(const State& state, TestGame& g, QSize size) {
+    QImage img = qtfront::render(g.game, size);
+    const auto& shown = g.dialogs.shown();
+    if (!state.box || shown.empty()) return img;
+    using Shown = platform::ScriptedDialogs::Shown;
+    const Shown& last = shown.back();
+    const auto kind = last.kind == Shown::Input      ? qtfront::GameBox::Kind::Input
+                      : last.kind == Shown::Question ? qtfront::GameBox::Kind::Question
+                                                     : qtfront::GameBox::Kind::Message;
+    const double scale = std::min(size.width() / double(ui::kLayoutWidth), size.height() / double(ui::kLayoutHeight));
+    qtfront::GameBox box(nullptr, kind, last.text, last.title, last.defaultText, scale);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    const QImage shot = box.grab().toImage();
+    box.hide();
+    QPainter p(&img);
+    p.drawImage((img.width() - shot.width()) / 2, (img.height() - shot.height()) / 2, shot);
+    return img;
 }
 
 }  // namespace gallery
