@@ -45,6 +45,17 @@ double percentage(const game::Game& game, double divisor) { return Int(val(game.
 
 }  // namespace
 
+const char* verdictending(double verdict) { return bandOf(verdict).ending; }
+
+void ppvverdict(game::Game& game, double verdict) {
+    const VerdictBand& b = bandOf(verdict);
+    auto& tv = game.tv;
+    const std::array<std::string*, 6> potentials = {&tv.show1aud, &tv.show2aud, &tv.ppvaud,
+                                                    &tv.show1att, &tv.show2att, &tv.ppvatt};
+    for (size_t i = 0; i < potentials.size(); ++i) addto(*potentials[i], b.ppvChanges[i]);
+    contracts::appendnews(game, b.ppvSentence);
+}
+
 void changeaverage(game::Game& game) {
     auto& lineup = game.lineup;
     const std::string& day = game.main.day;
@@ -64,16 +75,9 @@ void changeaverage(game::Game& game) {
         // The month's total takes another divisor than tonight's verdict.
         addto(lineup.midweekrunningtotal, percentage(game, 675));
         contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::midweekShow) +
-                                        bandOf(percentage(game, 550)).ending);
+                                        verdictending(percentage(game, 550)));
     }
-    if (day == "Sunday") {
-        const VerdictBand& b = bandOf(percentage(game, 720));
-        auto& tv = game.tv;
-        const std::array<std::string*, 6> potentials = {&tv.show1aud, &tv.show2aud, &tv.ppvaud,
-                                                        &tv.show1att, &tv.show2att, &tv.ppvatt};
-        for (size_t i = 0; i < potentials.size(); ++i) addto(*potentials[i], b.ppvChanges[i]);
-        contracts::appendnews(game, b.ppvSentence);
-    }
+    if (day == "Sunday") ppvverdict(game, percentage(game, 720));
 }
 
 void weretheybooked(game::Game& game) {

@@ -9,6 +9,12 @@ namespace shownight {
 // verdict totals, a PPV moves the audience model.
 void changeaverage(game::Game& game);
 
+// The ending of a TV night's verdict line for a verdict percentage (" was good.").
+const char* verdictending(double verdict);
+// The PPV's verdict: the audience model moves by the verdict's band, and one
+// news sentence.
+void ppvverdict(game::Game& game, double verdict);
+
 // Popular wrestlers not on tonight's card may lose a point of morale.
 void weretheybooked(game::Game& game);
 

@@ -1,0 +1,77 @@
+// The tournament's accounts: the standard show's rules on the tournament's
+// own totals, percentages and buys per point; and its champion.
+#include <string>
+
+#include "contracts/news.h"
+#include "events/tournament.h"
+#include "events/tournament_lines.h"
+#include "game/game.h"
+#include "matches/engine/lines.h"
+#include "shell/settings.h"
+#include "shownight/ratings.h"
+#include "shownight/show_totals.h"
+#include "shownight/verdict.h"
+#include "state/value.h"
+#include "titles/prestige.h"
+#include "titles/title_records.h"
+
+namespace events {
+
+using shownight::addto;
+using state::val;
+
+void addtvpop(game::Game& game) {
+    shownight::addproductionbonus(game, game.bracket.totalpop, game.bracket.totalent);
+}
+
+void ratings(game::Game& game) {
+    auto& b = game.bracket;
+    shownight::ratingsfrompercentage(game, b.percentagepop, {b.totalpop, b.rating2, b.totalent, 308695});
+}
+
+void changeaverage(game::Game& game) {
+    const double e = val(game.bracket.percentageent);
+    const std::string& day = game.main.day;
+    auto& lineup = game.lineup;
+    const auto& info = game.world.info;
+    namespace s = shell::settings;
+    if (day == "Monday") {
+        addto(lineup.numberofmondays, 1);
+        addto(lineup.runningmondaytotal, e);
+        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::mondayShowInRatings) +
+                                        shownight::verdictending(e));
+    }
+    if (day == "Thursday" || day == "Wednesday") {
+        addto(lineup.numberofmidweeks, 1);
+        addto(lineup.midweekrunningtotal, e);
+        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::midweekShow) +
+                                        shownight::verdictending(e));
+    }
+    if (day == "Sunday") shownight::ppvverdict(game, e);
+}
+
+void newchampion(game::Game& game) {
+    const std::string title = game.booking.tournamentTitleCombo.text;
+    const std::string winner = game.bracket.winner;
+    for (int belt : {1, 2, 3, 5, 4}) {
+        if (!titles::isbelt(game, belt, title)) continue;
+        if (belt == 1) {
+            titles::changetopbeltvalue(game);
+            game.world.dayssincewin = "0";
+        }
+        ui::Label& holder = game.champions.holder(belt);
+        if (titles::endreign(game, belt, holder.caption)) {
+            matches::LineContext c;
+            c.name = holder.caption;
+            contracts::appendnews(game, matches::expand(kRecordReign, c));
+        }
+        holder.caption = winner;
+        titles::addhistoryline(game, belt, winner + " (Won Tournament)");
+        if (belt == 1) {
+            titles::workingchamp(game, 1) = winner;
+            titles::newchampeffect(game);
+        }
+    }
+}
+
+}  // namespace events
