@@ -7,7 +7,6 @@
 #include "events/tournament_lines.h"
 #include "game/game.h"
 #include "matches/engine/lines.h"
-#include "shell/settings.h"
 #include "shownight/ratings.h"
 #include "shownight/show_totals.h"
 #include "shownight/verdict.h"
@@ -20,9 +19,7 @@ namespace events {
 using shownight::addto;
 using state::val;
 
-void addtvpop(game::Game& game) {
-    shownight::addproductionbonus(game, game.bracket.totalpop, game.bracket.totalent);
-}
+void addtvpop(game::Game& game) { shownight::addproductionbonus(game, game.bracket.totalpop, game.bracket.totalent); }
 
 void ratings(game::Game& game) {
     auto& b = game.bracket;
@@ -31,23 +28,10 @@ void ratings(game::Game& game) {
 
 void changeaverage(game::Game& game) {
     const double e = val(game.bracket.percentageent);
-    const std::string& day = game.main.day;
-    auto& lineup = game.lineup;
-    const auto& info = game.world.info;
-    namespace s = shell::settings;
-    if (day == "Monday") {
-        addto(lineup.numberofmondays, 1);
-        addto(lineup.runningmondaytotal, e);
-        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::mondayShowInRatings) +
-                                        shownight::verdictending(e));
-    }
-    if (day == "Thursday" || day == "Wednesday") {
-        addto(lineup.numberofmidweeks, 1);
-        addto(lineup.midweekrunningtotal, e);
-        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::midweekShow) +
-                                        shownight::verdictending(e));
-    }
-    if (day == "Sunday") shownight::ppvverdict(game, e);
+    if (game.main.day == "Sunday")
+        shownight::ppvverdict(game, e);
+    else
+        shownight::tvverdict(game, e, shownight::verdictending(e));
 }
 
 void newchampion(game::Game& game) {

@@ -2,6 +2,7 @@
 // draw and the ratings or buys, the fans' verdict and the champion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,9 @@ TEST_F(TournamentScoring, EqualBoutsLeaveTheFirstQuarterFinalBothBestAndWorst) {
     EXPECT_EQ(game.bracket.bestmatchvs, "Ace vs Brute");
     EXPECT_EQ(game.bracket.worstmatchvs, "Ace vs Brute");
     const auto& news = game.news.newslist;
-    EXPECT_NE(std::find(news.begin(), news.end(), "The match of the night at the Pay Per View was Ace vs Brute."),
-              news.end());
-    EXPECT_NE(std::find(news.begin(), news.end(), "Critics are calling the worst match of the Pay Per View Ace vs Brute."),
-              news.end());
+    for (const char* line : {"The match of the night at the Pay Per View was Ace vs Brute.",
+                             "Critics are calling the worst match of the Pay Per View Ace vs Brute."})
+        EXPECT_NE(std::find(news.begin(), news.end(), line), news.end()) << line;
 }
 
 TEST_F(TournamentScoring, TheDrawTakesItsBonusesAndItsDaysDivisor) {
