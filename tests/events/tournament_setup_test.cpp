@@ -192,3 +192,30 @@ TEST_F(TournamentSetup, ARefusedDuplicatePickKeepsTheProfileShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The eighth pick runs the night and fills the hall by the draw's percentage,
+// floored exactly: 29% of 100 seats is 29.
+TEST_F(TournamentSetup, TheEighthPickFillsTheHallByTheDrawsPercentage) {
+    for (int i = 1; i <= 8; ++i) game.roster.table[i].pop = i == 8 ? "38" : "36";
+    game.tv.show1att = "100";
+    openFormatChoice();
+    chooseTournament();
+    chooseTitle("No Title");
+    for (int k = 1; k <= 8; ++k) {
+        clickRow(k);
+        if (k == 8) {
+            dialogs.expectMessage("All 8 participants in the tournament have now been chosen.");
+            for (int coin = 0; coin < 8; ++coin) dice.then(2, 2);
+            dice.then(1, 1);  // the rival's rating
+        }
+        ASSERT_TRUE(run([&] { game.profile.bookInMatch.click(); }));
+    }
+    EXPECT_EQ(game.bracket.percentagepop, "29");  // 5 + 7 x 36 + 38 = 295 of 1000
+    EXPECT_EQ(game.show.attendence.caption, "29");
+    EXPECT_EQ(game.desktop.top(), &game.venue);
+    EXPECT_FALSE(game.profile.visible());
+}
+
+}  // namespace
