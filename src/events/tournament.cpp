@@ -64,7 +64,7 @@ private:
 };
 
 // One stage's morale cut over its n slots, whose names are the labels given.
-void moralecut(game::Game& game, std::span<ui::Label* const> names) {
+void stagecut(game::Game& game, std::span<ui::Label* const> names) {
     auto& b = game.bracket;
     const auto& table = game.roster.table;
     const int n = table.count();
@@ -101,46 +101,46 @@ void ifworst(game::Game& game, const Bout& b) {
 // The bout's coin: 1 the first-named man wins.
 bool firstwins(game::Game& game) { return game.dice.draw(2) == 1; }
 
-void quarterfinals(game::Game& game, Commentary& say) {
+void quarterfinals(game::Game& game, Commentary& commentary) {
     auto& b = game.bracket;
     const std::span<const std::string_view> after[] = {kAfterQuarterFinal1, kAfterQuarterFinal2,
                                                        kAfterQuarterFinal3, kAfterQuarterFinal4};
     for (int k = 1; k <= 4; ++k) {
-        say.say(kQuarterFinals[k - 1]);
-        say.say(kQuarterFinalWinnerIs);
+        commentary.say(kQuarterFinals[k - 1]);
+        commentary.say(kQuarterFinalWinnerIs);
         const int w = firstwins(game) ? 2 * k - 1 : 2 * k;
         const std::string x = b.entrant(w).name.caption;
         b.revealed(k).caption = x;
         b.ent(k) = b.ent(w);
-        say.say(kBoutWinner, x);
-        say.say(after[k - 1], x);
-        say.say(kCueLines[k - 1]);
+        commentary.say(kBoutWinner, x);
+        commentary.say(after[k - 1], x);
+        commentary.say(kCueLines[k - 1]);
     }
 }
 
-void semifinals(game::Game& game, Commentary& say) {
+void semifinals(game::Game& game, Commentary& commentary) {
     auto& b = game.bracket;
     for (int k = 1; k <= 2; ++k) {
-        say.say(kSemiFinals[k - 1]);
-        say.say(kSemiFinalWinnerIs);
+        commentary.say(kSemiFinals[k - 1]);
+        commentary.say(kSemiFinalWinnerIs);
         const int w = firstwins(game) ? 2 * k - 1 : 2 * k;
         const std::string x = b.revealed(w).caption;
         b.revealed(4 + k).caption = x;
         b.ent(k) = b.ent(w);
-        say.say(kBoutWinner, x);
-        say.say(kThroughToTheFinal, x);
-        say.say(kCueLines[4 + k - 1]);
+        commentary.say(kBoutWinner, x);
+        commentary.say(kThroughToTheFinal, x);
+        commentary.say(kCueLines[4 + k - 1]);
     }
 }
 
-void welcome(game::Game& game, Commentary& say) {
+void welcome(game::Game& game, Commentary& commentary) {
     const std::string profile = s::read(game.world.info, s::profile);
     const std::string& day = game.main.day;
-    if (profile == "2" && day == "Wednesday") say.say(kWelcomeToMidweekShow);
-    if (profile == "2" && day == "Monday") say.say(kWelcomeToMondayShow);
-    if (profile == "1" && day == "Monday") say.say(kWelcomeEveryoneToMondayShow);
-    if (profile == "1" && day == "Thursday") say.say(kWelcomeToMidweekShow);
-    if (profile == "1" && day == "Sunday") say.say(kWelcomeToKingOfTheRing);
+    if (profile == "2" && day == "Wednesday") commentary.say(kWelcomeToMidweekShow);
+    if (profile == "2" && day == "Monday") commentary.say(kWelcomeToMondayShow);
+    if (profile == "1" && day == "Monday") commentary.say(kWelcomeEveryoneToMondayShow);
+    if (profile == "1" && day == "Thursday") commentary.say(kWelcomeToMidweekShow);
+    if (profile == "1" && day == "Sunday") commentary.say(kWelcomeToKingOfTheRing);
 }
 
 }  // namespace
@@ -149,19 +149,19 @@ void takeofftotalentformorale(game::Game& game) {
     auto& b = game.bracket;
     ui::Label* const names[] = {&b.qfinal1, &b.qfinal2, &b.qfinal3, &b.qfinal4,
                                 &b.qfinal5, &b.qfinal6, &b.qfinal7, &b.qfinal8};
-    moralecut(game, names);
+    stagecut(game, names);
 }
 
 void totalentmoralechange2(game::Game& game) {
     auto& b = game.bracket;
     ui::Label* const names[] = {&b.sfinal1, &b.sfinal2, &b.sfinal3, &b.sfinal4};
-    moralecut(game, names);
+    stagecut(game, names);
 }
 
 void totalentmoralefinal(game::Game& game) {
     auto& b = game.bracket;
     ui::Label* const names[] = {&b.final1, &b.final2};
-    moralecut(game, names);
+    stagecut(game, names);
 }
 
 void tournament(game::Game& game) {
@@ -188,14 +188,14 @@ void tournament(game::Game& game) {
     for (int k = 2; k <= 4; ++k) ifbest(game, quarterfinal(k));
 
     b.commentaryLines.clear();
-    Commentary say(game);
-    welcome(game, say);
+    Commentary commentary(game);
+    welcome(game, commentary);
     if (sunday)
-        say.say(kTonightKingOfTheRing);
+        commentary.say(kTonightKingOfTheRing);
     else
-        say.say(aTitle ? kTonightForTheTitle : kTonightNoTitle);
-    say.say(kFirstMatch);
-    quarterfinals(game, say);
+        commentary.say(aTitle ? kTonightForTheTitle : kTonightNoTitle);
+    commentary.say(kFirstMatch);
+    quarterfinals(game, commentary);
 
     totalentmoralechange2(game);
     for (int k = 1; k <= 4; ++k) addto(b.totalent, val(b.ent(k)));
@@ -204,10 +204,10 @@ void tournament(game::Game& game) {
     for (const Bout& semi : {semi1, semi2}) ifbest(game, semi);
     for (const Bout& semi : {semi1, semi2}) ifworst(game, semi);
 
-    say.say(firstwins(game) ? kInterviewWithSemiFinalist2 : kInterviewWithSemiFinalist4);
-    say.say(kSemiFinalsBegin);
-    semifinals(game, say);
-    say.say(kFinalistsCollide);
+    commentary.say(firstwins(game) ? kInterviewWithSemiFinalist2 : kInterviewWithSemiFinalist4);
+    commentary.say(kSemiFinalsBegin);
+    semifinals(game, commentary);
+    commentary.say(kFinalistsCollide);
 
     totalentmoralefinal(game);
     for (int k = 1; k <= 2; ++k) addto(b.totalent, val(b.ent(k)));
@@ -215,15 +215,15 @@ void tournament(game::Game& game) {
     ifworst(game, final);
     ifbest(game, final);
 
-    say.say(kFinalInterview);
-    if (!sunday && aTitle) say.say(kFinalistForTheTitle);
-    if (!aTitle) say.say(kFinalistWinningStreak);
-    if (sunday) say.say(kFinalistKingOfTheRing);
-    say.say(kFinal);
+    commentary.say(kFinalInterview);
+    if (!sunday && aTitle) commentary.say(kFinalistForTheTitle);
+    if (!aTitle) commentary.say(kFinalistWinningStreak);
+    if (sunday) commentary.say(kFinalistKingOfTheRing);
+    commentary.say(kFinal);
     b.winner = firstwins(game) ? b.final1.caption : b.final2.caption;
-    say.say(kTournamentWinner);
-    if (!sunday && aTitle) say.say(kWinsTheTitle);
-    if (sunday) say.say(kKingOfTheRing);
+    commentary.say(kTournamentWinner);
+    if (!sunday && aTitle) commentary.say(kWinsTheTitle);
+    if (sunday) commentary.say(kKingOfTheRing);
 
     addtvpop(game);
     double divisor = 1000;
