@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <iterator>
 
+#include "angles/midweek.h"
+#include "angles/monday.h"
 #include "business/ppv_calendar.h"
 #include "contracts/news.h"
 #include "contracts/training_camp.h"
 #include "events/tournament_start.h"
+#include "events/royal_rumble.h"
 #include "merchandise/merchandise_screen.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
+#include "shownight/show_sequence.h"
+#include "shownight/playback.h"
 #include "state/value.h"
 
 namespace gallery {
@@ -144,6 +149,44 @@ void kingOfTheRing(TestGame& g) {
     g.dialogs.expectMessage();
     g.run([&] { events::kingofthering(g.game); });
     pickAndPlayNight(g);
+}
+
+// The royal rumble's set-up as the January PPV's last match opens it.
+void rumbleSetup(TestGame& g) {
+    newGame(g);
+    g.run([&] {
+        shownight::royalrumblesetup(g.game);
+        g.game.main.hide();
+    });
+}
+
+// Picks from the top of the available list: a few, or all it takes.
+void rumblePicks(TestGame& g, int picks) {
+    auto& r = g.game.rumble;
+    for (int k = 0; k < picks && r.visible(); ++k) {
+        g.run([&] { r.availableList.pick(0); });
+        click(g, r.addEntrant);
+    }
+}
+
+// A rumble of thirty (or of every fit wrestler) and its results view after
+// the night: entrants drawn from the middle of those left, no one thrown
+// out before all are in.
+void rumbleResults(TestGame& g) {
+    rumbleSetup(g);
+    auto& r = g.game.rumble;
+    const int n = std::min(30, static_cast<int>(r.availableList.items.size()));
+    for (int i = n; i >= 1; --i) {
+        g.dice.then(i, (i + 1) / 2);
+        if (n - i >= 2) g.dice.then(2, 2).then(2, 2);
+    }
+    for (int m = n; m >= 2; --m) g.dice.then(m, (m + 1) / 2).then(m - 1, m / 2);
+    g.dialogs.expectMessage("All wrestlers in this year's Royal Rumble have now been chosen.");
+    rumblePicks(g, n);
+    g.run([&] {
+        r.show();
+        g.game.venue.hide();
+    });
 }
 
 void ownNegotiation(TestGame& g) {
@@ -357,6 +400,36 @@ std::vector<State> table() {
              g.game.playback.commentary.caption = "Iron Vance & Rook Calder lock up in the centre of the ring!";
              over(g, g.game.playback);
          }},
+        {"playback_midweek",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { shell::opentvshow(g.game, shell::settings::midweekShow, shell::settings::midweekPicture); });
+             // A Face against a Heel, neither managed, in feud slot 3: a draw
+             // of 3 plays its segment first, and 11 of 11 makes it the weapon.
+             auto slot = g.game.feuds.slot(3);
+             slot.a = "Cassius Thorne";
+             slot.b = "Brick Mandeville";
+             g.dice.then(4, 3).then(11, 11);
+             g.run([&] { angles::midweekangles(g.game); });
+             over(g, g.game.show);
+             click(g, g.game.show.viewHighlights);
+             for (int i = 0; i < 2; ++i) g.run([&] { g.game.playback.keyDown(ui::Key::Space); });
+         }},
+        {"playback_story",
+         [](TestGame& g) {
+             // A Monday main event's story, played as the player reaches its first scene.
+             mondayNight(g);
+             auto& b = g.game.booking;
+             b.matchtype.text = "Singles";
+             b.stipulation.text = "No Disqualification";
+             b.titleonline.text = "None";
+             g.game.night.wrestler1 = g.game.roster.table[1].names;
+             g.game.night.wrestler2 = g.game.roster.table[2].names;
+             g.game.night.weapon2 = g.game.roster.table[2].weapon;
+             g.run([&] { angles::mondayangles(g.game); });
+             g.run([&] { shownight::viewhighlights(g.game); });
+             g.run([&] { shownight::playbackkey(g.game, ui::Key::Space); });
+         }},
         {"results",
          [](TestGame& g) {
              newGame(g);
@@ -394,9 +467,11 @@ std::vector<State> table() {
          }},
         {"rumble",
          [](TestGame& g) {
-             newGame(g);
-             over(g, g.game.rumble);
+             rumbleSetup(g);
+             rumblePicks(g, 5);
+             g.run([&] { g.game.rumble.availableList.pick(2); });
          }},
+        {"rumble_results", rumbleResults},
     };
     t.insert(t.end(), rest.begin(), rest.end());
     return t;
