@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "matches/engine/lines.h"
 #include "shownight/ratings.h"
-#include "shownight/show_totals.h"
 #include "shownight/verdict.h"
 #include "state/value.h"
 #include "titles/prestige.h"
@@ -16,7 +15,6 @@
 
 namespace events {
 
-using shownight::addto;
 using state::val;
 
 void addtvpop(game::Game& game) { shownight::addproductionbonus(game, game.bracket.totalpop, game.bracket.totalent); }
