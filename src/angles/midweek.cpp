@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "angles/midweek_lines.h"
-#include "angles/segments.h"
 #include "game/game.h"
 #include "matches/engine/lines.h"
 #include "shell/settings.h"

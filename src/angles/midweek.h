@@ -2,12 +2,14 @@
 // The midweek show's feud segments: one for each running singles feud, of a
 // kind drawn by the two wrestlers' alignments and managers, each played
 // before the match its slot's number in the drawn segment order names.
-// (angles::midweekangles itself is declared in angles/segments.h.)
 #include <string>
 
 #include "game/fwd.h"
 
 namespace angles {
+
+// The midweek show's opening line and feud segments, before its last match.
+void midweekangles(game::Game& game);
 
 // Feud wrestler n's (1 or 2) alignment, manager and manager's sex into the
 // working state, from his last roster row and both manager lists (a manager

@@ -1,6 +1,7 @@
 #include "shownight/show_sequence.h"
 
-#include "angles/segments.h"
+#include "angles/midweek.h"
+#include "angles/monday.h"
 #include "booking/match_definition.h"
 #include "feuds/heat.h"
 #include "game/game.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "angles/midweek.h"
-#include "angles/segments.h"
+#include "angles/midweek.h"
 #include "shell/settings.h"
 #include "support/harness.h"
 

@@ -103,6 +103,7 @@ struct MondayShow {
         const char* belts[] = {"World Title", "Second Title", "Third Title", "Fourth Title", "Hardcore Title",
                                "Tag Team Titles"};
         for (int b = 1; b <= 6; ++b) info[s::beltName(b)] = belts[b - 1];
+        info[s::beltCaption(1)] = "World Champion";
         game.world.federation = "WWF";
         game.world.topbeltvalue = "40";
         auto& m = game.main;
