@@ -87,7 +87,8 @@ void shownights(game::Game& game) {
     }
     // The June PPV is the King Of The Ring under the "WWF" code. Under any
     // other code it is an ordinary PPV: its cost has been paid and it is named.
-    if (game.world.federation == "WWF")
+    // Without a single match to book it is not held either way.
+    if (game.world.federation == "WWF" && !booking::nomatchfits(game))
         events::kingofthering(game);
     else
         openBooking(game);

@@ -293,15 +293,22 @@ private:
         auto& g = game();
         play::Booker booker{g, [this](int n) { return draw(n) - 1; }};
         if (&s == &g.booking) {
+            auto& b = g.booking;
             if (options_.beforeBooking) options_.beforeBooking(g);
-            if (g.booking.chooseTournament.visible && draw(4) == 1) press(g.booking.chooseTournament);
-            if (g.desktop.top() != &g.booking) return;
+            // Now and then a tournament in place of the standard show, for a title or none.
+            if (live(b.chooseTournament) && draw(4) == 1) press(b.chooseTournament);
+            if (b.tournamentTitleCombo.visible) {
+                if (!booker.pickAny(b.tournamentTitleCombo)) stuck(s);
+                return;
+            }
+            if (g.desktop.top() != &b) return;
             const bool booked = booker.bookMatch();
             figures_.matches += booker.matches;
             noteRetirements();
             if (!booked) stuck(*g.desktop.top());
         } else if (&s == &g.roster && g.main.booking == "t") {
             // A tournament's entrants, picked one by one.
+            tournament_ = true;
             const auto names = booker.available();
             if (names.empty() || !booker.book(names[draw(static_cast<int>(names.size())) - 1]))
                 stuck(*g.desktop.top());
@@ -334,6 +341,7 @@ private:
         } else if (&s == &g.rumble && live(g.rumble.addEntrant)) {
             // The rumble's entrants, one "Add >>>" each, until it starts.
             auto& r = g.rumble;
+            rumble_ = true;
             if (const int n = static_cast<int>(r.availableList.items.size()))
                 g.dispatch([&] { r.availableList.pick(draw(n) - 1); });
             press(r.addEntrant);
@@ -367,8 +375,11 @@ private:
             if (s == &game().booking || (s == &game().roster && game().main.booking == "t")) {
                 ++figures_.nights;
                 ++figures_.unfilled;  // until the night is played through
+                tournament_ = rumble_ = false;
                 toMain();
                 --figures_.unfilled;
+                figures_.tournaments += tournament_;
+                figures_.rumbles += rumble_;
             }
         }
         toMain();
@@ -466,6 +477,7 @@ private:
     platform::Files files_;
     std::unique_ptr<game::Game> game_;
     int day_ = 0;
+    bool tournament_ = false, rumble_ = false;  // tonight's show held one
 
     double balance_ = 0, moved_ = 0, movedSize_ = 0;
     std::map<std::string, Standing> names_;

@@ -26,6 +26,7 @@ struct Options {
 struct Figures {
     int days = 0, nights = 0, unfilled = 0, matches = 0, actions = 0, boxes = 0;
     int shortCards = 0, notHeld = 0;  // nights ended early, or not held, for want of fit wrestlers
+    int tournaments = 0, rumbles = 0;
     int roundTrips = 0, loads = 0, newGames = 0;
 };
 

@@ -31,9 +31,11 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
     const std::string failure = soak::run(o, f);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("soak seed %llu: %d days (%.1f years) in %.1f s; %d show nights (%d unfilled, %d cut short, "
-                "%d not held), %d matches, %d other actions, %d boxes, %d round trips, %d loads, %d careers\n",
+                "%d not held, %d tournaments, %d rumbles), %d matches, %d other actions, %d boxes, %d round trips, "
+                "%d loads, %d careers\n",
                 static_cast<unsigned long long>(o.seed), f.days, f.days / 365.0, s, f.nights, f.unfilled,
-                f.shortCards, f.notHeld, f.matches, f.actions, f.boxes, f.roundTrips, f.loads, f.newGames);
+                f.shortCards, f.notHeld, f.tournaments, f.rumbles, f.matches, f.actions, f.boxes, f.roundTrips,
+                f.loads, f.newGames);
     EXPECT_EQ(failure, "");
 }
 
