@@ -86,11 +86,11 @@ struct ShortCardGame {
         }
     }
 
-    void date(const std::string& day, const std::string& number) {
+    void date(const std::string& day, const std::string& number, const std::string& month = "May") {
         auto& m = game.main;
         m.day = day;
         m.number = number;
-        m.month = "May";
+        m.month = month;
         m.year = "2000";
     }
 
@@ -157,12 +157,24 @@ TEST_F(ShortCard, AFullCardIsNotCutShort) {
 }
 
 TEST_F(ShortCard, ANightWithoutASingleMatchIsNotHeld) {
-    roster(1);
-    date("Monday", "1");
-    game.dispatch([&] { shell::shownights(game); });
-    EXPECT_EQ(dialogs.shown, std::vector<std::string>{booking::kNoShowTonight});
-    EXPECT_EQ(game.desktop.top(), &game.main);
-    EXPECT_FALSE(game.booking.visible());
+    struct Case {
+        const char* day;
+        const char* number;
+        const char* month;
+    };
+    // A Monday, a pay-per-view, and the June one that would be the King Of The Ring.
+    for (const Case c : {Case{"Monday", "1", "May"}, Case{"Sunday", "21", "May"}, Case{"Sunday", "25", "June"}}) {
+        SCOPED_TRACE(std::string(c.day) + " " + c.month);
+        ShortCardGame night;
+        night.roster(1);
+        night.date(c.day, c.number, c.month);
+        auto& g = night.game;
+        g.dispatch([&] { shell::shownights(g); });
+        EXPECT_EQ(night.dialogs.shown, std::vector<std::string>{booking::kNoShowTonight});
+        EXPECT_EQ(g.desktop.top(), &g.main);
+        EXPECT_FALSE(g.booking.visible());
+        EXPECT_FALSE(g.roster.visible());
+    }
 }
 
 }  // namespace
