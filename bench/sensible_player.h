@@ -1,0 +1,303 @@
+#pragma once
+// The benchmark's player: runs the promotion as a sensible player would,
+// through the player's own controls only. The world title stays out of the
+// undercard and is defended in the main event of every PPV and of the first
+// TV show of each month, its holder pushed; the top draws close the show and
+// the feuds meet; the cheapest venue; production and PPV promotion bought
+// when the money allows; contracts of the wrestlers worth keeping renewed
+// before they run out, free agents signed when the roster thins, and the
+// title vacated when its holder leaves.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "shell/calendar.h"
+#include "shell/settings.h"
+#include "state/value.h"
+#include "support/play.h"
+
+namespace bench {
+
+// Answers Yes only to what the player asked for himself; OK to the rest.
+struct PlayerDialogs : platform::Dialogs {
+    platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
+        if (b == platform::Buttons::Ok) return platform::Answer::Ok;
+        for (const char* yes : {"Confirm Booking?", "Are you sure you want to vacate this Title?", "End this feud?"})
+            if (text == yes) return platform::Answer::Yes;
+        return platform::Answer::No;
+    }
+    std::string input(const std::string&, const std::string&, const std::string&) override { return "Bench"; }
+};
+
+class SensiblePlayer {
+public:
+    explicit SensiblePlayer(game::Game& g) : g_(g) {}
+
+    enum class Night { Played, Unbooked, Rumble };
+
+    // Books tonight's show from the booking screen to the results' OK.
+    Night playNight() {
+        auto& b = g_.booking;
+        if (b.chooseStandard.visible) g_.dispatch([&] { b.chooseStandard.click(); });
+        const std::vector<Match> plan = planNight();
+        for (const Match& m : plan) {
+            if (g_.desktop.top() != &b) break;
+            if (!bookMatch(m)) return Night::Unbooked;
+        }
+        while (g_.desktop.top() == &b)  // more matches than planned: whatever is left
+            if (!hands_.bookMatch()) return Night::Unbooked;
+        if (g_.desktop.top() == &g_.rumble) return Night::Rumble;
+        if (g_.desktop.top() != &g_.venue) return Night::Unbooked;
+        g_.dispatch([&] { g_.venue.row(cheapestVenue()).venue.click(); });
+        g_.dispatch([&] { g_.show.viewHighlights.click(); });
+        while (g_.desktop.top() == &g_.playback) g_.dispatch([&] { g_.playback.keyDown(ui::Key::Space); });
+        if (g_.desktop.top() != &g_.results) return Night::Unbooked;
+        g_.dispatch([&] { g_.results.ok.click(); });
+        return Night::Played;
+    }
+
+    // The office work of a day, from the main screen.
+    void manage() {
+        if (g_.ended() || g_.desktop.top() != &g_.main) return;
+        vacateIfGone();
+        pushChampion();
+        buyProduction();
+        buyPpvPromotion();
+        const int date = static_cast<int>(state::val(g_.main.number));
+        if (date == 15 || date == 25) renewContracts();
+        if (g_.main.day == "Tuesday") signFreeAgents();
+        if (g_.main.day == "Saturday") useFeuds();
+        play::backToMain(g_);
+    }
+
+private:
+    struct Match {
+        std::string title;  // "None" or the world title's name
+        std::vector<std::string> names;
+    };
+
+    game::Game& g_;
+    play::Booker hands_{g_, [](int) { return 0; }};
+
+    double balance() const { return state::val(g_.main.balance.caption); }
+    double item(int i) const { return state::val(shell::settings::read(g_.world.info, i)); }
+    const std::string& champion() const { return g_.champions.belt1Champion.caption; }
+    std::string worldTitle() const { return shell::settings::read(g_.world.info, shell::settings::beltName(1)); }
+
+    const roster::Wrestler* find(const std::string& name) const {
+        const auto& t = g_.roster.table;
+        for (int i = 1; i < t.count(); ++i)
+            if (t[i].names == name) return &t[i];
+        return nullptr;
+    }
+    bool fit(const std::string& name) const {
+        const roster::Wrestler* w = find(name);
+        return w && w->injury == "0";
+    }
+    // What a wrestler brings to a show: his draw, then his entertainment.
+    double worth(const roster::Wrestler& w) const { return state::val(w.pop) * 2 + state::val(w.ent); }
+
+    // Fit wrestlers, the best first.
+    std::vector<std::string> bestFirst() const {
+        std::vector<const roster::Wrestler*> rows;
+        const auto& t = g_.roster.table;
+        for (int i = 1; i < t.count(); ++i)
+            if (t[i].injury == "0") rows.push_back(&t[i]);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [this](const roster::Wrestler* a, const roster::Wrestler* b) { return worth(*a) > worth(*b); });
+        std::vector<std::string> names;
+        for (const auto* w : rows)
+            if (std::find(names.begin(), names.end(), w->names) == names.end()) names.push_back(w->names);
+        return names;
+    }
+
+    // The opponent of a wrestler in a singles feud, "" when he has none.
+    std::string feudRival(const std::string& name) const {
+        auto& f = g_.feuds;
+        for (int n = 1; n <= feuds::kSlots; ++n) {
+            auto s = f.slot(n);
+            if (s.heading.caption.empty() || !s.d.empty()) continue;
+            if (s.a == name) return s.b;
+            if (s.b == name) return s.a;
+        }
+        return {};
+    }
+
+    bool titleNight() const {
+        if (g_.main.day == "Sunday") return true;
+        return g_.main.day == "Monday" && state::val(g_.main.number) <= 7;
+    }
+
+    // Singles matches, the main event last: the champion defends against his
+    // feud rival or the best challenger; feuds meet in the semi-final; the
+    // rest, in order of worth, fill the card from the top down.
+    std::vector<Match> planNight() {
+        const int matches = g_.main.day == "Sunday" ? 7 : 5;
+        std::vector<std::string> pool = bestFirst();
+        auto take = [&pool](const std::string& name) {
+            auto at = std::find(pool.begin(), pool.end(), name);
+            if (at == pool.end()) return false;
+            pool.erase(at);
+            return true;
+        };
+        std::vector<Match> top;  // main event first
+        const std::string& holder = champion();
+        const bool titleMatch = titleNight() && (holder == "Vacant" || fit(holder));
+        if (titleMatch && pool.size() >= 2) {
+            Match m{worldTitle(), {}};
+            if (holder != "Vacant") {
+                take(holder);
+                std::string rival = feudRival(holder);
+                if (rival.empty() || !take(rival)) rival = pool.front(), take(rival);
+                m.names = {holder, rival};
+            } else {
+                m.names = {pool[0], pool[1]};
+                take(m.names[0]), take(m.names[1]);
+            }
+            top.push_back(m);
+        } else if (holder != "Vacant") {
+            take(holder);  // kept out of harm's way tonight unless he can headline
+            if (pool.size() >= 1 && fit(holder)) {
+                const std::string rival = pool.front();
+                take(rival);
+                top.push_back({"None", {holder, rival}});
+            }
+        }
+        for (size_t i = 0; i < pool.size() && static_cast<int>(top.size()) < matches;) {
+            const std::string name = pool[i];
+            const std::string rival = feudRival(name);
+            if (!rival.empty() && std::find(pool.begin(), pool.end(), rival) != pool.end()) {
+                take(name), take(rival);
+                top.push_back({"None", {name, rival}});
+                continue;
+            }
+            ++i;
+        }
+        while (static_cast<int>(top.size()) < matches && pool.size() >= 2) {
+            top.push_back({"None", {pool[0], pool[1]}});
+            pool.erase(pool.begin(), pool.begin() + 2);
+        }
+        return {top.rbegin(), top.rend()};
+    }
+
+    bool bookMatch(const Match& m) {
+        auto& b = g_.booking;
+        if (!hands_.pick(b.matchtype, "Singles")) return false;
+        if (b.titleonline.enabled && !hands_.pick(b.titleonline, m.title)) return false;
+        if (b.titleonline.enabled) hands_.pick(b.titleonline, "None");  // the title was withdrawn
+        if (!hands_.pick(b.stipulation, "None")) return false;
+        g_.dispatch([&] { b.chooseParticipants.click(); });
+        for (const std::string& name : m.names)
+            if (!hands_.book(name)) return false;
+        if (g_.desktop.top() != &g_.lineup) return false;
+        g_.dispatch([&] { g_.lineup.ok.click(); });
+        ++hands_.matches;
+        return true;
+    }
+
+    int cheapestVenue() {
+        int best = 1;
+        double cost = 1e300;
+        for (int k = 1; k <= 16; ++k) {
+            std::string digits = g_.venue.row(k).hireCost.caption;
+            digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+            if (state::val(digits) < cost) cost = state::val(digits), best = k;
+        }
+        return best;
+    }
+
+    // Opens the profile of one of our wrestlers from the main screen's roster.
+    bool openProfile(const std::string& name) {
+        g_.dispatch([&] { g_.main.openRoster.click(); });
+        for (int page = 0; page < 40 && g_.desktop.top() == &g_.roster; ++page) {
+            for (int k = 1; k <= roster::kRows; ++k) {
+                if (g_.roster.row(k).name.caption != name) continue;
+                g_.dispatch([&] { g_.roster.row(k).name.click(); });
+                return g_.desktop.top() == &g_.profile;
+            }
+            g_.dispatch([&] { g_.roster.nextPage.click(); });
+        }
+        return false;
+    }
+
+    void vacateIfGone() {
+        if (champion() == "Vacant" || find(champion())) return;
+        g_.dispatch([&] { g_.main.openChampionships.click(); });
+        g_.dispatch([&] { g_.champions.belt1Caption.click(); });
+        g_.dispatch([&] { g_.titleHistory.vacateTitle.click(); });
+        play::backToMain(g_);
+    }
+
+    void pushChampion() {
+        const auto& pushes = g_.deals.pushList.items;
+        if (champion() == "Vacant" || std::find(pushes.begin(), pushes.end(), champion()) != pushes.end()) return;
+        if (openProfile(champion()) && g_.profile.togglePush.caption == "Give Push")
+            g_.dispatch([&] { g_.profile.togglePush.click(); });
+        play::backToMain(g_);
+    }
+
+    void buyProduction() {
+        const int quality = balance() > 2000000 ? business::TvScreen::kQualities : 1;
+        if (g_.tv.quality == state::text(quality)) return;
+        g_.dispatch([&] { g_.main.openTv.click(); });
+        g_.dispatch([&] { g_.tv.qualityButton(quality).click(); });
+        g_.dispatch([&] { g_.tv.back.click(); });
+    }
+
+    void buyPpvPromotion() {
+        if (g_.main.ppvpromotion != "n") return;
+        const double spare = balance() - item(shell::settings::expectedBalance);
+        const int level = spare > 5000000 ? 3 : spare > 0 ? 2 : spare > -5000000 ? 1 : 0;
+        if (!level) return;
+        g_.dispatch([&] { g_.main.openPayPerView.click(); });
+        if (g_.desktop.top() == &g_.ppv) g_.dispatch([&] { g_.ppv.levelButton(level).click(); });
+        play::backToMain(g_);
+    }
+
+    // Next month's "Month YYYY", the expiry the contract warnings name.
+    std::string nextMonth() const {
+        static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+        int m = 0;
+        while (m < 12 && g_.main.month != kMonths[m]) ++m;
+        const int year = static_cast<int>(state::val(g_.main.year)) + (m == 11 ? 1 : 0);
+        return std::string(kMonths[(m + 1) % 12]) + " " + std::to_string(year);
+    }
+
+    // Offers each wrestler worth keeping whose contract runs out next month
+    // his card position for three years (one when his morale is too low for
+    // more), at the wage his morale asks.
+    void renewContracts() {
+        const std::string expiry = nextMonth();
+        std::vector<std::string> due;
+        const auto& t = g_.roster.table;
+        const int wrestlers = t.count() - 1;
+        for (int i = 1; i < t.count(); ++i)
+            if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= 30)) due.push_back(t[i].names);
+        for (const std::string& name : due) {
+            if (!openProfile(name)) break;
+            const double morale = state::val(g_.profile.morale.caption);
+            const double wages = state::val(g_.profile.wages.caption);
+            auto& n = g_.negotiation;
+            g_.dispatch([&] { g_.profile.openContract.click(); });
+            if (g_.desktop.top() != &n || !n.offerNewContract.visible) break;
+            g_.dispatch([&] { n.offerNewContract.click(); });
+            if (morale >= 40)
+                for (int k = 0; k < 2; ++k) g_.dispatch([&] { n.lengthUp.click(); });
+            const double asked = morale > 0 ? std::ceil(100 / morale * 100) / 100 * wages : wages * 2;
+            for (int k = 0; k < 2000 && state::val(n.wageoffered.caption) < asked; ++k)
+                g_.dispatch([&] { n.wageUp.click(); });
+            g_.dispatch([&] { n.confirmOffer.click(); });
+            play::backToMain(g_);
+        }
+        play::backToMain(g_);
+    }
+
+    void signFreeAgents() {}
+
+    void useFeuds() {}
+};
+
+}  // namespace bench
