@@ -96,9 +96,11 @@ Career playCareer(game::Game& g, int days) {
             kind.ms += msSince(t0);
             ++kind.count;
             if (night == bench::SensiblePlayer::Night::Rumble) skipNight(g, c);
-            if (night == bench::SensiblePlayer::Night::Unbooked)
+            if (night == bench::SensiblePlayer::Night::Unbooked) {
                 c.failures.push_back("the night of " + today(g) + " was left unbooked at " +
                                      g.desktop.top()->name() + ", match " + g.booking.matchnum.caption);
+                break;
+            }
         } else {
             skipNight(g, c);
         }
@@ -111,6 +113,7 @@ Career playCareer(game::Game& g, int days) {
             if (g.main.beingwarned == "y" && g.main.weeksleft == "6") ++c.warnings;
         }
         player.manage();
+        if (getenv("BENCH_TRACE") && g.main.number == "1") { double w=0,p=0; for(int i=1;i<g.roster.table.count();++i){w+=state::val(g.roster.table[i].wages); p+=state::val(g.roster.table[i].pop);} std::printf("%s roster %d balance %s rating %s wages %.0f meanpop %.1f tv %s/%s buy %s champ %s prestige %s morale %s aud %s/%s/%s opp %s-%s\n", today(g).c_str(), g.roster.table.count()-1, g.main.balance.caption.c_str(), g.main.rating.c_str(), w, p/(g.roster.table.count()-1), g.tv.rawrating.caption.c_str(), g.tv.nitrorating.caption.c_str(), g.world.lastppvbuyrate.c_str(), g.champions.belt1Champion.caption.c_str(), g.world.topbeltvalue.c_str(), g.world.totalmorale.c_str(), g.tv.show1aud.c_str(), g.tv.show2aud.c_str(), g.tv.ppvaud.c_str(), g.tv.opplowestrating.c_str(), g.tv.opphighestrating.c_str());}
     }
     c.ms = msSince(start);
     return c;

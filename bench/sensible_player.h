@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "game/game.h"
+#include "otherrosters/other_rosters_screen.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "shownight/stipulations.h"
 #include "state/value.h"
 #include "support/play.h"
 
@@ -67,7 +69,7 @@ public:
         buyPpvPromotion();
         const int date = static_cast<int>(state::val(g_.main.number));
         if (date == 15 || date == 25) renewContracts();
-        if (g_.main.day == "Tuesday") signFreeAgents();
+        if (g_.main.day == "Tuesday" || g_.main.day == "Friday") signFreeAgents();
         if (g_.main.day == "Saturday") useFeuds();
         play::backToMain(g_);
     }
@@ -77,6 +79,8 @@ private:
         std::string title;  // "None" or the world title's name
         std::vector<std::string> names;
     };
+
+    static constexpr int kRosterSize = 30;
 
     game::Game& g_;
     play::Booker hands_{g_, [](int) { return 0; }};
@@ -187,7 +191,7 @@ private:
         if (!hands_.pick(b.matchtype, "Singles")) return false;
         if (b.titleonline.enabled && !hands_.pick(b.titleonline, m.title)) return false;
         if (b.titleonline.enabled) hands_.pick(b.titleonline, "None");  // the title was withdrawn
-        if (!hands_.pick(b.stipulation, "None")) return false;
+        if (!hands_.pick(b.stipulation, bestStipulation())) return false;
         g_.dispatch([&] { b.chooseParticipants.click(); });
         for (const std::string& name : m.names)
             if (!hands_.book(name)) return false;
@@ -195,6 +199,20 @@ private:
         g_.dispatch([&] { g_.lineup.ok.click(); });
         ++hands_.matches;
         return true;
+    }
+
+    // The stipulation offered that adds the most to the show while the crowd
+    // still cares for it; "None" when none does.
+    std::string bestStipulation() const {
+        std::string best = "None";
+        double most = 0;
+        for (const std::string& item : g_.booking.stipulation.items) {
+            const shownight::Stipulation* s = shownight::findstipulation(item);
+            if (!s) continue;
+            const double interest = state::val(g_.world.*s->pop);
+            if (interest > 0 && interest + s->entBonus > most) most = interest + s->entBonus, best = item;
+        }
+        return best;
     }
 
     int cheapestVenue() {
@@ -275,27 +293,90 @@ private:
         const auto& t = g_.roster.table;
         const int wrestlers = t.count() - 1;
         for (int i = 1; i < t.count(); ++i)
-            if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= 30)) due.push_back(t[i].names);
+            if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= kRosterSize)) due.push_back(t[i].names);
         for (const std::string& name : due) {
+            const roster::Wrestler* w = find(name);
+            if (!w) continue;
+            const double morale = state::val(w->morale), wages = state::val(w->wages);
+            const bool lowerCard = w->roles == "1";
             if (!openProfile(name)) break;
-            const double morale = state::val(g_.profile.morale.caption);
-            const double wages = state::val(g_.profile.wages.caption);
             auto& n = g_.negotiation;
             g_.dispatch([&] { g_.profile.openContract.click(); });
             if (g_.desktop.top() != &n || !n.offerNewContract.visible) break;
             g_.dispatch([&] { n.offerNewContract.click(); });
-            if (morale >= 40)
+            // A lower-card worker keeps his place only by a draw on his morale;
+            // the middle of the card he takes gladly.
+            if (lowerCard) g_.dispatch([&] { n.roleUp.click(); });
+            const double spirit = std::min(100.0, morale + (lowerCard ? 20 : 0));
+            if (spirit >= 40)
                 for (int k = 0; k < 2; ++k) g_.dispatch([&] { n.lengthUp.click(); });
-            const double asked = morale > 0 ? std::ceil(100 / morale * 100) / 100 * wages : wages * 2;
+            const double asked = spirit > 0 ? std::ceil(100 / spirit * 100) / 100 * wages : wages * 2;
             for (int k = 0; k < 2000 && state::val(n.wageoffered.caption) < asked; ++k)
                 g_.dispatch([&] { n.wageUp.click(); });
             g_.dispatch([&] { n.confirmOffer.click(); });
+            if (getenv("BENCH_TRACE")) fprintf(stderr, "renew %s morale %.0f wages %.0f offered %s len %s: %s\n", name.c_str(), morale, wages, n.wageoffered.caption.c_str(), n.lengthoffered.caption.c_str(), g_.news.newslist.empty() ? "" : g_.news.newslist.back().c_str());
             play::backToMain(g_);
         }
         play::backToMain(g_);
     }
 
-    void signFreeAgents() {}
+    // A signing on each day the talks start afresh while the roster is thin:
+    // the best wrestler below the stars of the unemployed, else of the third
+    // promotion, else of the rival; bid for until the permission is certain,
+    // offered his place for three years at a wage over his own.
+    void signFreeAgents() {
+        const auto& pending = g_.negotiation.ringnames;
+        if (g_.roster.table.count() - 1 + static_cast<int>(pending.size()) >= kRosterSize) return;
+        for (ui::Label* source : {&g_.main.openMoreRosters, &g_.main.openThirdRoster, &g_.main.openRivalRoster})
+            if (approachBest(*source)) break;
+        play::backToMain(g_);
+    }
+
+    // Opens a roster of outsiders and approaches its best candidate; false
+    // when it has none.
+    bool approachBest(ui::Label& source) {
+        auto& o = g_.otherRosters;
+        play::backToMain(g_);
+        g_.dispatch([&] { source.click(); });
+        if (g_.desktop.top() != &o) return false;
+        int bestPage = -1, bestRow = 0;
+        double most = 0;
+        const auto& negos = g_.main.negos;
+        const auto& pending = g_.negotiation.ringnames;
+        for (int page = 0; page < 100; ++page) {
+            for (int k = 1; k <= otherrosters::kRows; ++k) {
+                const auto row = o.row(k);
+                const std::string& name = row.name.caption;
+                // A star's permission is a long shot at any price.
+                if (name.empty() || state::val(row.pop.caption) > 90 ||
+                    std::find(negos.begin(), negos.end(), name) != negos.end() ||
+                    std::find(pending.begin(), pending.end(), name) != pending.end())
+                    continue;
+                const double value = state::val(row.pop.caption) * 2 + state::val(row.ent.caption);
+                if (value > most) most = value, bestPage = page, bestRow = k;
+            }
+            g_.dispatch([&] { o.nextPage.click(); });
+            if (o.pagenum == "1") break;
+        }
+        if (bestPage < 0) return false;
+        for (int page = 0; page < bestPage; ++page) g_.dispatch([&] { o.nextPage.click(); });
+        g_.dispatch([&] { o.row(bestRow).name.click(); });
+        if (g_.desktop.top() != &g_.outsideProfile) return false;
+        auto& n = g_.negotiation;
+        g_.dispatch([&] { g_.outsideProfile.approachToSign.click(); });
+        for (int k = 0; k < 10; ++k) g_.dispatch([&] { n.wageUp.click(); });
+        g_.dispatch([&] { n.confirmOffer.click(); });
+        if (n.leave.caption == "OK") {
+            g_.dispatch([&] { n.leave.click(); });
+            for (int k = 0; k < 2; ++k) g_.dispatch([&] { n.lengthUp.click(); });
+            const double wage = state::val(n.wageoffered.caption) * 1.5;
+            for (int k = 0; k < 2000 && state::val(n.wageoffered.caption) < wage; ++k)
+                g_.dispatch([&] { n.wageUp.click(); });
+            g_.dispatch([&] { n.confirmOffer.click(); });
+        }
+        if (getenv("BENCH_TRACE")) fprintf(stderr, "sign %s: %s | %s | %s\n", g_.outsideProfile.wrestlername.caption.c_str(), n.message.caption.c_str(), n.leave.caption.c_str(), g_.news.newslist.empty() ? "" : g_.news.newslist.back().c_str());
+        return true;
+    }
 
     void useFeuds() {}
 };
