@@ -61,7 +61,8 @@ struct Nights {
 
 struct Career {
     int days = 0;
-    double ms = 0;
+    double ms = 0;        // Next Day and the night, as the game spends it
+    double officeMs = 0;  // the player's own work between days, not counted in a day
     Nights monday{"Monday"}, midweek{"midweek"}, ppv{"PPV"};
     std::vector<std::string> failures, skipped;
     int reviews = 0, warnings = 0;
@@ -82,18 +83,18 @@ bool skipNight(game::Game& g, Career& c) {
 Career playCareer(game::Game& g, int days) {
     Career c;
     bench::SensiblePlayer player(g);
-    const auto start = Clock::now();
     for (; c.days < days; ++c.days) {
         if (g.ended()) {
             c.failures.push_back("the career ended on " + today(g));
             break;
         }
+        const auto t0 = Clock::now();
         g.dispatch([&] { g.main.nextDay.click(); });
         if (g.desktop.top() == &g.booking) {
-            const auto t0 = Clock::now();
+            const auto t1 = Clock::now();
             Nights& kind = g.main.day == "Sunday" ? c.ppv : g.main.day == "Monday" ? c.monday : c.midweek;
             const auto night = player.playNight();
-            kind.ms += msSince(t0);
+            kind.ms += msSince(t1);
             ++kind.count;
             if (night == bench::SensiblePlayer::Night::Rumble) skipNight(g, c);
             if (night == bench::SensiblePlayer::Night::Unbooked) {
@@ -105,6 +106,7 @@ Career playCareer(game::Game& g, int days) {
             skipNight(g, c);
         }
         play::backToMain(g);
+        c.ms += msSince(t0);
         if (!g.ended() && g.main.day == "Saturday" && !g.main.rating.empty()) {
             const double r = state::val(g.main.rating);
             ++c.reviews;
@@ -112,10 +114,10 @@ Career playCareer(game::Game& g, int days) {
             c.lowest = std::min(c.lowest, r);
             if (g.main.beingwarned == "y" && g.main.weeksleft == "6") ++c.warnings;
         }
+        const auto t2 = Clock::now();
         player.manage();
-        if (getenv("BENCH_TRACE") && g.main.number == "1") { double w=0,p=0; for(int i=1;i<g.roster.table.count();++i){w+=state::val(g.roster.table[i].wages); p+=state::val(g.roster.table[i].pop);} std::printf("%s roster %d balance %s rating %s wages %.0f meanpop %.1f tv %s/%s buy %s champ %s prestige %s morale %s aud %s/%s/%s opp %s-%s\n", today(g).c_str(), g.roster.table.count()-1, g.main.balance.caption.c_str(), g.main.rating.c_str(), w, p/(g.roster.table.count()-1), g.tv.rawrating.caption.c_str(), g.tv.nitrorating.caption.c_str(), g.world.lastppvbuyrate.c_str(), g.champions.belt1Champion.caption.c_str(), g.world.topbeltvalue.c_str(), g.world.totalmorale.c_str(), g.tv.show1aud.c_str(), g.tv.show2aud.c_str(), g.tv.ppvaud.c_str(), g.tv.opplowestrating.c_str(), g.tv.opphighestrating.c_str());}
+        c.officeMs += msSince(t2);
     }
-    c.ms = msSince(start);
     return c;
 }
 
@@ -172,8 +174,9 @@ int playPromotion(bool first, int years) {
         return 1;
     }
     const Career c = playCareer(g, years * 365);
-    std::printf("  %d days in %.1f ms: %.4f ms per game day, show nights included (to %s)\n", c.days, c.ms,
-                c.days ? c.ms / c.days : 0.0, today(g).c_str());
+    std::printf("  %d days in %.1f ms: %.4f ms per game day, show nights included (to %s); the player's "
+                "office work between days %.1f ms\n",
+                c.days, c.ms, c.days ? c.ms / c.days : 0.0, today(g).c_str(), c.officeMs);
     for (const Nights* n : {&c.monday, &c.midweek, &c.ppv})
         std::printf("  %d %s nights: %.3f ms per night\n", n->count, n->kind, n->count ? n->ms / n->count : 0.0);
     for (const std::string& s : c.skipped) std::printf("  skipped, not yet played through its screens: %s\n", s.c_str());

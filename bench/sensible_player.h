@@ -226,18 +226,23 @@ private:
         return best;
     }
 
-    // Opens the profile of one of our wrestlers from the main screen's roster.
-    bool openProfile(const std::string& name) {
-        g_.dispatch([&] { g_.main.openRoster.click(); });
+    // Clicks a wrestler's row on the roster screen, turning its pages.
+    bool clickOnRoster(const std::string& name) {
         for (int page = 0; page < 40 && g_.desktop.top() == &g_.roster; ++page) {
             for (int k = 1; k <= roster::kRows; ++k) {
                 if (g_.roster.row(k).name.caption != name) continue;
                 g_.dispatch([&] { g_.roster.row(k).name.click(); });
-                return g_.desktop.top() == &g_.profile;
+                return true;
             }
             g_.dispatch([&] { g_.roster.nextPage.click(); });
         }
         return false;
+    }
+
+    // Opens the profile of one of our wrestlers from the main screen's roster.
+    bool openProfile(const std::string& name) {
+        g_.dispatch([&] { g_.main.openRoster.click(); });
+        return clickOnRoster(name) && g_.desktop.top() == &g_.profile;
     }
 
     void vacateIfGone() {
@@ -284,16 +289,17 @@ private:
         return std::string(kMonths[(m + 1) % 12]) + " " + std::to_string(year);
     }
 
-    // Offers each wrestler worth keeping whose contract runs out next month
-    // his card position for three years (one when his morale is too low for
-    // more), at the wage his morale asks.
+    // Offers each wrestler whose contract runs out next month, if he is worth
+    // keeping or the money is there, his card position for three years (one
+    // when his morale is too low for more) at the wage his morale asks.
     void renewContracts() {
         const std::string expiry = nextMonth();
         std::vector<std::string> due;
         const auto& t = g_.roster.table;
         const int wrestlers = t.count() - 1;
+        const bool rich = balance() > item(shell::settings::expectedBalance);
         for (int i = 1; i < t.count(); ++i)
-            if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= kRosterSize)) due.push_back(t[i].names);
+            if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= kRosterSize || rich)) due.push_back(t[i].names);
         for (const std::string& name : due) {
             const roster::Wrestler* w = find(name);
             if (!w) continue;
@@ -314,7 +320,6 @@ private:
             for (int k = 0; k < 2000 && state::val(n.wageoffered.caption) < asked; ++k)
                 g_.dispatch([&] { n.wageUp.click(); });
             g_.dispatch([&] { n.confirmOffer.click(); });
-            if (getenv("BENCH_TRACE")) fprintf(stderr, "renew %s morale %.0f wages %.0f offered %s len %s: %s\n", name.c_str(), morale, wages, n.wageoffered.caption.c_str(), n.lengthoffered.caption.c_str(), g_.news.newslist.empty() ? "" : g_.news.newslist.back().c_str());
             play::backToMain(g_);
         }
         play::backToMain(g_);
@@ -327,18 +332,20 @@ private:
     void signFreeAgents() {
         const auto& pending = g_.negotiation.ringnames;
         if (g_.roster.table.count() - 1 + static_cast<int>(pending.size()) >= kRosterSize) return;
-        for (ui::Label* source : {&g_.main.openMoreRosters, &g_.main.openThirdRoster, &g_.main.openRivalRoster})
-            if (approachBest(*source)) break;
+        const size_t before = pending.size();
+        for (ui::Label* source : {&g_.main.openMoreRosters, &g_.main.openThirdRoster, &g_.main.openRivalRoster}) {
+            approachBest(*source);
+            if (pending.size() > before) break;
+        }
         play::backToMain(g_);
     }
 
-    // Opens a roster of outsiders and approaches its best candidate; false
-    // when it has none.
-    bool approachBest(ui::Label& source) {
+    // Opens a roster of outsiders and approaches its best candidate.
+    void approachBest(ui::Label& source) {
         auto& o = g_.otherRosters;
         play::backToMain(g_);
         g_.dispatch([&] { source.click(); });
-        if (g_.desktop.top() != &o) return false;
+        if (g_.desktop.top() != &o) return;
         int bestPage = -1, bestRow = 0;
         double most = 0;
         const auto& negos = g_.main.negos;
@@ -358,14 +365,16 @@ private:
             g_.dispatch([&] { o.nextPage.click(); });
             if (o.pagenum == "1") break;
         }
-        if (bestPage < 0) return false;
+        if (bestPage < 0) return;
         for (int page = 0; page < bestPage; ++page) g_.dispatch([&] { o.nextPage.click(); });
         g_.dispatch([&] { o.row(bestRow).name.click(); });
-        if (g_.desktop.top() != &g_.outsideProfile) return false;
+        if (g_.desktop.top() != &g_.outsideProfile) return;
         auto& n = g_.negotiation;
         g_.dispatch([&] { g_.outsideProfile.approachToSign.click(); });
-        for (int k = 0; k < 10; ++k) g_.dispatch([&] { n.wageUp.click(); });
-        g_.dispatch([&] { n.confirmOffer.click(); });
+        for (int bid = 0; bid < 3 && n.confirmOffer.visible; ++bid) {
+            for (int k = 0; k < 10; ++k) g_.dispatch([&] { n.wageUp.click(); });
+            g_.dispatch([&] { n.confirmOffer.click(); });
+        }
         if (n.leave.caption == "OK") {
             g_.dispatch([&] { n.leave.click(); });
             for (int k = 0; k < 2; ++k) g_.dispatch([&] { n.lengthUp.click(); });
@@ -374,11 +383,37 @@ private:
                 g_.dispatch([&] { n.wageUp.click(); });
             g_.dispatch([&] { n.confirmOffer.click(); });
         }
-        if (getenv("BENCH_TRACE")) fprintf(stderr, "sign %s: %s | %s | %s\n", g_.outsideProfile.wrestlername.caption.c_str(), n.message.caption.c_str(), n.leave.caption.c_str(), g_.news.newslist.empty() ? "" : g_.news.newslist.back().c_str());
-        return true;
     }
 
-    void useFeuds() {}
+    // Feuds that have lost a member or cooled are ended; then, up to three at
+    // a time, the champion and the best wrestlers are set against each other.
+    void useFeuds() {
+        auto& f = g_.feuds;
+        g_.dispatch([&] { g_.main.openFeuds.click(); });
+        if (g_.desktop.top() != &f) return;
+        int running = 0;
+        for (int n = 1; n <= feuds::kSlots; ++n) {
+            auto slot = f.slot(n);
+            if (slot.heading.caption.empty()) continue;
+            bool gone = false;
+            for (const std::string* m : {&slot.a, &slot.b, &slot.c, &slot.d}) gone = gone || (!m->empty() && !find(*m));
+            if (gone || slot.heat.colour() == feuds::kCooling)
+                g_.dispatch([&] { slot.heading.click(); });
+            else
+                ++running;
+        }
+        std::vector<std::string> free;
+        for (const std::string& name : bestFirst())
+            if (std::find(f.feudList.begin(), f.feudList.end(), name) == f.feudList.end()) free.push_back(name);
+        auto champ = std::find(free.begin(), free.end(), champion());
+        if (champ != free.end()) std::rotate(free.begin(), champ, champ + 1);
+        for (size_t i = 0; running < 3 && i + 1 < free.size(); i += 2, ++running) {
+            g_.dispatch([&] { f.heading.click(); });
+            if (g_.desktop.top() != &g_.roster) break;
+            if (!clickOnRoster(free[i]) || !clickOnRoster(free[i + 1])) break;
+        }
+        play::backToMain(g_);
+    }
 };
 
 }  // namespace bench
