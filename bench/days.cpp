@@ -66,7 +66,7 @@ struct Career {
     Nights monday{"Monday"}, midweek{"midweek"}, ppv{"PPV"};
     std::vector<std::string> failures, skipped;
     int reviews = 0, warnings = 0;
-    double lowest = 100, ratingSum = 0;
+    double lowest = 100, settledLowest = 100, ratingSum = 0;  // settled: after the first month
 };
 
 // A night the game opens but the player cannot play through its controls
@@ -112,6 +112,7 @@ Career playCareer(game::Game& g, int days) {
             ++c.reviews;
             c.ratingSum += r;
             c.lowest = std::min(c.lowest, r);
+            if (c.days >= 31) c.settledLowest = std::min(c.settledLowest, r);
             if (g.main.beingwarned == "y" && g.main.weeksleft == "6") ++c.warnings;
         }
         const auto t2 = Clock::now();
@@ -180,7 +181,8 @@ int playPromotion(bool first, int years) {
     for (const Nights* n : {&c.monday, &c.midweek, &c.ppv})
         std::printf("  %d %s nights: %.3f ms per night\n", n->count, n->kind, n->count ? n->ms / n->count : 0.0);
     for (const std::string& s : c.skipped) std::printf("  skipped, not yet played through its screens: %s\n", s.c_str());
-    std::printf("  board: lowest rating %.0f, mean %.1f over %d reviews; warned %d times\n", c.reviews ? c.lowest : 0.0,
+    std::printf("  board: lowest rating %.0f (%.0f after the first month), mean %.1f over %d reviews; warned %d times\n",
+                c.reviews ? c.lowest : 0.0, c.reviews ? c.settledLowest : 0.0,
                 c.reviews ? c.ratingSum / c.reviews : 0.0, c.reviews, c.warnings);
     if (!g.ended()) timeSaves(g, services);
     rusage usage{};
