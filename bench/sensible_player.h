@@ -87,7 +87,7 @@ private:
 
     double balance() const { return state::val(g_.main.balance.caption); }
     double item(int i) const { return state::val(shell::settings::read(g_.world.info, i)); }
-    const std::string& champion() const { return g_.champions.belt1Champion.caption; }
+    const std::string& champion() const { return g_.champions.holder(1).caption; }
     std::string worldTitle() const { return shell::settings::read(g_.world.info, shell::settings::beltName(1)); }
 
     const roster::Wrestler* find(const std::string& name) const {
@@ -248,7 +248,7 @@ private:
     void vacateIfGone() {
         if (champion() == "Vacant" || find(champion())) return;
         g_.dispatch([&] { g_.main.openChampionships.click(); });
-        g_.dispatch([&] { g_.champions.belt1Caption.click(); });
+        g_.dispatch([&] { g_.champions.caption(1).click(); });
         g_.dispatch([&] { g_.titleHistory.vacateTitle.click(); });
         play::backToMain(g_);
     }
