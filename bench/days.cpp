@@ -34,9 +34,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 fs::path playFolder() {
     fs::path dir = fs::temp_directory_path() / ("brawlhaven_bench_" + std::to_string(::getpid()));
@@ -98,8 +96,8 @@ Career playCareer(game::Game& g, int days) {
             ++kind.count;
             if (night == bench::SensiblePlayer::Night::Rumble) skipNight(g, c);
             if (night == bench::SensiblePlayer::Night::Unbooked) {
-                c.failures.push_back("the night of " + today(g) + " was left unbooked at " +
-                                     g.desktop.top()->name() + ", match " + g.booking.matchnum.caption);
+                c.failures.push_back("the night of " + today(g) + " was left unbooked at " + g.desktop.top()->name() +
+                                     ", match " + g.booking.matchnum.caption);
                 break;
             }
         } else {
@@ -175,15 +173,18 @@ int playPromotion(bool first, int years) {
         return 1;
     }
     const Career c = playCareer(g, years * 365);
-    std::printf("  %d days in %.1f ms: %.4f ms per game day, show nights included (to %s); the player's "
-                "office work between days %.1f ms\n",
-                c.days, c.ms, c.days ? c.ms / c.days : 0.0, today(g).c_str(), c.officeMs);
+    std::printf(
+        "  %d days in %.1f ms: %.4f ms per game day, show nights included (to %s); the player's "
+        "office work between days %.1f ms\n",
+        c.days, c.ms, c.days ? c.ms / c.days : 0.0, today(g).c_str(), c.officeMs);
     for (const Nights* n : {&c.monday, &c.midweek, &c.ppv})
         std::printf("  %d %s nights: %.3f ms per night\n", n->count, n->kind, n->count ? n->ms / n->count : 0.0);
-    for (const std::string& s : c.skipped) std::printf("  skipped, not yet played through its screens: %s\n", s.c_str());
-    std::printf("  board: lowest rating %.0f (%.0f after the first month), mean %.1f over %d reviews; warned %d times\n",
-                c.reviews ? c.lowest : 0.0, c.reviews ? c.settledLowest : 0.0,
-                c.reviews ? c.ratingSum / c.reviews : 0.0, c.reviews, c.warnings);
+    for (const std::string& s : c.skipped)
+        std::printf("  skipped, not yet played through its screens: %s\n", s.c_str());
+    std::printf(
+        "  board: lowest rating %.0f (%.0f after the first month), mean %.1f over %d reviews; warned %d times\n",
+        c.reviews ? c.lowest : 0.0, c.reviews ? c.settledLowest : 0.0, c.reviews ? c.ratingSum / c.reviews : 0.0,
+        c.reviews, c.warnings);
     if (!g.ended()) timeSaves(g, services);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

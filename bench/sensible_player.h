@@ -14,7 +14,6 @@
 
 #include "game/game.h"
 #include "otherrosters/other_rosters_screen.h"
-#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/stipulations.h"
 #include "state/value.h"
@@ -109,8 +108,9 @@ private:
         const auto& t = g_.roster.table;
         for (int i = 1; i < t.count(); ++i)
             if (t[i].injury == "0") rows.push_back(&t[i]);
-        std::stable_sort(rows.begin(), rows.end(),
-                         [this](const roster::Wrestler* a, const roster::Wrestler* b) { return worth(*a) > worth(*b); });
+        std::stable_sort(rows.begin(), rows.end(), [this](const roster::Wrestler* a, const roster::Wrestler* b) {
+            return worth(*a) > worth(*b);
+        });
         std::vector<std::string> names;
         for (const auto* w : rows)
             if (std::find(names.begin(), names.end(), w->names) == names.end()) names.push_back(w->names);
@@ -134,9 +134,10 @@ private:
         return g_.main.day == "Monday" && state::val(g_.main.number) <= 7;
     }
 
-    // Singles matches, the main event last: the champion defends against his
-    // feud rival or the best challenger; feuds meet in the semi-final; the
-    // rest, in order of worth, fill the card from the top down.
+    // Singles matches, the main event last: on a title night the champion
+    // defends against his feud rival or the best challenger (a vacant title
+    // goes to the two best); feuds meet next; the rest, in order of worth,
+    // fill the card from the top down.
     std::vector<Match> planNight() {
         const int matches = g_.main.day == "Sunday" ? 7 : 5;
         std::vector<std::string> pool = bestFirst();
@@ -154,20 +155,22 @@ private:
             if (holder != "Vacant") {
                 take(holder);
                 std::string rival = feudRival(holder);
-                if (rival.empty() || !take(rival)) rival = pool.front(), take(rival);
+                if (rival.empty() || !take(rival)) {
+                    rival = pool.front();
+                    take(rival);
+                }
                 m.names = {holder, rival};
             } else {
                 m.names = {pool[0], pool[1]};
                 take(m.names[0]), take(m.names[1]);
             }
             top.push_back(m);
-        } else if (holder != "Vacant") {
-            take(holder);  // kept out of harm's way tonight unless he can headline
-            if (pool.size() >= 1 && fit(holder)) {
-                const std::string rival = pool.front();
-                take(rival);
-                top.push_back({"None", {holder, rival}});
-            }
+        } else if (holder != "Vacant" && fit(holder) && pool.size() >= 2) {
+            // Without his title at stake, the champion still closes the show.
+            take(holder);
+            const std::string rival = pool.front();
+            take(rival);
+            top.push_back({"None", {holder, rival}});
         }
         for (size_t i = 0; i < pool.size() && static_cast<int>(top.size()) < matches;) {
             const std::string name = pool[i];
@@ -197,7 +200,6 @@ private:
             if (!hands_.book(name)) return false;
         if (g_.desktop.top() != &g_.lineup) return false;
         g_.dispatch([&] { g_.lineup.ok.click(); });
-        ++hands_.matches;
         return true;
     }
 
@@ -279,27 +281,19 @@ private:
         play::backToMain(g_);
     }
 
-    // Next month's "Month YYYY", the expiry the contract warnings name.
-    std::string nextMonth() const {
-        static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
-        int m = 0;
-        while (m < 12 && g_.main.month != kMonths[m]) ++m;
-        const int year = static_cast<int>(state::val(g_.main.year)) + (m == 11 ? 1 : 0);
-        return std::string(kMonths[(m + 1) % 12]) + " " + std::to_string(year);
-    }
-
     // Offers each wrestler whose contract runs out next month, if he is worth
     // keeping or the money is there, his card position for three years (one
     // when his morale is too low for more) at the wage his morale asks.
     void renewContracts() {
-        const std::string expiry = nextMonth();
+        // Next month as the contract warnings of the 7th and the 14th named it.
+        const std::string& expiry = g_.main.contractnextmonth;
         std::vector<std::string> due;
         const auto& t = g_.roster.table;
         const int wrestlers = t.count() - 1;
         const bool rich = balance() > item(shell::settings::expectedBalance);
         for (int i = 1; i < t.count(); ++i)
-            if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= kRosterSize || rich)) due.push_back(t[i].names);
+            if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= kRosterSize || rich))
+                due.push_back(t[i].names);
         for (const std::string& name : due) {
             const roster::Wrestler* w = find(name);
             if (!w) continue;
