@@ -152,9 +152,9 @@ void timeSaves(game::Game& g, const platform::Services& services) {
 }
 
 // One career on one promotion; the exit status of the process that plays it.
-int playPromotion(bool first, int years) {
+int playPromotion(bool first, int years, unsigned seed) {
     const fs::path dir = playFolder();
-    platform::RandomDice dice(1234);
+    platform::RandomDice dice(seed);
     bench::PlayerDialogs dialogs;
     platform::SystemClock clock;
     platform::SignaturePictures pictures;
@@ -198,7 +198,9 @@ int playPromotion(bool first, int years) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // bench_days [years [seed]]
     const int years = argc > 1 ? std::stoi(argv[1]) : 10;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : 1234;
     int status = 0;
     // Each career in a process of its own, so that each has its own peak memory.
     for (bool first : {true, false}) {
@@ -206,7 +208,7 @@ int main(int argc, char** argv) {
         const pid_t child = ::fork();
         if (child < 0) return 1;
         if (child == 0) {
-            const int rc = playPromotion(first, years);
+            const int rc = playPromotion(first, years, seed);
             std::fflush(stdout);
             std::_Exit(rc);
         }
