@@ -92,9 +92,12 @@ Career playCareer(game::Game& g, int days) {
             const auto t1 = Clock::now();
             Nights& kind = g.main.day == "Sunday" ? c.ppv : g.main.day == "Monday" ? c.monday : c.midweek;
             const auto night = player.playNight();
-            kind.ms += msSince(t1);
-            ++kind.count;
-            if (night == bench::SensiblePlayer::Night::Rumble) skipNight(g, c);
+            if (night == bench::SensiblePlayer::Night::Rumble) {
+                skipNight(g, c);
+            } else {
+                kind.ms += msSince(t1);
+                ++kind.count;
+            }
             if (night == bench::SensiblePlayer::Night::Unbooked) {
                 c.failures.push_back("the night of " + today(g) + " was left unbooked at " + g.desktop.top()->name() +
                                      ", match " + g.booking.matchnum.caption);
