@@ -67,17 +67,6 @@ struct Career {
     double lowest = 100, settledLowest = 100, ratingSum = 0;  // settled: after the first month
 };
 
-// A night the game opens but the player cannot play through its controls
-// yet: named, then left as a player would leave a screen he cannot use.
-bool skipNight(game::Game& g, Career& c) {
-    const char* what = nullptr;
-    if (g.desktop.top() == &g.rumble) what = "the royal rumble";
-    if (g.desktop.top() == &g.roster && g.main.booking == "t") what = "the King Of The Ring";
-    if (!what) return false;
-    c.skipped.push_back(today(g) + " (" + what + ")");
-    return true;
-}
-
 Career playCareer(game::Game& g, int days) {
     Career c;
     bench::SensiblePlayer player(g);
@@ -88,23 +77,24 @@ Career playCareer(game::Game& g, int days) {
         }
         const auto t0 = Clock::now();
         g.dispatch([&] { g.main.nextDay.click(); });
-        if (g.desktop.top() == &g.booking) {
+        using Night = bench::SensiblePlayer::Night;
+        const bool show = g.desktop.top() == &g.booking;
+        const bool tournament = g.desktop.top() == &g.roster && g.main.booking == "t";
+        if (show || tournament) {
             const auto t1 = Clock::now();
             Nights& kind = g.main.day == "Sunday" ? c.ppv : g.main.day == "Monday" ? c.monday : c.midweek;
-            const auto night = player.playNight();
-            if (night == bench::SensiblePlayer::Night::Rumble) {
-                skipNight(g, c);
-            } else {
+            const Night night = show ? player.playNight() : player.playTournament();
+            if (night == Night::Played) {
                 kind.ms += msSince(t1);
                 ++kind.count;
             }
-            if (night == bench::SensiblePlayer::Night::Unbooked) {
+            if (night == Night::Skipped)
+                c.skipped.push_back(today(g) + (tournament ? " (the King Of The Ring)" : " (the royal rumble)"));
+            if (night == Night::Unbooked) {
                 c.failures.push_back("the night of " + today(g) + " was left unbooked at " + g.desktop.top()->name() +
                                      ", match " + g.booking.matchnum.caption);
                 break;
             }
-        } else {
-            skipNight(g, c);
         }
         play::backToMain(g);
         c.ms += msSince(t0);

@@ -36,7 +36,8 @@ class SensiblePlayer {
 public:
     explicit SensiblePlayer(game::Game& g) : g_(g) {}
 
-    enum class Night { Played, Unbooked, Rumble };
+    // Skipped: a night whose screens cannot be played through yet.
+    enum class Night { Played, Unbooked, Skipped };
 
     // Books tonight's show from the booking screen to the results' OK.
     Night playNight() {
@@ -49,14 +50,32 @@ public:
         }
         while (g_.desktop.top() == &b)  // more matches than planned: whatever is left
             if (!hands_.bookMatch()) return Night::Unbooked;
-        if (g_.desktop.top() == &g_.rumble) return Night::Rumble;
+        if (g_.desktop.top() == &g_.rumble && !pickRumble()) return Night::Skipped;
         if (g_.desktop.top() != &g_.venue) return Night::Unbooked;
         g_.dispatch([&] { g_.venue.row(cheapestVenue()).venue.click(); });
         g_.dispatch([&] { g_.show.viewHighlights.click(); });
         while (g_.desktop.top() == &g_.playback) g_.dispatch([&] { g_.playback.keyDown(ui::Key::Space); });
         if (g_.desktop.top() != &g_.results) return Night::Unbooked;
         g_.dispatch([&] { g_.results.ok.click(); });
+        if (g_.desktop.top() == &g_.rumble) g_.dispatch([&] { g_.rumble.ok.click(); });
         return Night::Played;
+    }
+
+    // The King Of The Ring, from its picks on the roster screen to the end of
+    // the bracket's playback: the eight best fit wrestlers, the best first.
+    Night playTournament() {
+        // The eighth pick does not hold the tournament night yet, and a
+        // night begun and not held would leave its picks in the bracket.
+        if (!kTournamentNight) return Night::Skipped;
+        const std::vector<std::string> best = bestFirst();
+        for (size_t i = 0; i < best.size() && g_.desktop.top() == &g_.roster; ++i)
+            if (!hands_.book(best[i])) return Night::Unbooked;
+        if (g_.desktop.top() != &g_.venue) return Night::Unbooked;
+        g_.dispatch([&] { g_.venue.row(cheapestVenue()).venue.click(); });
+        g_.dispatch([&] { g_.show.viewTournamentHighlights.click(); });
+        for (int line = 0; line < 1000 && g_.desktop.top() == &g_.bracket; ++line)
+            g_.dispatch([&] { g_.bracket.keyDown(ui::Key::Space); });
+        return g_.desktop.top() == &g_.main ? Night::Played : Night::Unbooked;
     }
 
     // The office work of a day, from the main screen.
@@ -80,6 +99,7 @@ private:
     };
 
     static constexpr int kRosterSize = 30;
+    static constexpr bool kTournamentNight = false;
 
     game::Game& g_;
     play::Booker hands_{g_, [](int) { return 0; }};
@@ -102,12 +122,14 @@ private:
     // What a wrestler brings to a show: his draw, then his entertainment.
     double worth(const roster::Wrestler& w) const { return state::val(w.pop) * 2 + state::val(w.ent); }
 
-    // Fit wrestlers, the best first.
+    // Fit wrestlers not yet on tonight's card, the best first.
     std::vector<std::string> bestFirst() const {
         std::vector<const roster::Wrestler*> rows;
         const auto& t = g_.roster.table;
+        const auto& card = g_.night.cardList;
         for (int i = 1; i < t.count(); ++i)
-            if (t[i].injury == "0") rows.push_back(&t[i]);
+            if (t[i].injury == "0" && std::find(card.begin(), card.end(), t[i].names) == card.end())
+                rows.push_back(&t[i]);
         std::stable_sort(rows.begin(), rows.end(), [this](const roster::Wrestler* a, const roster::Wrestler* b) {
             return worth(*a) > worth(*b);
         });
@@ -149,7 +171,8 @@ private:
         };
         std::vector<Match> top;  // main event first
         const std::string& holder = champion();
-        const bool titleMatch = titleNight() && (holder == "Vacant" || fit(holder));
+        const bool ready = std::find(pool.begin(), pool.end(), holder) != pool.end();
+        const bool titleMatch = titleNight() && (holder == "Vacant" || ready);
         if (titleMatch && pool.size() >= 2) {
             Match m{worldTitle(), {}};
             if (holder != "Vacant") {
@@ -165,7 +188,7 @@ private:
                 take(m.names[0]), take(m.names[1]);
             }
             top.push_back(m);
-        } else if (holder != "Vacant" && fit(holder) && pool.size() >= 2) {
+        } else if (ready && pool.size() >= 2) {
             // Without his title at stake, the champion still closes the show.
             take(holder);
             const std::string rival = pool.front();
@@ -226,6 +249,27 @@ private:
             if (state::val(digits) < cost) cost = state::val(digits), best = k;
         }
         return best;
+    }
+
+    // The royal rumble's entrants, the best of the available list first, each
+    // chosen there and added; false when "Add >>>" adds nobody.
+    bool pickRumble() {
+        auto& r = g_.rumble;
+        std::vector<std::string> entrants = r.availableList.items;
+        auto worthOf = [this](const std::string& name) { return find(name) ? worth(*find(name)) : 0.0; };
+        std::stable_sort(entrants.begin(), entrants.end(),
+                         [&](const std::string& a, const std::string& b) { return worthOf(a) > worthOf(b); });
+        for (const std::string& name : entrants) {
+            if (g_.desktop.top() != &r) break;
+            const auto& items = r.availableList.items;
+            const auto at = std::find(items.begin(), items.end(), name);
+            if (at == items.end()) continue;
+            const std::string before = r.chosenCount.caption;
+            g_.dispatch([&] { r.availableList.pick(static_cast<int>(at - items.begin())); });
+            g_.dispatch([&] { r.addEntrant.click(); });
+            if (g_.desktop.top() == &r && r.chosenCount.caption == before) return false;
+        }
+        return g_.desktop.top() != &r;
     }
 
     // Clicks a wrestler's row on the roster screen, turning its pages.
