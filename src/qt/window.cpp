@@ -489,6 +489,9 @@ void Window::paintEvent(QPaintEvent*) {
             else if (outlined(label, *s))
                 drawFrame(p, r, borderWidth(sc), toQColor(ui::style::contrast));
             const QRectF inner = textArea(label, r, sc);
+            // An opaque label's text in its own background's colour is hidden
+            // on purpose (the bracket's winners before their cue).
+            if (!label.transparent && label.foreColour == label.backColour) break;
             QColor fore = readableOn(toQColor(label.foreColour), back);
             if (!label.enabled) {
                 // Greyed towards the background, as a disabled label reads.
