@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "gallery.h"
-#include "qt/window.h"
 #include "qt_support.h"
 
 namespace {
@@ -64,7 +63,7 @@ int main(int argc, char** argv) {
         try {
             auto g = gallery::reach(state);
             for (QSize size : kSizes) {
-                const QImage img = qtfront::render(g->game, size);
+                const QImage img = gallery::draw(state, *g, size);
                 const QString name = QString::fromStdString(state.name);
                 img.save(QStringLiteral("%1/%2_%3x%4.png").arg(folder, name).arg(size.width()).arg(size.height()));
                 if (size == kSizes[0]) sheet.push_back({name, img});

@@ -1,6 +1,7 @@
 #include "booking/booking_screen.h"
 
 #include "booking/match_definition.h"
+#include "events/tournament_start.h"
 #include "game/game.h"
 
 namespace booking {
@@ -41,7 +42,7 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
         l->font.points = points::caption;
 
     matchtype.items = {"Singles", "Tag Team", "Triple Threat", "6 Man Tag"};
-    for (ui::ComboBox* c : {&matchtype, &titleonline, &stipulation}) {
+    for (ui::ComboBox* c : {&matchtype, &titleonline, &stipulation, &tournamentTitleCombo}) {
         c->editable = false;
         c->font.points = points::body;
     }
@@ -52,6 +53,7 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
 
     chooseStandard.onClick = [&game] { choosestandard(game); };
     chooseTournament.onClick = [&game] { choosetournament(game); };
+    tournamentTitleCombo.onClick = [&game] { events::tournamenttitle(game); };
     matchtype.onClick = [&game] { matchtypeclick(game); };
     titleonline.onClick = [&game] { titleonlineclick(game); };
     stipulation.onClick = [&game] { stipulationclick(game); };

@@ -105,8 +105,9 @@ void tournamentcrowd(game::Game& game) {
     if (day == "Wednesday" || day == "Thursday") potential = &game.tv.show2att;
     if (day == "Sunday") potential = &game.tv.ppvatt;
     if (!potential) return;
+    // Whole numbers: floored exactly, so 29% of 100 is 29, not a hair under.
     const double p = state::val(game.bracket.percentagepop);
-    game.show.attendence.caption = state::text(state::Int(p / 100 * state::val(*potential)));
+    game.show.attendence.caption = state::text(state::Int(p * state::val(*potential) / 100));
 }
 
 void bookentrant(game::Game& game) {

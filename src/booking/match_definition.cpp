@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "events/tournament_start.h"
 #include "game/game.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
@@ -69,9 +70,7 @@ int fitandfree(game::Game& game) {
 
 void choosestandard(game::Game& game) { game.booking.showMatchDefinition(); }
 
-void choosetournament(game::Game& game) {
-    game.dialogs.inform("One night tournaments cannot be held yet. Choose Standard to book tonight's matches.");
-}
+void choosetournament(game::Game& game) { events::onenighttournament(game); }
 
 void matchtypeclick(game::Game& game) {
     auto& b = game.booking;

@@ -1,5 +1,6 @@
 #include "events/royal_rumble_screen.h"
 
+#include "events/royal_rumble.h"
 #include "game/game.h"
 
 namespace events {
@@ -36,9 +37,38 @@ RoyalRumbleScreen::RoyalRumbleScreen(game::Game& game) : ui::Screen(game.desktop
     chosenCount.border = true;
     for (ui::ListBox* l : {&availableList, &selectedList}) l->font.points = points::entry;
     for (ui::ListBox* l : {&entryOrderList, &eliminationOrderList}) l->font.points = points::body;
-    ui::setVisible({&entryOrderHeading, &entryOrderList, &eliminationOrderHeading, &eliminationOrderList,
-                    &winnerCaption, &winnerName, &ok},
-                   false);
+    showSetup();
+
+    addEntrant.onClick = [&game] { pickentrant(game); };
+    onKeyDown = [this, &game](ui::Key k) {
+        if (k == ui::Key::Enter && availableList.visible) pickentrant(game);
+    };
+    ok.onClick = [this, &game] {
+        game.main.show();
+        hide();
+    };
+}
+
+std::vector<ui::Control*> RoyalRumbleScreen::setupFace() {
+    return {&availableHeading, &availableList, &addEntrant, &selectedHeading,
+            &selectedList,     &chosenCountCaption, &chosenCount};
+}
+
+std::vector<ui::Control*> RoyalRumbleScreen::resultsFace() {
+    return {&entryOrderHeading, &entryOrderList, &eliminationOrderHeading, &eliminationOrderList,
+            &winnerCaption,     &winnerName,     &ok};
+}
+
+void RoyalRumbleScreen::showSetup() {
+    heading.caption = "Royal Rumble Setup";
+    ui::setVisible(resultsFace(), false);
+    ui::setVisible(setupFace(), true);
+}
+
+void RoyalRumbleScreen::showResults() {
+    heading.caption = "Royal Rumble Results";
+    ui::setVisible(setupFace(), false);
+    ui::setVisible(resultsFace(), true);
 }
 
 }  // namespace events

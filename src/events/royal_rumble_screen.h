@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -25,6 +28,20 @@ public:
     ui::Label winnerCaption{*this, "Label10", "Winner"};
     ui::Label winnerName{*this, "Label11"};
     ui::Label ok{*this, "Label7", "OK"};
+
+    std::vector<std::string> ringList;  // the wrestlers in the ring, in order of entry
+    // Set when tonight's rumble starts, cleared by the night's results "OK":
+    // the results view follows only a night that held one.
+    bool heldTonight = false;
+
+    // The picks' face, titled "Royal Rumble Setup", the chosen count among them.
+    void showSetup();
+    // The results' face: order of entry, order of elimination and winner.
+    void showResults();
+
+private:
+    std::vector<ui::Control*> setupFace();
+    std::vector<ui::Control*> resultsFace();
 };
 
 }  // namespace events

@@ -70,6 +70,8 @@ public:
     std::string numchosen = "0";
     // Tag teams of the two members of the tag heading's side being written.
     std::string tagfeud1, tagfeud2;
+    // The midweek angles' copy of the twenty members, slot by slot; run only.
+    std::vector<std::string> allfeuds;
 
     struct Slot {
         ui::Label& heading;

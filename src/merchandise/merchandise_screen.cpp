@@ -73,7 +73,7 @@ MerchandiseScreen::MerchandiseScreen(game::Game& game) : ui::Screen(game.desktop
     addtolist.placeTwips(735, 4935, 2220, 2340);
     removefromlist.placeTwips(3045, 4935, 2220, 2340);
     for (ui::ListBox* l : {&addtolist, &removefromlist}) {
-        l->font.points = points::body;
+        l->font.points = points::entry;
         l->visible = false;
     }
 

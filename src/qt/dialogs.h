@@ -1,12 +1,40 @@
 #pragma once
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 #include "platform/dialogs.h"
 
+class QLineEdit;
+
 namespace qtfront {
+
+// A box in the game's own look: its text in the game's font on the boxes'
+// dark blue, framed in white, its buttons like the screens' menu entries.
+// Enter answers with the first button (OK, Yes), Escape with the last (OK,
+// No, Cancel).
+class GameBox : public QDialog {
+public:
+    enum class Kind { Message, Question, Input };
+
+    // `windowScale` is the game window's layout scale; the box is never
+    // drawn smaller than at the layout's own size.
+    GameBox(QWidget* parent, Kind kind, const std::string& text, const std::string& title,
+            const std::string& defaultText, double windowScale);
+
+    // The line the player types into, in an input box; null otherwise.
+    QLineEdit* edit() const { return edit_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLineEdit* edit_ = nullptr;
+    int frameWidth_ = 1;
+};
 
 // Application-modal boxes, titled "Brawlhaven" unless the box names its own title.
 class QtDialogs : public platform::Dialogs {
@@ -20,6 +48,9 @@ public:
                              const std::string& title = platform::kTitle) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override;
+
+private:
+    double windowScale() const;
 };
 
 }  // namespace qtfront

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -39,6 +40,19 @@ QFont gameFont() {
     return f;
 }
 
+// The toolkit's look, except that a chooser's list opens below its box (above
+// it where there is no room) instead of laid over it with the chosen item
+// under the pointer, where a click on the box's old place picks another item.
+class GameStyle : public QProxyStyle {
+public:
+    GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 QColor readableOn(QColor fore, QColor back) {
@@ -48,8 +62,15 @@ QColor readableOn(QColor fore, QColor back) {
     return contrast(dark, back) >= contrast(Qt::white, back) ? dark : QColor(Qt::white);
 }
 
+void drawFrame(QPainter& p, QRect r, int width, QColor colour) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
 void applyLook() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new GameStyle);
     QFont f = gameFont();
     f.setPointSizeF(10);
     QApplication::setFont(f);

@@ -3,11 +3,14 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QRect>
 #include <QString>
 
 #include <string>
 
 #include "ui/screen.h"
+
+class QPainter;
 
 namespace qtfront {
 
@@ -21,6 +24,9 @@ QString toQString(const std::string& text);
 // its back colour in brightness (white on dark yellow) gives way to black or
 // white, whichever reads better. The model's colours are left as they are.
 QColor readableOn(QColor fore, QColor back);
+
+// A frame of the given width inside the rectangle.
+void drawFrame(QPainter& p, QRect r, int width, QColor colour);
 
 // The application's one look: the widget style, the font family and the icon.
 // Call once the application exists.

@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "qt/lists.h"
 #include "qt/pictures.h"
 #include "qt/style.h"
 
@@ -65,6 +66,13 @@ bool takesTyping(QObject* o) {
 }
 
 int borderWidth(double scale) { return std::max(1, int(std::lround(scale))); }
+
+// A box whose back colour is the screen's own (an injured wrestler's black row
+// on the black background) would read as a stray caption; an outline keeps it
+// a box without changing the colour the rules gave it.
+bool outlined(const ui::Label& label, const ui::Screen& screen) {
+    return !label.transparent && !label.border && label.backColour == screen.background;
+}
 
 // Where a label's text goes: inside its frame, when it has one, and clear of
 // the sides of its box.
@@ -237,10 +245,9 @@ void Window::makeWidget(Bound& b) {
     switch (c->kind()) {
     case Kind::ListBox:
     case Kind::FileList: {
-        auto* list = new QListWidget(this);
+        auto* list = new WholeRowsList(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setUniformItemSizes(true);
         list->viewport()->installEventFilter(this);
         list->viewport()->setMouseTracking(true);
         // Arrow keys and mouse presses both move the row; each move is a pick.
@@ -477,18 +484,14 @@ void Window::paintEvent(QPaintEvent*) {
             const QColor back = label.transparent ? toQColor(s->background) : toQColor(label.backColour);
             if (!label.transparent) p.fillRect(r, back);
             if (c == hovered_ && clickable(*c)) p.fillRect(r, hoverTint(back));
-            if (label.border) {
-                const int bw = borderWidth(sc);
-                p.save();
-                p.setPen(Qt::NoPen);
-                p.setBrush(toQColor(label.foreColour));
-                p.drawRect(QRect(r.left(), r.top(), r.width(), bw));
-                p.drawRect(QRect(r.left(), r.bottom() - bw + 1, r.width(), bw));
-                p.drawRect(QRect(r.left(), r.top(), bw, r.height()));
-                p.drawRect(QRect(r.right() - bw + 1, r.top(), bw, r.height()));
-                p.restore();
-            }
+            if (label.border)
+                drawFrame(p, r, borderWidth(sc), toQColor(label.foreColour));
+            else if (outlined(label, *s))
+                drawFrame(p, r, borderWidth(sc), toQColor(ui::style::contrast));
             const QRectF inner = textArea(label, r, sc);
+            // An opaque label's text in its own background's colour is hidden
+            // on purpose (the bracket's winners before their cue).
+            if (!label.transparent && label.foreColour == label.backColour) break;
             QColor fore = readableOn(toQColor(label.foreColour), back);
             if (!label.enabled) {
                 // Greyed towards the background, as a disabled label reads.
@@ -528,12 +531,7 @@ void Window::paintEvent(QPaintEvent*) {
             if (shape.filled) p.fillRect(r, toQColor(shape.fillColour));
             const int bw = shape.borderWidth > 0 ? std::max(1, int(std::lround(shape.borderWidth * sc))) : 0;
             if (bw == 0) break;
-            // The border lies inside the shape's rectangle.
-            const QColor border = toQColor(shape.borderColour);
-            p.fillRect(QRect(r.left(), r.top(), r.width(), bw), border);
-            p.fillRect(QRect(r.left(), r.bottom() - bw + 1, r.width(), bw), border);
-            p.fillRect(QRect(r.left(), r.top(), bw, r.height()), border);
-            p.fillRect(QRect(r.right() - bw + 1, r.top(), bw, r.height()), border);
+            drawFrame(p, r, bw, toQColor(shape.borderColour));
             break;
         }
         case Kind::Line: {

@@ -1,6 +1,7 @@
 #pragma once
 // Save names and the save index file ("<name>.sav"): the name, the summary,
 // and the date and time of the save.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +14,14 @@ namespace saves {
 
 inline constexpr const char* kIndexExtension = ".sav";
 
+// The longest save name, in bytes of its text. A file name may have 255 bytes
+// on the usual file systems, and a save puts a few more after the name (its
+// index file's extension, its folder's siblings while it is replaced).
+inline constexpr std::size_t kLongestName = 240;
+
 // Why `name` cannot name a saved game, or nothing when it can. A name may not
-// leave the working folder or touch the game's own files; commas, quote
-// marks and inner blanks are fine.
+// leave the working folder, touch the game's own files or be too long for a
+// file name; commas, quote marks and inner blanks are fine.
 std::optional<std::string> refusal(const platform::Files& files, const std::string& name);
 
 // True when `name` may name a saved game; otherwise tells the player why not.

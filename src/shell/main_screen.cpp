@@ -89,6 +89,7 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
 
     saveFiles.placeTwips(360, 5640, 3495, 1455);
     saveFiles.pattern = "*sav";
+    saveFiles.font.points = points::entry;
     saveFiles.visible = false;
     panelButton(saveSelected, 5640);
     panelButton(newSave, 6120);

@@ -36,6 +36,7 @@ TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
         ui::style::heading(*entry, ui::style::points::caption);
 
     saveFiles.pattern = "*sav";
+    saveFiles.font.points = ui::style::points::entry;
     savePreview.font.points = ui::style::points::body;
     savePreview.font.bold = true;
     savePreview.foreColour = ui::colour::black;

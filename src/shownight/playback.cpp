@@ -61,8 +61,9 @@ void tournamenthighlights(game::Game& game) {
 
 void closeresults(game::Game& game) {
     auto& night = game.night;
-    // The closing segment holds the rumble's commentary only when one was held tonight.
-    const bool rumbleTonight = !night.match8.empty();
+    // Not the closing segment, which the playback may have used up.
+    const bool rumbleTonight = game.rumble.heldTonight;
+    game.rumble.heldTonight = false;
     night.match8.clear();
     showPpvCaption(game, false);
     for (int k = 6; k <= 7; ++k) {

@@ -38,6 +38,17 @@ public:
     // Rival team names of tag sides 1 and 2.
     std::string feudingwith1, feudingwith2;
 
+    // The midweek angles' working state, kept for the run and never saved:
+    // the segment order of tonight's feud slots, the alignment, manager and
+    // manager's sex of the two wrestlers of the feud in hand, the angle kind
+    // ("1" to "17") and the segment last built.
+    std::vector<std::string> angleorder;
+    std::string faceheel1, faceheel2;
+    std::string manager1, manager2;
+    std::string managersex1, managersex2;
+    std::string anglechosen;
+    std::vector<std::string> tempangle;
+
     // A tournament night has its one button in place of the two of a show.
     void showTournamentButtons(bool tournament);
 };

@@ -1,6 +1,7 @@
 #include "shownight/show_sequence.h"
 
-#include "angles/segments.h"
+#include "angles/midweek.h"
+#include "angles/monday.h"
 #include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/dispatch.h"
@@ -87,18 +88,10 @@ void runshow(game::Game& game) {
 
 void royalrumblesetup(game::Game& game) {
     auto& r = game.rumble;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&r.ok, &r.entryOrderList, &r.eliminationOrderList,
-                                                             &r.entryOrderHeading, &r.eliminationOrderHeading,
-                                                             &r.winnerCaption, &r.winnerName})
-        c->visible = false;
-    // The chosen count too, which an earlier rumble's start hid.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&r.availableHeading, &r.selectedHeading,
-                                                             &r.availableList, &r.selectedList,
-                                                             &r.chosenCountCaption, &r.chosenCount, &r.addEntrant})
-        c->visible = true;
+    r.showSetup();
     r.availableList.items.clear();
+    r.availableList.index = -1;
     r.selectedList.items.clear();
-    r.heading.caption = "Royal Rumble Setup";
     r.chosenCount.caption = "0";
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i)

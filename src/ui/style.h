@@ -60,6 +60,10 @@ struct PictureWithCaption;
 
 namespace style {
 
+// The thin outline the front end draws round a box whose back colour is the
+// screen's background, so that it still reads as a box on either background.
+constexpr Colour contrast = rgb(160, 160, 160);
+
 // The one font family of the game.
 inline constexpr const char* kFontFamily = "DejaVu Sans";
 

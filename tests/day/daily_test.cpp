@@ -302,7 +302,12 @@ TEST_F(Daily, JunePpv) {
         day_test::DayGame g;
         g.set(set::profile, c.profile);
         g.game.world.federation = c.code;
-        g.wrestler("Entrant", "50", "0", "0", "50");
+        // Enough fit wrestlers to fill the bracket.
+        std::vector<std::string> entrants;
+        for (int k = 1; k <= 8; ++k) {
+            entrants.push_back("Entrant " + std::to_string(k));
+            g.wrestler(entrants.back(), "50", "0", "0", "50");
+        }
         g.date("Saturday", c.profile == std::string("2") ? "10" : "20", "June", "2001");
         g.game.bracket.worstmatch = "5";
         g.game.booking.tournamentTitleCombo.visible = true;
@@ -335,6 +340,6 @@ TEST_F(Daily, JunePpv) {
         EXPECT_FALSE(played.show.viewHighlights.visible);
         EXPECT_FALSE(played.show.skipToResults.visible);
         EXPECT_FALSE(played.booking.tournamentTitleCombo.visible);
-        EXPECT_EQ(played.roster.viewNames, (std::vector<std::string>{"Entrant"}));
+        EXPECT_EQ(played.roster.viewNames, entrants);
     }
 }

@@ -1,15 +1,25 @@
 #include "gallery.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <iterator>
 
+#include "angles/midweek.h"
+#include "angles/monday.h"
 #include "business/ppv_calendar.h"
 #include "contracts/news.h"
 #include "contracts/training_camp.h"
 #include "events/tournament_start.h"
+#include "events/royal_rumble.h"
 #include "merchandise/merchandise_screen.h"
+#include "qt/dialogs.h"
+#include "qt/window.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
+#include "shownight/show_sequence.h"
+#include "shownight/playback.h"
 #include "state/value.h"
 
 namespace gallery {
@@ -24,12 +34,16 @@ void title(TestGame& g) {
     g.run([&] { g.game.startup.creditsTimer.fire(); });
 }
 
-// A new game of the first promotion, on the main screen.
-void newGame(TestGame& g) {
-    title(g);
+// A new game of the first promotion started from the title screen, on the main screen.
+void startGame(TestGame& g) {
     g.dialogs.expectInput("Ann", "Enter your name.");
     g.run([&] { g.game.world.startNewGame.click(); });
     g.run([&] { g.game.promotionChoice.firstLogo.click(); });
+}
+
+void newGame(TestGame& g) {
+    title(g);
+    startGame(g);
 }
 
 void click(TestGame& g, ui::Control& c) {
@@ -56,6 +70,15 @@ void roster(TestGame& g, int view) {
     newGame(g);
     click(g, g.game.main.openRoster);
     g.run([&] { g.game.roster.viewCombo.pick(view); });
+}
+
+// The roster with its second wrestler injured, on the black or the navy background.
+void injuredRoster(TestGame& g, bool navy) {
+    title(g);
+    if (navy) click(g, g.game.world.changeBackground);
+    startGame(g);
+    g.game.roster.table[2].injury = "3";
+    click(g, g.game.main.openRoster);
 }
 
 void profile(TestGame& g) {
@@ -99,6 +122,88 @@ void lineUp(TestGame& g) {
         click(g, g.game.roster.row(k).name);
         if (++booked < 4) click(g, g.game.profile.bookInMatch);
     }
+}
+
+// The eight entrants picked from the roster's first fit rows, the night run
+// with coins that alternate between the two men, and the bracket opened from
+// the show screen.
+void pickAndPlayNight(TestGame& g) {
+    auto& game = g.game;
+    std::vector<std::string> entrants;
+    for (int k = 1; k <= roster::kRows && entrants.size() < 8; ++k) {
+        if (game.roster.row(k).name.backColour == roster::kInjuredRow) continue;
+        entrants.push_back(game.roster.row(k).name.caption);
+        g.dice.then(2, 2);
+        click(g, game.roster.row(k).name);
+        if (entrants.size() < 8) click(g, game.profile.bookInMatch);
+    }
+    g.dialogs.expectMessage("All 8 participants in the tournament have now been chosen.");
+    for (int coin = 0; coin < 8; ++coin) g.dice.then(2, 1 + coin % 2);
+    if (game.main.day == "Monday") g.dice.then(static_cast<int>(state::val(game.tv.opphighestrating) -
+                                                                state::val(game.tv.opplowestrating) + 1),
+                                               1);
+    // The stars left off the night keep their morale.
+    const auto& t = game.roster.table;
+    for (int i = 1; i < t.count(); ++i) {
+        const double pop = state::val(t[i].pop);
+        if (pop <= 70 || std::find(entrants.begin(), entrants.end(), t[i].names) != entrants.end()) continue;
+        g.dice.then(pop > 90 ? 2 : pop > 80 ? 3 : 5, 2);
+    }
+    click(g, game.profile.bookInMatch);
+    g.run([&] {
+        game.show.show();
+        game.venue.hide();
+    });
+    click(g, game.show.viewTournamentHighlights);
+}
+
+// The June PPV's King Of The Ring, its night played into the bracket.
+void kingOfTheRing(TestGame& g) {
+    newGame(g);
+    auto& m = g.game.main;
+    m.day = "Sunday";
+    m.month = "June";
+    g.dialogs.expectMessage();
+    g.run([&] { events::kingofthering(g.game); });
+    pickAndPlayNight(g);
+}
+
+// The royal rumble's set-up as the January PPV's last match opens it.
+void rumbleSetup(TestGame& g) {
+    newGame(g);
+    g.run([&] {
+        shownight::royalrumblesetup(g.game);
+        g.game.main.hide();
+    });
+}
+
+// Picks from the top of the available list: a few, or all it takes.
+void rumblePicks(TestGame& g, int picks) {
+    auto& r = g.game.rumble;
+    for (int k = 0; k < picks && r.visible(); ++k) {
+        g.run([&] { r.availableList.pick(0); });
+        click(g, r.addEntrant);
+    }
+}
+
+// A rumble of thirty (or of every fit wrestler) and its results view after
+// the night: entrants drawn from the middle of those left, no one thrown
+// out before all are in.
+void rumbleResults(TestGame& g) {
+    rumbleSetup(g);
+    auto& r = g.game.rumble;
+    const int n = std::min(30, static_cast<int>(r.availableList.items.size()));
+    for (int i = n; i >= 1; --i) {
+        g.dice.then(i, (i + 1) / 2);
+        if (n - i >= 2) g.dice.then(2, 2).then(2, 2);
+    }
+    for (int m = n; m >= 2; --m) g.dice.then(m, (m + 1) / 2).then(m - 1, m / 2);
+    g.dialogs.expectMessage("All wrestlers in this year's Royal Rumble have now been chosen.");
+    rumblePicks(g, n);
+    g.run([&] {
+        r.show();
+        g.game.venue.hide();
+    });
 }
 
 void ownNegotiation(TestGame& g) {
@@ -175,7 +280,35 @@ std::vector<State> table() {
     for (int k = 0; k < int(std::size(views)); ++k)
         t.push_back({std::string("roster_") + views[k], [k](TestGame& g) { roster(g, k); }});
     const std::vector<State> rest = {
+        {"roster_injured_black", [](TestGame& g) { injuredRoster(g, false); }},
+        {"roster_injured_navy", [](TestGame& g) { injuredRoster(g, true); }},
         {"profile", profile},
+        {"box_message", savedGame, true},
+        {"box_refused_name",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.dialogs.expectInput(std::string(300, 'x')).expectMessage();
+             click(g, g.game.main.newSave);
+         },
+         true},
+        {"box_input",
+         [](TestGame& g) {
+             newGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.dialogs.expectInput("");
+             click(g, g.game.main.newSave);
+         },
+         true},
+        {"box_question",
+         [](TestGame& g) {
+             savedGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.run([&] { g.game.main.saveFiles.pick(0); });
+             g.dialogs.expectQuestion(false);
+             click(g, g.game.main.deleteSave);
+         },
+         true},
         {"news",
          [](TestGame& g) {
              newGame(g);
@@ -246,6 +379,12 @@ std::vector<State> table() {
                  for (int i = 0; i < k; ++i) click(g, m.row(k).orderUp);
              }
          }},
+        {"merchandise_add",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { merchandise::openmerchandise(g.game); });
+             click(g, g.game.merchandise.addLine);
+         }},
         {"profile_pick", lineUp},
         {"lineup",
          [](TestGame& g) {
@@ -312,6 +451,36 @@ std::vector<State> table() {
              g.game.playback.commentary.caption = "Iron Vance & Rook Calder lock up in the centre of the ring!";
              over(g, g.game.playback);
          }},
+        {"playback_midweek",
+         [](TestGame& g) {
+             newGame(g);
+             g.run([&] { shell::opentvshow(g.game, shell::settings::midweekShow, shell::settings::midweekPicture); });
+             // A Face against a Heel, neither managed, in feud slot 3: a draw
+             // of 3 plays its segment first, and 11 of 11 makes it the weapon.
+             auto slot = g.game.feuds.slot(3);
+             slot.a = "Cassius Thorne";
+             slot.b = "Brick Mandeville";
+             g.dice.then(4, 3).then(11, 11);
+             g.run([&] { angles::midweekangles(g.game); });
+             over(g, g.game.show);
+             click(g, g.game.show.viewHighlights);
+             for (int i = 0; i < 2; ++i) g.run([&] { g.game.playback.keyDown(ui::Key::Space); });
+         }},
+        {"playback_story",
+         [](TestGame& g) {
+             // A Monday main event's story, played as the player reaches its first scene.
+             mondayNight(g);
+             auto& b = g.game.booking;
+             b.matchtype.text = "Singles";
+             b.stipulation.text = "No Disqualification";
+             b.titleonline.text = "None";
+             g.game.night.wrestler1 = g.game.roster.table[1].names;
+             g.game.night.wrestler2 = g.game.roster.table[2].names;
+             g.game.night.weapon2 = g.game.roster.table[2].weapon;
+             g.run([&] { angles::mondayangles(g.game); });
+             g.run([&] { shownight::viewhighlights(g.game); });
+             g.run([&] { shownight::playbackkey(g.game, ui::Key::Space); });
+         }},
         {"results",
          [](TestGame& g) {
              newGame(g);
@@ -331,22 +500,29 @@ std::vector<State> table() {
          }},
         {"bracket",
          [](TestGame& g) {
-             newGame(g);
+             // The King Of The Ring as the quarter-finals end: three names revealed.
+             kingOfTheRing(g);
+             for (int line = 0; line < 18; ++line) g.run([&] { g.game.bracket.keyDown(ui::Key::Space); });
+         }},
+        {"bracket_end",
+         [](TestGame& g) {
+             // A one-night tournament for a belt, its last line on screen.
+             mondayNight(g);
+             g.game.main.day = "Monday";
+             click(g, g.game.booking.chooseTournament);
              g.dialogs.expectMessage();
-             g.run([&] { events::kingofthering(g.game); });
-             for (int k = 1; k <= 8; ++k) {
-                 g.dice.then(2, 2);
-                 click(g, g.game.roster.row(k).name);
-                 click(g, g.game.profile.bookInMatch);
-             }
-             // The night's venue is chosen next; the bracket stands behind it.
-             g.run([&] { g.game.bracket.show(); });
+             g.run([&] { g.game.booking.tournamentTitleCombo.pick(1); });
+             pickAndPlayNight(g);
+             while (!g.game.bracket.commentaryLines.empty())
+                 g.run([&] { g.game.bracket.keyDown(ui::Key::Space); });
          }},
         {"rumble",
          [](TestGame& g) {
-             newGame(g);
-             over(g, g.game.rumble);
+             rumbleSetup(g);
+             rumblePicks(g, 5);
+             g.run([&] { g.game.rumble.availableList.pick(2); });
          }},
+        {"rumble_results", rumbleResults},
     };
     t.insert(t.end(), rest.begin(), rest.end());
     return t;
@@ -364,6 +540,26 @@ std::unique_ptr<TestGame> reach(const State& state) {
     g->folder.fillFrom(testing_support::shippedData());
     state.reach(*g);
     return g;
+}
+
+QImage draw(const State& state, TestGame& g, QSize size) {
+    QImage img = qtfront::render(g.game, size);
+    const auto& shown = g.dialogs.shown();
+    if (!state.box || shown.empty()) return img;
+    using Shown = platform::ScriptedDialogs::Shown;
+    const Shown& last = shown.back();
+    const auto kind = last.kind == Shown::Input      ? qtfront::GameBox::Kind::Input
+                      : last.kind == Shown::Question ? qtfront::GameBox::Kind::Question
+                                                     : qtfront::GameBox::Kind::Message;
+    const double scale = std::min(size.width() / double(ui::kLayoutWidth), size.height() / double(ui::kLayoutHeight));
+    qtfront::GameBox box(nullptr, kind, last.text, last.title, last.defaultText, scale);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    const QImage shot = box.grab().toImage();
+    box.hide();
+    QPainter p(&img);
+    p.drawImage((img.width() - shot.width()) / 2, (img.height() - shot.height()) / 2, shot);
+    return img;
 }
 
 }  // namespace gallery

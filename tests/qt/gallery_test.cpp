@@ -23,7 +23,7 @@ TEST_P(Gallery, ScreenIsDrawnInsideTheWindowWithCaptionsThatFit) {
     ui::Screen* screen = g->game.desktop.top();
     ASSERT_NE(screen, nullptr);
 
-    const QImage img = qtfront::render(g->game, kSize).convertToFormat(QImage::Format_RGB32);
+    const QImage img = gallery::draw(GetParam(), *g, kSize).convertToFormat(QImage::Format_RGB32);
     QSet<QRgb> colours;
     for (int y = 0; y < img.height(); y += 4)
         for (int x = 0; x < img.width(); x += 4) colours.insert(img.pixel(x, y));

@@ -1,12 +1,20 @@
 // The look of the window: readable text on light backs, captions centred in
 // their boxes, the hover highlight of what can be clicked, the game's name and
-// icon, and column headings over their columns.
+// icon, column headings over their columns, the game's own boxes, choosers
+// whose list opens clear of the box, outlined boxes and lists of whole rows.
+#include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "qt/dialogs.h"
 #include "qt/style.h"
 #include "qt/window.h"
 #include "qt_support.h"
@@ -196,6 +204,213 @@ TEST(Look, ColumnHeadingsStandOverTheirColumns) {
         const int columnCentre = c.first.rect.x + c.last.rect.x + c.last.rect.w;
         EXPECT_LE(std::abs(headingCentre - columnCentre), 1);
         EXPECT_LT(c.heading.rect.y + c.heading.rect.h, c.first.rect.y + 1);
+    }
+}
+
+// ---- boxes, choosers, outlines and lists ----
+
+// Looks at the box the game has put up, then presses a key in it. A box the
+// key does not close is closed after a while, failing the test, so that
+// nothing waits for a player.
+void inspectThenPress(int key, std::function<void(QWidget&)> inspect) {
+    QTimer::singleShot(0, [key, inspect] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            ADD_FAILURE() << "no box is up";
+            return;
+        }
+        inspect(*box);
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QTimer::singleShot(2000, box, [box] {
+            if (!box->isVisible()) return;
+            ADD_FAILURE() << "the key left the box up";
+            box->close();
+        });
+    });
+}
+
+TEST(GameBoxes, DrawnInTheGamesFontAndColoursAndAnsweredByEnterAndEscape) {
+    ensureApplication();
+    struct Case {
+        const char* what;
+        int key;
+        std::function<std::string(qtfront::QtDialogs&)> ask;
+        std::string answer;
+    };
+    auto message = [](platform::Buttons b) {
+        return [b](qtfront::QtDialogs& d) {
+            const platform::Answer a = d.message("Save successful.", b);
+            return std::string(a == platform::Answer::Ok ? "ok" : a == platform::Answer::Yes ? "yes" : "no");
+        };
+    };
+    auto input = [](qtfront::QtDialogs& d) { return d.input("Please enter a name for this save.", "", "Ann"); };
+    const Case cases[] = {
+        {"a message, Enter", Qt::Key_Return, message(platform::Buttons::Ok), "ok"},
+        {"a message, Escape", Qt::Key_Escape, message(platform::Buttons::Ok), "ok"},
+        {"a question, Enter", Qt::Key_Return, message(platform::Buttons::YesNo), "yes"},
+        {"a question, Escape", Qt::Key_Escape, message(platform::Buttons::YesNo), "no"},
+        {"an input box, Enter", Qt::Key_Return, input, "Ann"},
+        {"an input box, Escape", Qt::Key_Escape, input, ""},
+    };
+    const int bodyPixels = int(std::lround(ui::style::points::body * 96.0 / 72.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qtfront::QtDialogs dialogs;
+        bool looked = false;
+        inspectThenPress(c.key, [&](QWidget& box) {
+            looked = true;
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Brawlhaven"));
+            EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+            // Every part of the box speaks in the game's font, at the body size or larger.
+            for (QWidget* part : box.findChildren<QWidget*>()) {
+                EXPECT_EQ(part->font().family(), QString::fromUtf8(ui::style::kFontFamily));
+                EXPECT_GE(part->font().pixelSize(), bodyPixels) << part->metaObject()->className();
+            }
+            // The boxes' dark blue inside a white frame, with light text on it.
+            const QImage img = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(img.pixelColor(0, img.height() / 2), QColor(Qt::white));
+            EXPECT_EQ(img.pixelColor(6, 6), qtfront::toQColor(ui::colour::darkBlue));
+            int light = 0;
+            for (int y = 0; y < img.height() / 3; ++y)
+                for (int x = 8; x < img.width() - 8; ++x) light += qGray(img.pixel(x, y)) > 200;
+            EXPECT_GT(light, 40) << "no light text at the top of the box";
+        });
+        EXPECT_EQ(c.ask(dialogs), c.answer);
+        EXPECT_TRUE(looked);
+    }
+}
+
+// A screen of one chooser and one list, drawn at the layout's own size.
+struct Widgets : ui::Screen {
+    using ui::Screen::Screen;
+    ui::ComboBox combo{*this, "Combo1"};
+    ui::ListBox list{*this, "List1"};
+};
+
+struct WidgetLook : ::testing::Test {
+    TestGame t;
+    Widgets screen{t.game.desktop, "Widgets"};
+    std::unique_ptr<qtfront::Window> window;
+
+    void SetUp() override {
+        ensureApplication();
+        screen.show();
+        window = std::make_unique<qtfront::Window>(t.game);
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->resize(ui::kLayoutWidth, ui::kLayoutHeight);
+        window->show();
+    }
+};
+
+TEST_F(WidgetLook, AChoosersListOpensBelowItsBoxNeverOverIt) {
+    auto& combo = screen.combo;
+    combo.editable = false;
+    combo.items = {"Singles", "Tag Team", "Triple Threat", "Handicap", "Battle Royal", "Cage"};
+    for (int top : {40, 300}) {
+        for (int chosen : {0, 1, 5}) {
+            SCOPED_TRACE("box at " + std::to_string(top) + ", item " + std::to_string(chosen) + " chosen");
+            combo.place(300, top, 250, 30);
+            combo.index = chosen;
+            combo.text = combo.items[chosen];
+            window->sync();
+            auto* qt = qobject_cast<QComboBox*>(window->widgetFor(combo));
+            ASSERT_NE(qt, nullptr);
+            qt->showPopup();
+            QWidget* popup = qt->view()->window();
+            ASSERT_TRUE(popup->isVisible());
+            const QRect box(qt->mapToGlobal(QPoint(0, 0)), qt->size());
+            const QRect list = popup->geometry();
+            EXPECT_TRUE(list.top() >= box.bottom() || list.bottom() <= box.top())
+                << "the list covers its box: box " << box.top() << ".." << box.bottom() << ", list " << list.top()
+                << ".." << list.bottom();
+            EXPECT_LE(std::abs(list.left() - box.left()), 2);
+            qt->hidePopup();
+        }
+    }
+}
+
+TEST_F(WidgetLook, ListsShowOnlyWholeRows) {
+    auto& list = screen.list;
+    for (int i = 1; i <= 30; ++i) list.items.push_back("Wrestler number " + std::to_string(i));
+    for (QSize size : {QSize(1024, 768), QSize(1920, 1080), QSize(1366, 768)}) {
+        for (double points : {ui::style::points::body, ui::style::points::entry}) {
+            for (int height : {100, 125, 171, 202, 333}) {
+                SCOPED_TRACE(std::to_string(size.width()) + " wide, " + std::to_string(points) + " points, " +
+                             std::to_string(height) + " high");
+                window->resize(size);
+                list.font.points = points;
+                list.place(100, 100, 200, height);
+                window->sync();
+                auto* qt = qobject_cast<QListWidget*>(window->widgetFor(list));
+                ASSERT_NE(qt, nullptr);
+                for (bool atEnd : {false, true}) {
+                    if (atEnd) qt->scrollToBottom(); else qt->scrollToTop();
+                    qt->doItemsLayout();
+                    const QRect shown = qt->viewport()->rect();
+                    int whole = 0;
+                    for (int row = 0; row < qt->count(); ++row) {
+                        const QRect r = qt->visualItemRect(qt->item(row));
+                        if (!r.intersects(shown)) continue;
+                        EXPECT_TRUE(shown.contains(r)) << "row " << row << " is cut: " << r.top() << ".." << r.bottom()
+                                                       << " in 0.." << shown.bottom();
+                        ++whole;
+                    }
+                    EXPECT_GE(whole, 1);
+                    // The rows fill the list: less than a row is left under the last.
+                    EXPECT_LT(qt->contentsRect().height() - whole * qt->visualItemRect(qt->item(0)).height(),
+                              whole);
+                }
+                // What is left under it takes the list's colour.
+                const QImage img = window->grab().toImage();
+                const QPoint under = qt->mapTo(window.get(), QPoint(qt->width() / 2, qt->contentsRect().bottom()));
+                EXPECT_EQ(img.pixelColor(under), QColor(Qt::white));
+            }
+        }
+    }
+}
+
+TEST(Look, ThePanelsAndMerchandiseListsUseTheEntrySize) {
+    TestGame t;
+    for (const ui::Control* list : {static_cast<const ui::Control*>(&t.game.world.saveFiles),
+                                    static_cast<const ui::Control*>(&t.game.main.saveFiles),
+                                    static_cast<const ui::Control*>(&t.game.merchandise.addtolist)}) {
+        SCOPED_TRACE(list->screen().name() + "." + list->name());
+        EXPECT_GE(list->font.points, ui::style::points::entry);
+    }
+}
+
+TEST_F(LabelLook, ABoxOnItsOwnBackgroundColourIsOutlinedAndKeepsItsColour) {
+    struct Case {
+        const char* what;
+        ui::Colour background, back;
+        bool boxed, framed;
+        bool outlined;
+    };
+    using namespace ui::colour;
+    const Case cases[] = {
+        {"an injured row on black", black, black, true, false, true},
+        {"a box of navy on navy", navy, navy, true, false, true},
+        {"an injured row on navy", navy, black, true, false, false},
+        {"a dark blue cell on black", black, darkBlue, true, false, false},
+        {"a caption on the bare background", black, black, false, false, false},
+        {"a framed entry on its own colour", black, black, true, true, false},
+    };
+    const QColor contrast = qtfront::toQColor(ui::style::contrast);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Label& l = probe.label;
+        l.caption = "Grayson Volk";
+        probe.background = c.background;
+        l.backColour = c.back;
+        l.transparent = !c.boxed;
+        l.border = c.framed;
+        const QImage img = render();
+        const QColor edge = img.pixelColor(l.rect.x, l.rect.y + 4), inside = img.pixelColor(l.rect.x + 4, l.rect.y + l.rect.h - 5);
+        EXPECT_EQ(edge == contrast, c.outlined) << edge.name().toStdString();
+        EXPECT_EQ(inside, qtfront::toQColor(c.boxed ? c.back : c.background));
+        EXPECT_EQ(l.backColour, c.back) << "the rules' colour stays";
     }
 }
 

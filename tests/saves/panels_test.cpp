@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "saves/index_file.h"
 #include "saves/save_game.h"
 #include "saves_fixture.h"
 
@@ -87,7 +88,14 @@ TEST_F(SavePanel, ShortOrVanishedIndexFilesPreviewWhatTheyHave) {
 TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
     const std::string refused[] = {"   ", ".", "..", "a/b", "../out", "/tmp/x", "a\\b", "x:y", "say \"hi\"",
                                    "why?", "all*", "a|b", "<a>", "tab\there", std::string("nul\0x", 5),
-                                   "wwfinfo.txt", "WWF.QX1", "first.png"};
+                                   "wwfinfo.txt", "WWF.QX1", "first.png",
+                                   // Too long for a file name, in letters or in bytes of accented ones.
+                                   std::string(300, 'x'), std::string(saves::kLongestName + 1, 'x'),
+                                   [] {
+                                       std::string s;
+                                       for (int i = 0; i < 125; ++i) s += "\u00e9";
+                                       return s;
+                                   }()};
     const auto before = workingFolder();
     toggle();
     for (const auto& name : refused) {
@@ -120,7 +128,8 @@ TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
 }
 
 TEST_F(SavePanel, NamesWithCommasQuotesAndInnerBlanksWork) {
-    for (const std::string name : {"my save, 2", "Bob's 'best' run", " lead and trail "}) {
+    for (const std::string& name : {std::string("my save, 2"), std::string("Bob's 'best' run"),
+                                   std::string(" lead and trail "), std::string(saves::kLongestName, 'n')}) {
         saveAs(name);
         EXPECT_TRUE(exists(name + ".sav")) << name;
         EXPECT_EQ(lines(name + ".sav").at(0), name);

@@ -114,6 +114,7 @@ TEST_F(ShowNightTest, AMondayShowRunsEveryMatchThenTheChainAndHandsOverToTheVenu
         EXPECT_TRUE(game.night.wrestler1.empty());
         EXPECT_EQ(game.night.totalpop, std::to_string(60 * n));
     }
+    dice.then(2, 1);  // the main event's story: no title on the line
     book(5, "I", "J", {{301, 1}, {2, 2}});  // the rival's rating; the idle star keeps his morale
 
     EXPECT_EQ(game.desktop.top(), &game.venue);

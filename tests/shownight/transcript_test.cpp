@@ -90,7 +90,7 @@ struct MondayShow {
     game::Game game{platform::Services{dice, dialogs, clock, pictures, files}};
     std::vector<std::string> transcript;
 
-    MondayShow() {
+    explicit MondayShow(const std::string& recorded = kTranscript) {
         folder.fillFrom(fixtures() / "day");
         auto& info = game.world.info;
         info.assign(s::kInfoLines, "");
@@ -103,6 +103,7 @@ struct MondayShow {
         const char* belts[] = {"World Title", "Second Title", "Third Title", "Fourth Title", "Hardcore Title",
                                "Tag Team Titles"};
         for (int b = 1; b <= 6; ++b) info[s::beltName(b)] = belts[b - 1];
+        info[s::beltCaption(1)] = "World Champion";
         game.world.federation = "WWF";
         game.world.topbeltvalue = "40";
         auto& m = game.main;
@@ -161,7 +162,7 @@ struct MondayShow {
         game.lineup.worldchamp = "Iron Vance";
 
         if (!recording()) {
-            for (const std::string& line : readLines(kTranscript)) {
+            for (const std::string& line : readLines(recorded)) {
                 std::istringstream in(line);
                 std::string word;
                 int n = 0, v = 0;
@@ -216,6 +217,11 @@ struct MondayShow {
         bookMatch("Singles", {"Vic Ashby", "Ty Brennan"}, "None", "Hardcore Match");
         bookMatch("Triple Threat", {"Sable Quinn", "Cy Ramos", "Gus Farrow"}, "None", "None");
         bookMatch("Singles", {"Iron Vance", "Rook Calder"}, "World Title", "Cage Match");
+        playBack();
+    }
+
+    // From the venue screen to the main screen, the night played line by line.
+    void playBack() {
         ASSERT_EQ(game.desktop.top(), &game.venue);
         run([&] { game.venue.venue7.click(); });
         ASSERT_EQ(game.desktop.top(), &game.show);
@@ -271,8 +277,9 @@ std::string difference(const std::vector<std::string>& expected, const std::vect
     return out.str();
 }
 
-TEST(Transcript, AWholeMondayShowPlaysAsRecorded) {
-    MondayShow show;
+// Plays the show and compares what it wrote with its recorded transcript.
+template <class Show>
+void expectAsRecorded(Show& show, const std::string& recorded) {
     try {
         show.play();
     } catch (const platform::ScriptError& e) {
@@ -280,16 +287,74 @@ TEST(Transcript, AWholeMondayShowPlaysAsRecorded) {
     }
     const std::vector<std::string> actual = show.whole();
     if (recording()) {
-        std::ofstream out(kTranscript);
+        std::ofstream out(recorded);
         for (const auto& line : actual) out << line << "\n";
-        GTEST_SKIP() << "recorded " << kTranscript;
+        GTEST_SKIP() << "recorded " << recorded;
     }
-    const std::vector<std::string> expected = readLines(kTranscript);
-    EXPECT_TRUE(expected == actual) << "the night differs from " << kTranscript
+    const std::vector<std::string> expected = readLines(recorded);
+    EXPECT_TRUE(expected == actual) << "the night differs from " << recorded
                                     << " (record it afresh with BRAWLHAVEN_RECORD_TRANSCRIPTS=1 when the change is "
                                        "meant):\n"
                                     << difference(expected, actual);
     EXPECT_TRUE(show.dice.script.empty()) << show.dice.script.size() << " draws of the transcript were not made";
+}
+
+TEST(Transcript, AWholeMondayShowPlaysAsRecorded) {
+    MondayShow show;
+    expectAsRecorded(show, kTranscript);
+}
+
+// A Thursday show of the first promotion, with two singles feuds and a tag
+// feud running: the feuds' segments are played between the matches.
+const std::string kMidweekTranscript = (fixtures() / "shownight" / "midweek_show.txt").string();
+
+struct MidweekShow : MondayShow {
+    MidweekShow() : MondayShow(kMidweekTranscript) {
+        auto& info = game.world.info;
+        info[s::midweekShow] = "Thursday Thunder";
+        info[s::midweekPicture] = "midweek.png";
+        game.world.interviewer1 = "Mel Ostrow";
+        game.world.interviewer2 = "Dee Pruitt";
+        game.world.wwfmanagers = {"Lady Sorrel"};
+        game.world.wwfmanagersmf = {"f"};
+        game.main.day = "Thursday";
+        game.main.number = "10";
+        game.tv.show2aud = "500";
+        game.tv.show2att = "9000";
+        auto& roster = game.roster.table;
+        for (int i = 1; i < roster.count(); ++i) {
+            if (roster[i].names == "Rook Calder" || roster[i].names == "Gus Farrow") roster[i].faceheel = "Heel";
+            if (roster[i].names == "Sable Quinn") roster[i].manager = "Lady Sorrel";
+        }
+        auto& f = game.feuds;
+        f.feudheading1.caption = "Iron Vance vs Rook Calder";
+        f.feudheading2.caption = "Storm Riders vs Grave Diggers";
+        f.feudheading4.caption = "Sable Quinn vs Gus Farrow";
+        f.feud1a = "Iron Vance";
+        f.feud1b = "Rook Calder";
+        f.feud2a = "Dax Morrow";
+        f.feud2b = "Jett Harlan";
+        f.feud2c = "Brick Tolan";
+        f.feud2d = "Moss Keller";
+        f.feud4a = "Sable Quinn";
+        f.feud4b = "Gus Farrow";
+    }
+
+    void play() {
+        run([&] { shell::opentvshow(game, s::midweekShow, s::midweekPicture); });
+        run([&] { game.booking.chooseStandard.click(); });
+        bookMatch("Singles", {"Otis Pell", "Lonnie Cade"}, "None", "None");
+        bookMatch("Tag Team", {"Dax Morrow", "Jett Harlan", "Brick Tolan", "Moss Keller"}, "None", "None");
+        bookMatch("Singles", {"Vic Ashby", "Ty Brennan"}, "None", "None");
+        bookMatch("Singles", {"Sable Quinn", "Gus Farrow"}, "None", "None");
+        bookMatch("Singles", {"Iron Vance", "Rook Calder"}, "None", "None");
+        playBack();
+    }
+};
+
+TEST(Transcript, AWholeMidweekShowPlaysItsFeudSegmentsAsRecorded) {
+    MidweekShow show;
+    expectAsRecorded(show, kMidweekTranscript);
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ TEST_F(PlaybackTest, ResultsOkOpensTheRumbleOnlyAfterARumbleWasHeldTonight) {
         g.date(c.day, "24", c.month, "1999");
         g.game.world.federation = c.federation;
         auto& n = g.game.night;
-        if (c.rumbleHeld) n.match8 = {"Someone has won the Royal Rumble!"};
+        n.match8 = {"Someone has won the Royal Rumble!"};  // unplayed, yet no sign of a rumble
+        g.game.rumble.heldTonight = c.rumbleHeld;
         n.angle2 = {"unplayed"};
         n.match2 = {"kept"};
         auto& r = g.game.results;
@@ -171,6 +172,7 @@ TEST_F(PlaybackTest, ResultsOkOpensTheRumbleOnlyAfterARumbleWasHeldTonight) {
             << c.day << " " << c.month << " " << c.federation << " " << c.rumbleHeld;
         EXPECT_FALSE(r.visible());
         EXPECT_TRUE(n.match8.empty());
+        EXPECT_FALSE(g.game.rumble.heldTonight);
         EXPECT_TRUE(n.angle2.empty());
         EXPECT_EQ(n.match2, std::vector<std::string>{"kept"});
         EXPECT_FALSE(r.match6.visible || r.matchtype7.visible);

@@ -1,8 +1,0 @@
-#include "angles/segments.h"
-
-namespace angles {
-
-void mondayangles(game::Game&) {}   // not built yet
-void midweekangles(game::Game&) {}  // not built yet
-
-}  // namespace angles

@@ -1,0 +1,115 @@
+#include "events/royal_rumble.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/royal_rumble_lines.h"
+#include "game/game.h"
+#include "matches/engine/lines.h"
+#include "state/value.h"
+
+namespace events {
+
+using matches::expand;
+using matches::LineContext;
+
+namespace {
+
+void say(game::Game& game, std::string_view line, const LineContext& context = {}) {
+    game.night.match8.push_back(expand(line, context));
+}
+
+LineContext named(const std::string& name) {
+    LineContext c;
+    c.name = name;
+    return c;
+}
+
+// The next entrant, drawn from those still to enter: numbered in the order
+// of entry and put into the ring.
+std::string entry(game::Game& game) {
+    auto& r = game.rumble;
+    auto& selected = r.selectedList.items;
+    LineContext c = named(selected[game.dice.draw(static_cast<int>(selected.size())) - 1]);
+    c.k = state::text(static_cast<double>(r.entryOrderList.items.size() + 1));
+    r.entryOrderList.items.push_back(expand(kRumbleEntryLine, c));
+    r.ringList.push_back(c.name);
+    std::erase(selected, c.name);
+    return c.name;
+}
+
+bool coin(game::Game& game) { return game.dice.draw(2) == 1; }
+
+void startrumble(game::Game& game) {
+    auto& r = game.rumble;
+    game.dialogs.inform("All wrestlers in this year's Royal Rumble have now been chosen.");
+    game.venue.show();
+    r.hide();
+    r.showResults();
+    r.heldTonight = true;
+    royalrumble(game);
+}
+
+}  // namespace
+
+void pickentrant(game::Game& game) {
+    auto& r = game.rumble;
+    auto& available = r.availableList;
+    if (available.index >= 0 && available.index < static_cast<int>(available.items.size())) {
+        const std::string name = available.items[available.index];
+        r.selectedList.items.push_back(name);
+        std::erase(available.items, name);
+        available.index = -1;
+        r.chosenCount.caption = state::text(state::val(r.chosenCount.caption) + 1);
+    }
+    if (r.chosenCount.caption == "30" || available.items.empty()) startrumble(game);
+}
+
+void royalrumble(game::Game& game) {
+    auto& r = game.rumble;
+    r.ringList.clear();
+    r.entryOrderList.items.clear();
+    r.eliminationOrderList.items.clear();
+    r.winnerName.caption = "None";
+    const auto& selected = r.selectedList.items;
+    // With no entrant there is no rumble to tell, and no winner.
+    if (selected.empty()) return;
+
+    for (std::string_view line : kRumbleOpening) say(game, line);
+    say(game, kRumbleFirstEntrant, named(entry(game)));
+    // A lone entrant wins unopposed.
+    if (!selected.empty()) {
+        say(game, kRumbleSecondDraw);
+        say(game, kRumbleSecondEntrant, named(entry(game)));
+        say(game, kRumbleUnderway);
+    }
+    while (!selected.empty()) {
+        say(game, kRumbleEntrant, named(entry(game)));
+        if (coin(game)) elimination(game);
+        if (coin(game)) elimination(game);
+    }
+    say(game, kRumbleAllIn);
+    while (r.ringList.size() > 1) elimination(game);
+
+    LineContext c;
+    c.winner = r.ringList.front();
+    r.winnerName.caption = c.winner;
+    say(game, kRumbleWinner, c);
+}
+
+void elimination(game::Game& game) {
+    auto& r = game.rumble;
+    auto& ring = r.ringList;
+    if (ring.size() < 2) return;
+    auto drawn = [&game, &ring] { return ring[game.dice.draw(static_cast<int>(ring.size())) - 1]; };
+    LineContext c;
+    c.loser = drawn();
+    std::erase(ring, c.loser);
+    c.eliminator = drawn();
+    c.k = state::text(static_cast<double>(r.eliminationOrderList.items.size() + 1));
+    r.eliminationOrderList.items.push_back(expand(kRumbleEliminationLine, c));
+    say(game, kRumbleEliminated, c);
+}
+
+}  // namespace events

@@ -1,0 +1,18 @@
+#pragma once
+// The royal rumble of the January pay-per-view: the picks of its set-up and
+// the rumble itself, told in the night's closing segment.
+#include "game/fwd.h"
+
+namespace events {
+
+// "Add >>>" and Enter on the available list: moves the selected name over;
+// at thirty picks, or when no one is left to pick, starts the rumble.
+void pickentrant(game::Game& game);
+
+// The whole rumble among the selected wrestlers, in a random order of entry.
+void royalrumble(game::Game& game);
+
+// One wrestler in the ring thrown out by another; nothing with fewer than two.
+void elimination(game::Game& game);
+
+}  // namespace events
