@@ -62,7 +62,7 @@ struct Career {
     double ms = 0;        // Next Day and the night, as the game spends it
     double officeMs = 0;  // the player's own work between days, not counted in a day
     Nights monday{"Monday"}, midweek{"midweek"}, ppv{"PPV"};
-    std::vector<std::string> failures, skipped;
+    std::vector<std::string> failures;
     int reviews = 0, warnings = 0;
     double lowest = 100, settledLowest = 100, ratingSum = 0;  // settled: after the first month
 };
@@ -77,20 +77,15 @@ Career playCareer(game::Game& g, int days) {
         }
         const auto t0 = Clock::now();
         g.dispatch([&] { g.main.nextDay.click(); });
-        using Night = bench::SensiblePlayer::Night;
         const bool show = g.desktop.top() == &g.booking;
         const bool tournament = g.desktop.top() == &g.roster && g.main.booking == "t";
         if (show || tournament) {
             const auto t1 = Clock::now();
             Nights& kind = g.main.day == "Sunday" ? c.ppv : g.main.day == "Monday" ? c.monday : c.midweek;
-            const Night night = show ? player.playNight() : player.playTournament();
-            if (night == Night::Played) {
-                kind.ms += msSince(t1);
-                ++kind.count;
-            }
-            if (night == Night::Skipped)
-                c.skipped.push_back(today(g) + (tournament ? " (the King Of The Ring)" : " (the royal rumble)"));
-            if (night == Night::Unbooked) {
+            const bool played = show ? player.playNight() : player.playTournament();
+            kind.ms += msSince(t1);
+            ++kind.count;
+            if (!played) {
                 c.failures.push_back("the night of " + today(g) + " was left unbooked at " + g.desktop.top()->name() +
                                      ", match " + g.booking.matchnum.caption);
                 break;
@@ -172,8 +167,6 @@ int playPromotion(bool first, int years, unsigned seed) {
         c.days, c.ms, c.days ? c.ms / c.days : 0.0, today(g).c_str(), c.officeMs);
     for (const Nights* n : {&c.monday, &c.midweek, &c.ppv})
         std::printf("  %d %s nights: %.3f ms per night\n", n->count, n->kind, n->count ? n->ms / n->count : 0.0);
-    for (const std::string& s : c.skipped)
-        std::printf("  skipped, not yet played through its screens: %s\n", s.c_str());
     std::printf(
         "  board: lowest rating %.0f (%.0f after the first month), mean %.1f over %d reviews; warned %d times\n",
         c.reviews ? c.lowest : 0.0, c.reviews ? c.settledLowest : 0.0, c.reviews ? c.ratingSum / c.reviews : 0.0,

@@ -36,46 +36,42 @@ class SensiblePlayer {
 public:
     explicit SensiblePlayer(game::Game& g) : g_(g) {}
 
-    // Skipped: a night whose screens cannot be played through yet.
-    enum class Night { Played, Unbooked, Skipped };
-
-    // Books tonight's show from the booking screen to the results' OK.
-    Night playNight() {
+    // Books tonight's show from the booking screen to the results' OK (and
+    // the royal rumble's results after them); false when the night could not
+    // be played through.
+    bool playNight() {
         auto& b = g_.booking;
         if (b.chooseStandard.visible) g_.dispatch([&] { b.chooseStandard.click(); });
         const std::vector<Match> plan = planNight();
         for (const Match& m : plan) {
             if (g_.desktop.top() != &b) break;
-            if (!bookMatch(m)) return Night::Unbooked;
+            if (!bookMatch(m)) return false;
         }
         while (g_.desktop.top() == &b)  // more matches than planned: whatever is left
-            if (!hands_.bookMatch()) return Night::Unbooked;
-        if (g_.desktop.top() == &g_.rumble && !pickRumble()) return Night::Skipped;
-        if (g_.desktop.top() != &g_.venue) return Night::Unbooked;
+            if (!hands_.bookMatch()) return false;
+        if (g_.desktop.top() == &g_.rumble && !pickRumble()) return false;
+        if (g_.desktop.top() != &g_.venue) return false;
         g_.dispatch([&] { g_.venue.row(cheapestVenue()).venue.click(); });
         g_.dispatch([&] { g_.show.viewHighlights.click(); });
         while (g_.desktop.top() == &g_.playback) g_.dispatch([&] { g_.playback.keyDown(ui::Key::Space); });
-        if (g_.desktop.top() != &g_.results) return Night::Unbooked;
+        if (g_.desktop.top() != &g_.results) return false;
         g_.dispatch([&] { g_.results.ok.click(); });
         if (g_.desktop.top() == &g_.rumble) g_.dispatch([&] { g_.rumble.ok.click(); });
-        return Night::Played;
+        return true;
     }
 
     // The King Of The Ring, from its picks on the roster screen to the end of
     // the bracket's playback: the eight best fit wrestlers, the best first.
-    Night playTournament() {
-        // The eighth pick does not hold the tournament night yet, and a
-        // night begun and not held would leave its picks in the bracket.
-        if (!kTournamentNight) return Night::Skipped;
+    bool playTournament() {
         const std::vector<std::string> best = bestFirst();
         for (size_t i = 0; i < best.size() && g_.desktop.top() == &g_.roster; ++i)
-            if (!hands_.book(best[i])) return Night::Unbooked;
-        if (g_.desktop.top() != &g_.venue) return Night::Unbooked;
+            if (!hands_.book(best[i])) return false;
+        if (g_.desktop.top() != &g_.venue) return false;
         g_.dispatch([&] { g_.venue.row(cheapestVenue()).venue.click(); });
         g_.dispatch([&] { g_.show.viewTournamentHighlights.click(); });
         for (int line = 0; line < 1000 && g_.desktop.top() == &g_.bracket; ++line)
             g_.dispatch([&] { g_.bracket.keyDown(ui::Key::Space); });
-        return g_.desktop.top() == &g_.main ? Night::Played : Night::Unbooked;
+        return g_.desktop.top() == &g_.main;
     }
 
     // The office work of a day, from the main screen.
@@ -99,7 +95,6 @@ private:
     };
 
     static constexpr int kRosterSize = 30;
-    static constexpr bool kTournamentNight = false;
 
     game::Game& g_;
     play::Booker hands_{g_, [](int) { return 0; }};
