@@ -50,7 +50,8 @@ std::string today(const game::Game& g) {
     return m.day + " " + m.number + " " + m.month + " " + m.year;
 }
 
-// Time and count of one kind of show night.
+// Time and count of one kind of show night (the King Of The Ring and the royal
+// rumble are PPV nights).
 struct Nights {
     const char* kind;
     int count = 0;
@@ -70,11 +71,7 @@ struct Career {
 Career playCareer(game::Game& g, int days) {
     Career c;
     bench::SensiblePlayer player(g);
-    for (; c.days < days; ++c.days) {
-        if (g.ended()) {
-            c.failures.push_back("the career ended on " + today(g));
-            break;
-        }
+    while (c.days < days) {
         const auto t0 = Clock::now();
         g.dispatch([&] { g.main.nextDay.click(); });
         const bool show = g.desktop.top() == &g.booking;
@@ -104,6 +101,11 @@ Career playCareer(game::Game& g, int days) {
         const auto t2 = Clock::now();
         player.manage();
         c.officeMs += msSince(t2);
+        ++c.days;
+        if (g.ended()) {
+            c.failures.push_back("the career ended on " + today(g));
+            break;
+        }
     }
     return c;
 }
@@ -120,7 +122,8 @@ void timeSaves(game::Game& g, const platform::Services& services) {
         saveMs += msSince(t0);
     }
     size_t bytes = 0;
-    for (const auto& f : saves::savedFiles()) bytes += services.files.read(std::string("bench/") + f.name)->size();
+    for (const auto& f : saves::savedFiles())
+        if (const auto text = services.files.read(std::string("bench/") + f.name)) bytes += text->size();
     bool identical = true;
     for (int i = 0; i < kRuns; ++i) {
         game::Game fresh(services);

@@ -110,10 +110,6 @@ private:
             if (t[i].names == name) return &t[i];
         return nullptr;
     }
-    bool fit(const std::string& name) const {
-        const roster::Wrestler* w = find(name);
-        return w && w->injury == "0";
-    }
     // What a wrestler brings to a show: his draw, then his entertainment.
     double worth(const roster::Wrestler& w) const { return state::val(w.pop) * 2 + state::val(w.ent); }
 
