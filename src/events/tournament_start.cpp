@@ -1,6 +1,7 @@
 #include "events/tournament_start.h"
 
 #include "game/game.h"
+#include "roster/pages.h"
 #include "roster/roster_screen.h"
 
 namespace events {

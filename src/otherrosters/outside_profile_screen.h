@@ -36,14 +36,4 @@ public:
     ui::Label back{*this, "Label24", "Back to Roster"};
 };
 
-// A click on the name in row k of the other rosters screen: that wrestler's profile.
-void rowclick(game::Game& game, int k);
-
-// Fills the profile from every record of `source` named as the profile's
-// heading; the last of several records with that name stands.
-void profilefill(game::Game& game, const shell::SourceRoster& source);
-
-// "Approach To Sign": the negotiation screen, bidding for permission to talk.
-void approachtosign(game::Game& game);
-
 }  // namespace otherrosters

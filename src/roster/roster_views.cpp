@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "roster/pages.h"
 #include "state/value.h"
 
 namespace roster {

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "state/value.h"
+#include "titles/champions.h"
 #include "titles/champions_screen.h"
 
 namespace roster {

@@ -7,6 +7,7 @@
 #include "contracts/training_camp.h"
 #include "events/tournament_start.h"
 #include "merchandise/merchandise_screen.h"
+#include "merchandise/pages.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
