@@ -7,6 +7,7 @@
 #include "contracts/permission.h"
 #include "contracts/release.h"
 #include "game/game.h"
+#include "roster/roles.h"
 #include "ui/style.h"
 #include "state/value.h"
 
@@ -15,7 +16,6 @@ namespace contracts {
 namespace {
 
 
-constexpr std::array<std::string_view, 3> kRoles = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
 constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
 
 // One step along `steps`; a text that is not one of them, or the end, stays.
@@ -29,16 +29,15 @@ void step(std::string& value, const std::array<std::string_view, N>& steps, int 
     }
 }
 
-void add(std::string& number, double by) { number = state::text(state::val(number) + by); }
 
 void wagestep(game::Game& game, int direction) {
     NegotiationScreen& s = game.negotiation;
     if (s.bidding()) {
-        add(s.wageoffered.caption, 1000.0 * direction);
-        add(s.prob, -direction);
-        if (state::val(s.prob) < 0) s.prob = "0";
+        state::add(s.wageoffered.caption, 1000.0 * direction);
+        state::add(s.prob, -direction);
+        state::atLeast(s.prob, 0);
     } else {
-        add(s.wageoffered.caption, 100.0 * direction);
+        state::add(s.wageoffered.caption, 100.0 * direction);
     }
 }
 
@@ -167,8 +166,8 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
 
     wageDown.onClick = [&game] { wagestep(game, -1); };
     wageUp.onClick = [&game] { wagestep(game, +1); };
-    roleDown.onClick = [&game] { step(game.negotiation.roleoffered.caption, kRoles, -1); };
-    roleUp.onClick = [&game] { step(game.negotiation.roleoffered.caption, kRoles, +1); };
+    roleDown.onClick = [&game] { step(game.negotiation.roleoffered.caption, roster::kRoleWords, -1); };
+    roleUp.onClick = [&game] { step(game.negotiation.roleoffered.caption, roster::kRoleWords, +1); };
     lengthDown.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, -1); };
     lengthUp.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, +1); };
     ringNameDown.onClick = [&game] { ringnametoggle(game); };

@@ -5,12 +5,6 @@
 
 namespace contracts {
 
-namespace {
-
-void add(std::string& number, double by) { number = state::text(state::val(number) + by); }
-
-}  // namespace
-
 void confirmbid(game::Game& game) {
     NegotiationScreen& s = game.negotiation;
     const std::string bid = s.wageoffered.caption;
@@ -21,7 +15,7 @@ void confirmbid(game::Game& game) {
         return;
     }
     s.lastoffer = bid;
-    if (state::val(game.outsideProfile.pop.caption) > 90) add(s.prob, 30);
+    if (state::val(game.outsideProfile.pop.caption) > 90) state::add(s.prob, 30);
     const int odds = static_cast<int>(state::Int(state::val(s.prob)));
     const int r = odds <= 1 ? 1 : game.dice.draw(odds);
     if (r == 1) {

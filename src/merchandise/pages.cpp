@@ -19,7 +19,7 @@ void choosing(MerchandiseScreen& s, bool on) {
 void setorder(game::Game& game, int k, double by) {
     MerchandiseScreen& s = game.merchandise;
     MerchandiseScreen::Row r = s.row(k);
-    r.items = state::text(state::val(r.items) + by);
+    state::add(r.items, by);
     r.spent.caption = state::text(state::val(r.items) * 4);
     const size_t line = static_cast<size_t>(state::val(s.topspacenum)) + k - 1;
     // A shown subject always stands for a line; the check keeps a stale row harmless.

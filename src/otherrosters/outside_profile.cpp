@@ -4,14 +4,9 @@
 #include "otherrosters/other_rosters_screen.h"
 #include "otherrosters/outside_profile_screen.h"
 #include "otherrosters/pages.h"
+#include "roster/roles.h"
 
 namespace otherrosters {
-
-namespace {
-
-std::string noneFor(const std::string& item) { return item == "no" ? "None" : item; }
-
-}  // namespace
 
 void rowclick(game::Game& game, int k) {
     const std::string name = game.otherRosters.row(k).name.caption;
@@ -33,12 +28,10 @@ void profilefill(game::Game& game, const shell::SourceRoster& source) {
         p.ent.caption = w.ent;
         p.wages.caption = w.wages;
         p.price.caption = w.value;
-        p.tagteam.caption = noneFor(w.tagteam);
-        p.alterego.caption = noneFor(w.alterego);
+        p.tagteam.caption = roster::noneForNo(w.tagteam);
+        p.alterego.caption = roster::noneForNo(w.alterego);
         p.faceheel.caption = w.heelface;
-        if (w.role == "1") p.role.caption = "Lower Card Worker";
-        if (w.role == "2") p.role.caption = "Mid Card Worker";
-        if (w.role == "3") p.role.caption = "Upper Card Worker";
+        if (std::string words = roster::roleWord(w.role); !words.empty()) p.role.caption = std::move(words);
     }
 }
 

@@ -76,8 +76,8 @@ void injurycheck(game::Game& game) {
 void nextpage(game::Game& game) {
     RosterScreen& s = game.roster;
     clearstats(game);
-    s.firstnum = state::text(state::val(s.firstnum) + 10);
-    s.page = state::text(state::val(s.page) + 1);
+    state::add(s.firstnum, 10);
+    state::add(s.page, 1);
     s.pagenumber.caption = "Page " + s.page;
     fillrows(game);
     injurycheck(game);

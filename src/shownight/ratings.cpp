@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
-#include "shownight/show_totals.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -32,14 +32,14 @@ void popenttvprod(game::Game& game) {
     auto& night = game.night;
     const auto& tv = game.tv;
     const std::string& day = game.main.day;
-    addto(night.totalpop, val(tv.quality) * 10);
+    state::add(night.totalpop, val(tv.quality) * 10);
     const std::string* comm = nullptr;
     if (day == "Monday" || day == "Sunday") comm = &tv.commtotal1;
     if (midweek(day)) comm = &tv.commtotal2;
     if (!comm) return;
     const double bonus = Int(val(*comm) / 2);
-    addto(night.totalpop, bonus);
-    addto(night.totalent, bonus);
+    state::add(night.totalpop, bonus);
+    state::add(night.totalent, bonus);
 }
 
 void ratings(game::Game& game) {
