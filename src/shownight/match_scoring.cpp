@@ -121,7 +121,8 @@ void bestworstmatch(game::Game& game) {
         cases.push_back({(val(night.ent1) + val(night.ent2) + val(night.ent3)) / 3,
                          [&] { return night.wrestler1 + " vs " + night.wrestler2 + " vs " + night.wrestler3; }});
     if (n == "4")
-        cases.push_back({(val(night.ent1) + val(night.ent2) + val(night.ent3) + val(night.ent4)) / 4, [&] { return night.sideName(1) + " vs " + night.sideName(2); }});
+        cases.push_back({(val(night.ent1) + val(night.ent2) + val(night.ent3) + val(night.ent4)) / 4,
+                         [&] { return night.sideName(1) + " vs " + night.sideName(2); }});
     if (n == "6")
         cases.push_back({sixmanSum(game, kSixManEnt) / 6, [&] {
                              return itemAt(game.show.sixmantag, kSixManTeam1) + " vs " +

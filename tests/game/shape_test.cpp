@@ -180,7 +180,8 @@ TEST(Shape, ScreenHeadersDeclareNoFreeFunction) {
     std::string roster = fileText(sourceDir() / "src/roster/roster_screen.h");
     const std::string end = "}  // namespace roster";
     ASSERT_NE(roster.find(end), std::string::npos);
-    roster.insert(roster.find(end), "// Page 1.\nvoid showroster(game::Game& game);\ninline int rows() { return 10; }\n");
+    roster.insert(roster.find(end),
+                  "// Page 1.\nvoid showroster(game::Game& game);\ninline int rows() { return 10; }\n");
     EXPECT_EQ(freeFunctions(roster), (std::vector<std::string>{"showroster", "rows"}));
 
     int headers = 0;

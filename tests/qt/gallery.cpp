@@ -181,7 +181,7 @@ std::vector<State> table() {
          [](TestGame& g) {
              newGame(g);
              contracts::appendnews(g.game, "Rook Calder has signed a two year contract with the promotion.");
-             contracts::newsmode(g.game);
+             g.game.news.showNews();
              over(g, g.game.news);
              click(g, g.game.news.ok);
          }},
