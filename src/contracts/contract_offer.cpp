@@ -21,7 +21,7 @@ namespace settings = shell::settings;
 
 constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
 
-// 1 to 3 for a card position, 1 to 5 for a length; 0 for any other text.
+// 1 to 5 for a contract length; 0 for any other text.
 template <size_t N>
 int rank(const std::array<std::string_view, N>& names, const std::string& text) {
     const auto at = std::find(names.begin(), names.end(), text);

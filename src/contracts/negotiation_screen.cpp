@@ -29,7 +29,6 @@ void step(std::string& value, const std::array<std::string_view, N>& steps, int 
     }
 }
 
-
 void wagestep(game::Game& game, int direction) {
     NegotiationScreen& s = game.negotiation;
     if (s.bidding()) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/source_roster.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"

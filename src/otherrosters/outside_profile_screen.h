@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "shell/source_roster.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"

@@ -4,8 +4,8 @@
 #include "game/game.h"
 #include "shell/settings.h"
 #include "shownight/show_sequence.h"
-#include "state/value.h"
 #include "shownight/stipulations.h"
+#include "state/value.h"
 
 namespace shownight {
 

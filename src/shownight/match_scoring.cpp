@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/game.h"
-#include "state/value.h"
 #include "state/list.h"
+#include "state/value.h"
 
 namespace shownight {
 

@@ -8,8 +8,8 @@
 #include "shownight/injuries.h"
 #include "shownight/match_scoring.h"
 #include "shownight/ratings.h"
-#include "state/value.h"
 #include "shownight/verdict.h"
+#include "state/value.h"
 
 namespace shownight {
 
