@@ -196,6 +196,15 @@ void NegotiationScreen::showOffer(const std::string& wageFrom, const std::string
                    true);
 }
 
+void NegotiationScreen::showOwnWrestler() {
+    ui::setVisible({&offerNewContract, &giveRelease, &leave}, true);
+    ui::setVisible({&ringNameHeading, &ringname, &ringNameDown, &ringNameUp, &wageHeading, &wageoffered, &wageDown,
+                    &wageUp, &roleHeading, &roleoffered, &roleDown, &roleUp, &lengthHeading, &lengthoffered,
+                    &lengthDown, &lengthUp, &confirmOffer, &message},
+                   false);
+    leave.caption = "Back To Roster";
+}
+
 bool NegotiationScreen::bidding() const { return confirmOffer.caption == kConfirmOffer; }
 
 }  // namespace contracts

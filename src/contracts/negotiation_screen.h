@@ -64,11 +64,13 @@ public:
     std::vector<std::string> contractdate;
     std::vector<std::string> roles;
 
-    // The two faces of the talks with another promotion's wrestler: the bid
-    // for permission to talk to him, then the contract offer, starting from
-    // the given wage and role. Re-signing shows the offer too.
+    // The faces. Talks with another promotion's wrestler: the bid for
+    // permission to talk to him, then the contract offer, starting from the
+    // given wage and role. One's own wrestler: the choice of a new contract
+    // (then the offer) or his release.
     void showBid();
     void showOffer(const std::string& wageFrom, const std::string& roleFrom);
+    void showOwnWrestler();
     // Whether the screen is in its bidding face.
     bool bidding() const;
 };
