@@ -29,7 +29,6 @@ constexpr Outcome kBad[4] = {
     {-10, -10, {-5, -5}, -200, -200, -100, {-20, -10}, " has had a negative effect with the fans."},
     {0, 0, {0, 0}, 0, 0, 0, {-30, -5}, " hasn't had much effect on the fans."}};
 
-
 void moraleby(game::Game& game, double amount) {
     game.roster.table.forEachNamed(game.profile.wrestlername.caption,
                                    [&](roster::Wrestler& w) { state::add(w.morale, amount); });

@@ -15,7 +15,6 @@ namespace contracts {
 
 namespace {
 
-
 constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
 
 // One step along `steps`; a text that is not one of them, or the end, stays.
@@ -46,7 +45,6 @@ void ringnametoggle(game::Game& game) {
     if (alias == "None") return;
     s.ringname.caption = s.ringname.caption == s.wrestlername.caption ? alias : s.wrestlername.caption;
 }
-
 
 // "Offer New Contract": a re-signing offer to one of the player's own wrestlers.
 void offernewcontract(game::Game& game) {

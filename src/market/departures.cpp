@@ -20,7 +20,6 @@ int band(double pop) {
     return -1;
 }
 
-
 }  // namespace
 
 std::string destinationdraw(game::Game& game, double pop) {

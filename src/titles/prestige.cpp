@@ -19,7 +19,6 @@ struct Audience {
     int show1aud = 0, show2aud = 0, ppvaud = 0, show1att = 0, show2att = 0, ppvatt = 0;
 };
 
-
 void move(game::Game& game, const Audience& a) {
     auto& tv = game.tv;
     state::add(tv.show1aud, a.show1aud);
