@@ -32,7 +32,8 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
         {stipulation, choices, grid::row(8), choiceWidth, 465},
         {chooseParticipants, button, grid::row(9), grid::columnWidth(2), grid::rowHeight},
     });
-    ui::style::pictureWithCaption(pictureWithCaption(), picture, grid::row(0), grid::pictureWidth, grid::pictureHeight);
+    shownight::placePictureWithCaption(pictureWithCaption(), picture, grid::row(0), grid::pictureWidth,
+                                       grid::pictureHeight);
 
     ui::style::heading(heading);
     ui::style::heading(formatHeading, points::subheading);

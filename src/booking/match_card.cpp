@@ -80,7 +80,7 @@ void bookparticipant(game::Game& game) {
     }
     p.thismatch.push_back(name);
     if (!(referee && night.numchosen == "2")) night.cardList.push_back(name);
-    night.numchosen = state::text(state::val(night.numchosen) + 1);
+    state::add(night.numchosen, 1);
     if (referee && night.numchosen == "2") game.dialogs.inform("Now choose the Special Guest Referee.");
 
     if (int k = pickslot(game)) fillslot(game, k);
@@ -122,7 +122,7 @@ void bookentrant(game::Game& game) {
         game.dialogs.inform("This wrestler is already a part of the tournament.");
         return;
     }
-    bracket.numchosen = state::text(state::val(bracket.numchosen) + 1);
+    state::add(bracket.numchosen, 1);
     game.night.cardList.push_back(name);
     const double k = state::val(bracket.numchosen);
     if (k >= 1 && k <= 8 && k == state::Int(k)) {

@@ -6,6 +6,7 @@
 
 #include "events/tournament_start.h"
 #include "game/game.h"
+#include "roster/pages.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "state/value.h"

@@ -5,6 +5,7 @@
 
 #include "events/bracket_screen.h"
 #include "game/game.h"
+#include "roster/pages.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "state/value.h"

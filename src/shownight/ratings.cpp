@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
-#include "shownight/show_totals.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -31,14 +31,14 @@ void rate(std::string& store, const std::string& percentage, const std::string& 
 void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
     const auto& tv = game.tv;
     const std::string& day = game.main.day;
-    addto(pop, val(tv.quality) * 10);
+    state::add(pop, val(tv.quality) * 10);
     const std::string* comm = nullptr;
     if (day == "Monday" || day == "Sunday") comm = &tv.commtotal1;
     if (midweek(day)) comm = &tv.commtotal2;
     if (!comm) return;
     const double bonus = Int(val(*comm) / 2);
-    addto(pop, bonus);
-    addto(ent, bonus);
+    state::add(pop, bonus);
+    state::add(ent, bonus);
 }
 
 void popenttvprod(game::Game& game) { addproductionbonus(game, game.night.totalpop, game.night.totalent); }

@@ -10,8 +10,8 @@
 #include "shownight/injuries.h"
 #include "shownight/match_scoring.h"
 #include "shownight/ratings.h"
-#include "shownight/show_totals.h"
 #include "shownight/verdict.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -66,7 +66,7 @@ void runshow(game::Game& game) {
         permatchstep(game);
         popenttvprod(game);
         auto& ppv = game.ppv;
-        addto(game.night.totalpop, state::val(ppv.extrapop));
+        state::add(game.night.totalpop, state::val(ppv.extrapop));
         game.main.ppvpromotion = "n";
         ppv.levelofpromotion = "0";
         ppv.extrapop = "0";

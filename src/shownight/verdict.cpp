@@ -6,7 +6,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "shell/settings.h"
-#include "shownight/show_totals.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -52,7 +52,7 @@ void ppvverdict(game::Game& game, double verdict) {
     auto& tv = game.tv;
     const std::array<std::string*, 6> potentials = {&tv.show1aud, &tv.show2aud, &tv.ppvaud,
                                                     &tv.show1att, &tv.show2att, &tv.ppvatt};
-    for (size_t i = 0; i < potentials.size(); ++i) addto(*potentials[i], b.ppvChanges[i]);
+    for (size_t i = 0; i < potentials.size(); ++i) state::add(*potentials[i], b.ppvChanges[i]);
     contracts::appendnews(game, b.ppvSentence);
 }
 
@@ -62,13 +62,13 @@ void tvverdict(game::Game& game, double counted, const std::string& ending) {
     const auto& info = game.world.info;
     namespace s = shell::settings;
     if (day == "Monday") {
-        addto(lineup.numberofmondays, 1);
-        addto(lineup.runningmondaytotal, counted);
+        state::add(lineup.numberofmondays, 1);
+        state::add(lineup.runningmondaytotal, counted);
         contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::mondayShowInRatings) + ending);
     }
     if (day == "Thursday" || day == "Wednesday") {
-        addto(lineup.numberofmidweeks, 1);
-        addto(lineup.midweekrunningtotal, counted);
+        state::add(lineup.numberofmidweeks, 1);
+        state::add(lineup.midweekrunningtotal, counted);
         contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::midweekShow) + ending);
     }
 }
@@ -100,7 +100,7 @@ void weretheybooked(game::Game& game) {
         if (p > 70 && p <= 80) odds = 5;
         if (p > 80 && p <= 90) odds = 3;
         if (p > 90) odds = 2;
-        if (odds && game.dice.draw(odds) == 1) addto(table[i].morale, -1);
+        if (odds && game.dice.draw(odds) == 1) state::add(table[i].morale, -1);
     }
 }
 

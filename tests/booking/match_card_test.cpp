@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "booking/booking_fixture.h"
+#include "roster/pages.h"
 #include "state/list.h"
 
 using namespace booking_testing;

@@ -13,6 +13,7 @@
 #include "events/tournament_start.h"
 #include "events/royal_rumble.h"
 #include "merchandise/merchandise_screen.h"
+#include "merchandise/pages.h"
 #include "qt/dialogs.h"
 #include "qt/window.h"
 #include "roster/roster_screen.h"
@@ -313,7 +314,7 @@ std::vector<State> table() {
          [](TestGame& g) {
              newGame(g);
              contracts::appendnews(g.game, "Rook Calder has signed a two year contract with the promotion.");
-             contracts::newsmode(g.game);
+             g.game.news.showNews();
              over(g, g.game.news);
              click(g, g.game.news.ok);
          }},

@@ -115,9 +115,9 @@ TEST_F(ScoringTest, TagSidesAreNamedByTheirTeamOnlyWhenBothShareOne) {
     slot(2, "B", "0", "50", "Hounds");
     slot(3, "C", "0", "50", "None");
     slot(4, "D", "0", "50", "None");
+    EXPECT_EQ(game.night.sideName(1), "Hounds");
+    EXPECT_EQ(game.night.sideName(2), "C & D");
     shownight::bestworstmatch(game);
-    EXPECT_EQ(game.lineup.team1name, "Hounds");
-    EXPECT_EQ(game.lineup.team2name, "C & D");
     EXPECT_EQ(game.lineup.worstmatch, "Critics are saying the worst match at the last show was Hounds vs C & D.");
 }
 
