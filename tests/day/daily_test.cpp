@@ -2,6 +2,9 @@
 
 #include "day_fixture.h"
 #include "shell/daily.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace set = shell::settings;
 
@@ -94,9 +97,9 @@ TEST_F(Daily, RivalRangeDriftsOnFridays) {
 }
 
 TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
-    wrestler("Low", "50", "0", "0", "29");
-    wrestler("Fine", "50", "0", "0", "30");
-    wrestler("Empty", "50", "0", "0", "");
+    addWrestler(game, {.names = "Low", .pop = "50", .wages = "0", .injury = "0", .morale = "29"});
+    addWrestler(game, {.names = "Fine", .pop = "50", .wages = "0", .injury = "0", .morale = "30"});
+    addWrestler(game, {.names = "Empty", .pop = "50", .wages = "0", .injury = "0", .morale = ""});
     game.roster.table[0].morale = "0";
     auto& c = game.champions;
     c.belt1Champion.caption = "World Champ";
@@ -204,7 +207,7 @@ TEST_F(Daily, DrawsCallTheOtherPromotionsAndTheCamp) {
 }
 
 TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
-    wrestler("Low", "50", "0", "0", "10");
+    addWrestler(game, {.names = "Low", .pop = "50", .wages = "0", .injury = "0", .morale = "10"});
     date("Monday", "9", "October", "2000");
     quietDay();
     nextDay();
@@ -313,7 +316,7 @@ TEST_F(Daily, JunePpv) {
         std::vector<std::string> entrants;
         for (int k = 1; k <= 8; ++k) {
             entrants.push_back("Entrant " + std::to_string(k));
-            g.wrestler(entrants.back(), "50", "0", "0", "50");
+            addWrestler(g.game, {.names = entrants.back(), .pop = "50", .wages = "0", .injury = "0", .morale = "50"});
         }
         g.date("Saturday", c.profile == std::string("2") ? "10" : "20", "June", "2001");
         g.game.bracket.worstmatch = "5";

@@ -13,6 +13,9 @@
 #include "shownight/night_fixture.h"
 #include "shownight/show_sequence.h"
 #include "state/value.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -285,9 +288,9 @@ TEST_F(RumbleTest, ALaterYearSetsUpAfreshAndTheResultsOkGoesToTheMainScreen) {
     EXPECT_FALSE(r.visible());
     EXPECT_EQ(r.winnerName.caption, "Ash Corbin");
 
-    wrestler("Bram Duke", "60");
-    wrestler("Hurt Hale", "60", "80", "3");
-    wrestler("Cole Ridge", "60");
+    addWrestler(game, {.names = "Bram Duke", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
+    addWrestler(game, {.names = "Hurt Hale", .pop = "60", .ent = "50", .injury = "3", .morale = "80"});
+    addWrestler(game, {.names = "Cole Ridge", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
     run([&] { shownight::royalrumblesetup(game); });
     EXPECT_EQ(game.desktop.top(), &r);
     EXPECT_EQ(r.heading.caption, "Royal Rumble Setup");

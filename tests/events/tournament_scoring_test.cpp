@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/roster_rows.h"
 #include "tournament_fixture.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -44,7 +47,8 @@ TEST_F(TournamentScoring, EachStageCutsItsMenByTheirMoraleBand) {
 
 TEST_F(TournamentScoring, EveryRosterRowOfTheNameCutsAndOnlyTheStagesSlotsAreCut) {
     enterAll();
-    wrestler("Ace", "50", "60");  // a second row of his name
+    addWrestler(game,
+                {.names = "Ace", .pop = "50", .ent = "50", .injury = "0", .morale = "60"});  // a second row of his name
     game.roster.table[1].morale = "70";
     ASSERT_TRUE(run([&] { events::takeofftotalentformorale(game); }));
     EXPECT_EQ(game.bracket.ent1, "35");  // 50 - 5 - 10

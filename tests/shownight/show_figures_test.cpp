@@ -3,6 +3,9 @@
 #include "night_fixture.h"
 #include "shownight/ratings.h"
 #include "shownight/verdict.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -203,13 +206,15 @@ TEST_F(FiguresTest, AnAverageOrWorsePayPerViewLowersEveryPotential) {
 }
 
 TEST_F(FiguresTest, StarsLeftOffTheCardMayLoseMorale) {
-    wrestler("On Card", "99", "50");
-    wrestler("Seventy", "70", "50");
-    wrestler("Low Star", "71", "50");
-    wrestler("Mid Star", "90", "50");
-    wrestler("Top Star", "91", "0");
-    wrestler("Lucky", "91", "50");
-    wrestler("on card", "80", "50");  // another case is another name
+    addWrestler(game, {.names = "On Card", .pop = "99", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Seventy", .pop = "70", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Low Star", .pop = "71", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Mid Star", .pop = "90", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Top Star", .pop = "91", .ent = "50", .injury = "0", .morale = "0"});
+    addWrestler(game, {.names = "Lucky", .pop = "91", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(
+        game,
+        {.names = "on card", .pop = "80", .ent = "50", .injury = "0", .morale = "50"});  // another case is another name
     game.night.cardList = {"World Title", "On Card"};
     dice.then(5, 1).then(3, 1).then(2, 1).then(2, 2).then(5, 1);
     shownight::weretheybooked(game);

@@ -3,6 +3,9 @@
 #include "night_fixture.h"
 #include "shownight/end_of_show.h"
 #include "shownight/lineup_confirmation.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -85,8 +88,8 @@ TEST_F(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
 struct ShowNightTest : ::testing::Test, NightGame {
     ShowNightTest() {
         for (const char* n : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"})
-            wrestler(n, "60");
-        wrestler("Idle Star", "95");
+            addWrestler(game, {.names = n, .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
+        addWrestler(game, {.names = "Idle Star", .pop = "95", .ent = "50", .injury = "0", .morale = "80"});
     }
 
     // Books match n as a singles bout of two roster names and confirms it.
