@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "shownight/show_sequence.h"
 #include "state/value.h"
 #include "support/roster_rows.h"
+#include "support/transcript.h"
 
 using testing_support::addWrestler;
 
@@ -27,13 +27,6 @@ std::vector<std::string> names(int n) {
     std::vector<std::string> v;
     for (int i = 1; i <= n; ++i) v.push_back("Wrestler " + std::to_string(i));
     return v;
-}
-
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 struct RumbleGame : night_test::NightGame {
@@ -209,7 +202,7 @@ TEST_F(RumbleTest, FiveEntrantsEnterAndGoAsTheDrawsSay) {
                                         "3. Dex Vale by Cole Ridge", "4. Eli Stone by Cole Ridge"}));
     EXPECT_EQ(r.winnerName.caption, "Cole Ridge");
     EXPECT_EQ(r.ringList, std::vector<std::string>{"Cole Ridge"});
-    EXPECT_EQ(game.night.match8, readLines((fixtures() / "events" / "rumble_five.txt").string()));
+    EXPECT_EQ(game.night.match8, testing_support::readLines(fixtures() / "events" / "rumble_five.txt"));
 }
 
 // Whatever the draws: every entrant enters once, each elimination throws a
