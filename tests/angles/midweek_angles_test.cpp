@@ -35,7 +35,7 @@ TEST_F(Midweek, WithNoFeudTheOpeningLineStandsAloneAndTheOrderIsStillDrawn) {
 // each drawn order sends the three segments to their lists, and the free
 // slot's and the tag feud's lists get nothing (the tag feud comes after a
 // singles feud has been built, and still gets no copy of it).
-TEST_F(Midweek, EachDrawnOrderPutsEachSlotsSegmentInItsList) {
+TEST(MidweekCases, EachDrawnOrderPutsEachSlotsSegmentInItsList) {
     struct Case {
         int draw;
         const char* lists[5];  // the feud slot whose segment list k gets, or "-"
@@ -81,7 +81,7 @@ TEST_F(Midweek, ATagFeudGetsNoCopyOfTheSegmentLastBuilt) {
 }
 
 // The working values of a pair, the draw they make and the kind it picks.
-TEST_F(Midweek, TheKindIsDrawnFromTheFirstCaseThatHolds) {
+TEST(MidweekCases, TheKindIsDrawnFromTheFirstCaseThatHolds) {
     struct Case {
         const char* what;
         const char *a1, *m1, *s1, *a2, *m2, *s2;
@@ -202,7 +202,7 @@ TEST_F(Midweek, AKindNotDrawnYetWritesNothing) {
 
 // The finisher and weapon lines are told once per roster row of the attacker,
 // with that row's move.
-TEST_F(Midweek, TheAttackersLinesComeOncePerRosterRow) {
+TEST(MidweekCases, TheAttackersLinesComeOncePerRosterRow) {
     struct Row {
         const char *finisher, *type, *weapon;
     };

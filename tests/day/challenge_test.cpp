@@ -61,7 +61,7 @@ TEST_F(Challenge, StartsThenCountsWeeksOnItsWeekday) {
     EXPECT_EQ(item(set::challengeJudged), "No");
 }
 
-TEST_F(Challenge, TargetsMustBeBeaten) {
+TEST(ChallengeCases, TargetsMustBeBeaten) {
     struct Case {
         const char* what;
         const char* target;    // the rival's rating for "ahead"

@@ -56,7 +56,7 @@ TEST_F(Daily, KeepsSharedValuesWithinBounds) {
     EXPECT_EQ(tv.ppvaud, "350");
 }
 
-TEST_F(Daily, RivalRangeDriftsOnFridays) {
+TEST(DailyCases, RivalRangeDriftsOnFridays) {
     struct Case {
         const char* profile;
         const char* top;
@@ -162,7 +162,7 @@ TEST_F(Daily, OwnPromotionsSourceRosterIsEmptiedEveryDay) {
     }
 }
 
-TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
+TEST(DailyCases, ListsClearedAndShowNightsByWeekdayAndProfile) {
     const char* const week[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     for (const std::string profile : {"1", "2"}) {
         for (int i = 0; i < 7; ++i) {
@@ -239,7 +239,7 @@ TEST_F(Daily, MissingShowPictureIsReportedAndTheShowStillOpens) {
         EXPECT_TRUE(image->picture.empty()) << image->name();
 }
 
-TEST_F(Daily, ProductionCostFollowsQuality) {
+TEST(DailyCases, ProductionCostFollowsQuality) {
     struct Case {
         const char* quality;
         const char* tv;
@@ -263,7 +263,7 @@ TEST_F(Daily, ProductionCostFollowsQuality) {
     }
 }
 
-TEST_F(Daily, PpvSundayWindowByProfile) {
+TEST(DailyCases, PpvSundayWindowByProfile) {
     struct Case {
         const char* profile;
         const char* saturday;  // the day before
@@ -300,7 +300,7 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
     }
 }
 
-TEST_F(Daily, JunePpv) {
+TEST(DailyCases, JunePpv) {
     struct Case {
         const char* profile;
         const char* code;

@@ -145,7 +145,7 @@ TEST_F(RumbleTest, TheListRunningEmptyStartsTheRumbleWithEveryonePicked) {
 
 // Fewer than two entrants: none tells nothing and has no winner; one enters
 // and wins unopposed.
-TEST_F(RumbleTest, NoEntrantOrOneStillEndsTheSetUp) {
+TEST(RumbleCases, NoEntrantOrOneStillEndsTheSetUp) {
     struct Case {
         std::vector<std::string> available;
         std::vector<std::string> entries;
@@ -296,7 +296,7 @@ TEST_F(RumbleTest, ALaterYearSetsUpAfreshAndTheResultsOkGoesToTheMainScreen) {
 
 // The results "OK" of the night opens the results view whether the player
 // watched the rumble to its last line or skipped to the results.
-TEST_F(RumbleTest, TheResultsViewFollowsTheNightWatchedOrSkipped) {
+TEST(RumbleCases, TheResultsViewFollowsTheNightWatchedOrSkipped) {
     for (bool watched : {true, false}) {
         RumbleGame t;
         t.date("Sunday", "23", "January", "2000");

@@ -18,7 +18,7 @@ namespace s = shell::settings;
 
 struct TournamentScoring : ::testing::Test, TournamentGame {};
 
-TEST_F(TournamentScoring, EachStageCutsItsMenByTheirMoraleBand) {
+TEST(TournamentScoringCases, EachStageCutsItsMenByTheirMoraleBand) {
     struct Case {
         const char* morale;
         const char* ent;
@@ -34,7 +34,7 @@ TEST_F(TournamentScoring, EachStageCutsItsMenByTheirMoraleBand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("morale ") + c.morale + ", ent " + c.ent);
         TournamentGame t;
-        for (int k = 1; k <= 8; ++k) t.enter(k, kNames[k - 1], "50", c.ent, c.morale);
+        for (int k = 1; k <= 8; ++k) t.enter(k, TournamentGame::kNames[k - 1], "50", c.ent, c.morale);
         t.game.bracket.totalpop = "7";
         t.game.bracket.totalent = "9";
         ASSERT_TRUE(t.run([&] { events::takeofftotalentformorale(t.game); }));
@@ -93,7 +93,7 @@ TEST_F(TournamentScoring, EqualBoutsLeaveTheFirstQuarterFinalBothBestAndWorst) {
         EXPECT_NE(std::find(news.begin(), news.end(), line), news.end()) << line;
 }
 
-TEST_F(TournamentScoring, TheDrawTakesItsBonusesAndItsDaysDivisor) {
+TEST(TournamentScoringCases, TheDrawTakesItsBonusesAndItsDaysDivisor) {
     struct Case {
         const char* day;
         const char* hype;
@@ -171,7 +171,7 @@ TEST_F(TournamentScoring, ANegativePpvAudienceSellsNothingAndCostsNothing) {
     EXPECT_EQ(game.main.balance.caption, "1000000");
 }
 
-TEST_F(TournamentScoring, TheVerdictsBandEdges) {
+TEST(TournamentScoringCases, TheVerdictsBandEdges) {
     struct Case {
         const char* e;
         const char* ending;
@@ -227,7 +227,7 @@ struct ChampionGame : TournamentGame {
 };
 struct TournamentChampion : ::testing::Test, ChampionGame {};
 
-TEST_F(TournamentChampion, EachSinglesBeltGoesToTheWinnerWithTheTournamentsHistoryLine) {
+TEST(TournamentChampionCases, EachSinglesBeltGoesToTheWinnerWithTheTournamentsHistoryLine) {
     for (int belt = 1; belt <= 5; ++belt) {
         SCOPED_TRACE(belt);
         ChampionGame t;

@@ -73,7 +73,7 @@ TEST_F(TournamentSetup, TheFormatChoiceOffersTheSinglesBeltsAndNoTitle) {
     EXPECT_EQ(game.desktop.top(), &booking);
 }
 
-TEST_F(TournamentSetup, TheTitleFixesTheStartingDrawAndTheHeading) {
+TEST(TournamentSetupCases, TheTitleFixesTheStartingDrawAndTheHeading) {
     struct Case {
         const char* title;
         const char* draw;

@@ -20,7 +20,7 @@ TEST(MoraleCut, BandsIncludeTheirLowerBound) {
     for (auto [morale, cut] : cases) EXPECT_EQ(shownight::moralecut(morale), cut) << morale;
 }
 
-TEST_F(ScoringTest, MatchDrawAndEntertainmentWithTheMoralePenalty) {
+TEST(ScoringCases, MatchDrawAndEntertainmentWithTheMoralePenalty) {
     struct Case {
         const char* what;
         const char* numtochoose;
@@ -128,7 +128,7 @@ TEST_F(ScoringTest, TagSidesAreNamedByTheirTeamOnlyWhenBothShareOne) {
     EXPECT_EQ(game.lineup.worstmatch, "Critics are saying the worst match at the last show was Hounds vs C & D.");
 }
 
-TEST_F(ScoringTest, MainEventBands) {
+TEST(ScoringCases, MainEventBands) {
     struct Case {
         const char* type;
         std::vector<double> pops;  // slots, or the six-man card
@@ -169,7 +169,7 @@ TEST_F(ScoringTest, MainEventBands) {
     }
 }
 
-TEST_F(ScoringTest, InjuryDrawsOnePerParticipantAndNeverTheReferee) {
+TEST(ScoringCases, InjuryDrawsOnePerParticipantAndNeverTheReferee) {
     struct Case {
         const char* numtochoose;
         const char* stipulation;
@@ -225,7 +225,7 @@ TEST_F(ScoringTest, InjuryLengthsReplaceTheWeeksOfEveryRowOfTheName) {
                           "B picked up an injury at the last show and will be out for 2 weeks."}));
 }
 
-TEST_F(ScoringTest, EveryInjuryDrawGivesItsWeeks) {
+TEST(ScoringCases, EveryInjuryDrawGivesItsWeeks) {
     const char* weeks[] = {"1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "3", "4", "4", "4", "6", "6", "8", "12"};
     for (int r = 1; r <= 18; ++r) {
         NightGame g;

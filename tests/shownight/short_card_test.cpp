@@ -116,7 +116,7 @@ struct ShortCardGame {
 
 struct ShortCard : ::testing::Test, ShortCardGame {};
 
-TEST_F(ShortCard, TwoSinglesMatchesCloseTheShowOnAMondayAndOnAPayPerView) {
+TEST(ShortCardCases, TwoSinglesMatchesCloseTheShowOnAMondayAndOnAPayPerView) {
     struct Case {
         const char* day;
         const char* number;
@@ -156,7 +156,7 @@ TEST_F(ShortCard, AFullCardIsNotCutShort) {
     for (int k = 1; k <= 5; ++k) EXPECT_NE(game.results.row(k).match.caption, "") << k;
 }
 
-TEST_F(ShortCard, ANightWithoutASingleMatchIsNotHeld) {
+TEST(ShortCardCases, ANightWithoutASingleMatchIsNotHeld) {
     struct Case {
         const char* day;
         const char* number;

@@ -13,7 +13,7 @@ using night_test::NightGame;
 
 struct FiguresTest : ::testing::Test, NightGame {};
 
-TEST_F(FiguresTest, ProductionAndCommentaryBonusesByDay) {
+TEST(FiguresCases, ProductionAndCommentaryBonusesByDay) {
     struct Case {
         const char* day;
         const char* pop;
@@ -33,7 +33,7 @@ TEST_F(FiguresTest, ProductionAndCommentaryBonusesByDay) {
     }
 }
 
-TEST_F(FiguresTest, MondayRatingPassesThroughItsTextForm) {
+TEST(FiguresCases, MondayRatingPassesThroughItsTextForm) {
     struct Case {
         const char* draw;
         const char* audience;
@@ -67,7 +67,7 @@ TEST_F(FiguresTest, MondayNewsRivalRatingAndDateLine) {
                   "This week's Monday night ratings: Monday Mayhem drew a 4.24 compared to Rival Rumble's 4.5"}));
 }
 
-TEST_F(FiguresTest, MidweekRatingOnlyOnTheProfilesDay) {
+TEST(FiguresCases, MidweekRatingOnlyOnTheProfilesDay) {
     struct Case {
         const char* day;
         const char* profile;
@@ -89,7 +89,7 @@ TEST_F(FiguresTest, MidweekRatingOnlyOnTheProfilesDay) {
     }
 }
 
-TEST_F(FiguresTest, PayPerViewBuysAndGross) {
+TEST(FiguresCases, PayPerViewBuysAndGross) {
     struct Case {
         const char* draw;
         const char* audience;
@@ -118,7 +118,7 @@ TEST_F(FiguresTest, PayPerViewBuysAndGross) {
     }
 }
 
-TEST_F(FiguresTest, AttendanceKeepsThePercentageUncutAndNeverGoesBelowZero) {
+TEST(FiguresCases, AttendanceKeepsThePercentageUncutAndNeverGoesBelowZero) {
     struct Case {
         const char* day;
         const char* draw;
@@ -139,7 +139,7 @@ TEST_F(FiguresTest, AttendanceKeepsThePercentageUncutAndNeverGoesBelowZero) {
     }
 }
 
-TEST_F(FiguresTest, TheFansVerdictOfATvShow) {
+TEST(FiguresCases, TheFansVerdictOfATvShow) {
     struct Case {
         const char* day;
         const char* ent;
@@ -175,7 +175,7 @@ TEST_F(FiguresTest, TheFansVerdictOfATvShow) {
     }
 }
 
-TEST_F(FiguresTest, AnAverageOrWorsePayPerViewLowersEveryPotential) {
+TEST(FiguresCases, AnAverageOrWorsePayPerViewLowersEveryPotential) {
     struct Case {
         const char* ent;
         const char* sentence;

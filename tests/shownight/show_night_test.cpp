@@ -11,9 +11,7 @@ namespace {
 
 using night_test::NightGame;
 
-struct ConfirmTest : ::testing::Test, NightGame {};
-
-TEST_F(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
+TEST(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
     struct Case {
         const char* type;
         const char* title;
@@ -60,7 +58,7 @@ TEST_F(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
     }
 }
 
-TEST_F(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
+TEST(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
     struct Case {
         const char* day;
         std::vector<std::string> levels;  // after each confirmation
@@ -184,7 +182,7 @@ TEST_F(ShowNightTest, ARumbleCaptionOfAnotherYearGoesToTheVenue) {
     EXPECT_FALSE(game.rumble.visible());
 }
 
-TEST_F(ShowNightTest, TheEndOfShowPostsOnlyTheSentencesTonightWrote) {
+TEST(ShowNightCases, TheEndOfShowPostsOnlyTheSentencesTonightWrote) {
     struct Case {
         const char* best;
         const char* worst;
