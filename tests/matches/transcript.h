@@ -1,5 +1,6 @@
 #pragma once
 // A whole match compared with its transcript under tests/data/matches.
+#include <map>
 #include <string>
 
 #include "match_fixture.h"
@@ -18,6 +19,13 @@ inline Lines transcript(MatchGame& g) {
 
 inline std::filesystem::path transcriptFile(const std::string& file) {
     return testing_support::fixtures() / "matches" / file;
+}
+
+// The sections of a file under tests/data/matches by their headings.
+inline std::map<std::string, Lines> stories(const std::string& file) {
+    std::map<std::string, Lines> all;
+    for (auto& s : testing_support::readSections(transcriptFile(file))) all[s.heading] = s.lines;
+    return all;
 }
 
 inline void expectTranscript(const std::string& file, MatchGame& g) {
