@@ -19,6 +19,7 @@
 #include "shell/settings.h"
 #include "shell/shownights.h"
 #include "support/harness.h"
+#include "support/roster_rows.h"
 #include "support/transcript.h"
 
 namespace {
@@ -127,25 +128,23 @@ struct MondayShow {
             {"Nate Voss", "64", "59", "77", "no"},
         };
         for (const W& w : roster) {
-            roster::Wrestler r;
-            r.names = w.name;
-            r.pop = w.pop;
-            r.ent = w.ent;
-            r.wages = "2000";
-            r.values = "100000";
-            r.roles = "2";
-            r.faceheel = "Face";
-            r.style = "March 2001";
-            r.finisher = std::string(w.name) + " Special";
-            r.tagteam = w.tagteam;
-            r.injury = "0";
-            r.morale = w.morale;
-            r.faction = "no";
-            r.manager = "no";
-            r.weapon = "a chair";
-            r.finishertype = "p";
-            r.ringstyle = "Brawler";
-            game.roster.table.append(r);
+            testing_support::addWrestler(game, {.names = w.name,
+                                                .pop = w.pop,
+                                                .ent = w.ent,
+                                                .wages = "2000",
+                                                .values = "100000",
+                                                .roles = "2",
+                                                .faceheel = "Face",
+                                                .style = "March 2001",
+                                                .finisher = std::string(w.name) + " Special",
+                                                .tagteam = w.tagteam,
+                                                .injury = "0",
+                                                .morale = w.morale,
+                                                .faction = "no",
+                                                .manager = "no",
+                                                .weapon = "a chair",
+                                                .finishertype = "p",
+                                                .ringstyle = "Brawler"});
         }
         game.champions.belt1Champion.caption = "Iron Vance";
         game.lineup.worldchamp = "Iron Vance";
