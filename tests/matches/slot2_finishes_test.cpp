@@ -54,7 +54,7 @@ enum class S {
     FacePlain,
 };
 
-// Names the lines below are written with, as the commentary spells them.
+// Names the stories of slot2_finishes.txt are written with, as the commentary spells them.
 const std::pair<const char*, const char*> kNames[] = {
     {"<winner>", "Dunmore"},
     {"<loser>", "Rex Calder"},
