@@ -2,6 +2,9 @@
 
 #include "day_fixture.h"
 #include "shell/daily.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace set = shell::settings;
 
@@ -53,7 +56,7 @@ TEST_F(Daily, KeepsSharedValuesWithinBounds) {
     EXPECT_EQ(tv.ppvaud, "350");
 }
 
-TEST_F(Daily, RivalRangeDriftsOnFridays) {
+TEST(DailyCases, RivalRangeDriftsOnFridays) {
     struct Case {
         const char* profile;
         const char* top;
@@ -94,9 +97,9 @@ TEST_F(Daily, RivalRangeDriftsOnFridays) {
 }
 
 TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
-    wrestler("Low", "50", "0", "0", "29");
-    wrestler("Fine", "50", "0", "0", "30");
-    wrestler("Empty", "50", "0", "0", "");
+    addWrestler(game, {.names = "Low", .pop = "50", .wages = "0", .injury = "0", .morale = "29"});
+    addWrestler(game, {.names = "Fine", .pop = "50", .wages = "0", .injury = "0", .morale = "30"});
+    addWrestler(game, {.names = "Empty", .pop = "50", .wages = "0", .injury = "0", .morale = ""});
     game.roster.table[0].morale = "0";
     auto& c = game.champions;
     c.belt1Champion.caption = "World Champ";
@@ -159,7 +162,7 @@ TEST_F(Daily, OwnPromotionsSourceRosterIsEmptiedEveryDay) {
     }
 }
 
-TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
+TEST(DailyCases, ListsClearedAndShowNightsByWeekdayAndProfile) {
     const char* const week[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     for (const std::string profile : {"1", "2"}) {
         for (int i = 0; i < 7; ++i) {
@@ -204,7 +207,7 @@ TEST_F(Daily, DrawsCallTheOtherPromotionsAndTheCamp) {
 }
 
 TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
-    wrestler("Low", "50", "0", "0", "10");
+    addWrestler(game, {.names = "Low", .pop = "50", .wages = "0", .injury = "0", .morale = "10"});
     date("Monday", "9", "October", "2000");
     quietDay();
     nextDay();
@@ -236,7 +239,7 @@ TEST_F(Daily, MissingShowPictureIsReportedAndTheShowStillOpens) {
         EXPECT_TRUE(image->picture.empty()) << image->name();
 }
 
-TEST_F(Daily, ProductionCostFollowsQuality) {
+TEST(DailyCases, ProductionCostFollowsQuality) {
     struct Case {
         const char* quality;
         const char* tv;
@@ -260,7 +263,7 @@ TEST_F(Daily, ProductionCostFollowsQuality) {
     }
 }
 
-TEST_F(Daily, PpvSundayWindowByProfile) {
+TEST(DailyCases, PpvSundayWindowByProfile) {
     struct Case {
         const char* profile;
         const char* saturday;  // the day before
@@ -297,7 +300,7 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
     }
 }
 
-TEST_F(Daily, JunePpv) {
+TEST(DailyCases, JunePpv) {
     struct Case {
         const char* profile;
         const char* code;
@@ -313,7 +316,7 @@ TEST_F(Daily, JunePpv) {
         std::vector<std::string> entrants;
         for (int k = 1; k <= 8; ++k) {
             entrants.push_back("Entrant " + std::to_string(k));
-            g.wrestler(entrants.back(), "50", "0", "0", "50");
+            addWrestler(g.game, {.names = entrants.back(), .pop = "50", .wages = "0", .injury = "0", .morale = "50"});
         }
         g.date("Saturday", c.profile == std::string("2") ? "10" : "20", "June", "2001");
         g.game.bracket.worstmatch = "5";

@@ -8,6 +8,7 @@
 
 #include "events/tournament.h"
 #include "shownight/night_fixture.h"
+#include "support/roster_rows.h"
 
 namespace tournament_test {
 
@@ -31,8 +32,7 @@ struct TournamentGame : night_test::NightGame {
     // Entrant k as his pick stores him, with a roster row of his own.
     void enter(int k, const std::string& name, const std::string& pop = "50", const std::string& ent = "50",
                const std::string& morale = "80") {
-        wrestler(name, pop, morale);
-        game.roster.table[game.roster.table.count() - 1].ent = ent;
+        testing_support::addWrestler(game, {.names = name, .pop = pop, .ent = ent, .injury = "0", .morale = morale});
         auto e = game.bracket.entrant(k);
         e.name.caption = name;
         e.pop = pop;

@@ -75,7 +75,7 @@ TEST_F(TournamentNight, TheKingOfTheRingReadsAsTheRulesTellIt) {
     EXPECT_EQ(playback(), readFile("tournament_king_of_the_ring.txt"));
 }
 
-TEST_F(TournamentNight, NoTitleOnAWeekdayAndOnASundayTellsTheirOwnLines) {
+TEST(TournamentNightCases, NoTitleOnAWeekdayAndOnASundayTellsTheirOwnLines) {
     struct Case {
         const char* day;
         const char* profile;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/roster_rows.h"
 #include "tournament_fixture.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -15,7 +18,7 @@ namespace s = shell::settings;
 
 struct TournamentScoring : ::testing::Test, TournamentGame {};
 
-TEST_F(TournamentScoring, EachStageCutsItsMenByTheirMoraleBand) {
+TEST(TournamentScoringCases, EachStageCutsItsMenByTheirMoraleBand) {
     struct Case {
         const char* morale;
         const char* ent;
@@ -31,7 +34,7 @@ TEST_F(TournamentScoring, EachStageCutsItsMenByTheirMoraleBand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("morale ") + c.morale + ", ent " + c.ent);
         TournamentGame t;
-        for (int k = 1; k <= 8; ++k) t.enter(k, kNames[k - 1], "50", c.ent, c.morale);
+        for (int k = 1; k <= 8; ++k) t.enter(k, TournamentGame::kNames[k - 1], "50", c.ent, c.morale);
         t.game.bracket.totalpop = "7";
         t.game.bracket.totalent = "9";
         ASSERT_TRUE(t.run([&] { events::takeofftotalentformorale(t.game); }));
@@ -44,7 +47,8 @@ TEST_F(TournamentScoring, EachStageCutsItsMenByTheirMoraleBand) {
 
 TEST_F(TournamentScoring, EveryRosterRowOfTheNameCutsAndOnlyTheStagesSlotsAreCut) {
     enterAll();
-    wrestler("Ace", "50", "60");  // a second row of his name
+    addWrestler(game,
+                {.names = "Ace", .pop = "50", .ent = "50", .injury = "0", .morale = "60"});  // a second row of his name
     game.roster.table[1].morale = "70";
     ASSERT_TRUE(run([&] { events::takeofftotalentformorale(game); }));
     EXPECT_EQ(game.bracket.ent1, "35");  // 50 - 5 - 10
@@ -89,7 +93,7 @@ TEST_F(TournamentScoring, EqualBoutsLeaveTheFirstQuarterFinalBothBestAndWorst) {
         EXPECT_NE(std::find(news.begin(), news.end(), line), news.end()) << line;
 }
 
-TEST_F(TournamentScoring, TheDrawTakesItsBonusesAndItsDaysDivisor) {
+TEST(TournamentScoringCases, TheDrawTakesItsBonusesAndItsDaysDivisor) {
     struct Case {
         const char* day;
         const char* hype;
@@ -167,7 +171,7 @@ TEST_F(TournamentScoring, ANegativePpvAudienceSellsNothingAndCostsNothing) {
     EXPECT_EQ(game.main.balance.caption, "1000000");
 }
 
-TEST_F(TournamentScoring, TheVerdictsBandEdges) {
+TEST(TournamentScoringCases, TheVerdictsBandEdges) {
     struct Case {
         const char* e;
         const char* ending;
@@ -223,7 +227,7 @@ struct ChampionGame : TournamentGame {
 };
 struct TournamentChampion : ::testing::Test, ChampionGame {};
 
-TEST_F(TournamentChampion, EachSinglesBeltGoesToTheWinnerWithTheTournamentsHistoryLine) {
+TEST(TournamentChampionCases, EachSinglesBeltGoesToTheWinnerWithTheTournamentsHistoryLine) {
     for (int belt = 1; belt <= 5; ++belt) {
         SCOPED_TRACE(belt);
         ChampionGame t;

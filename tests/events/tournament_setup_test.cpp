@@ -8,7 +8,10 @@
 
 #include "events/tournament_start.h"
 #include "roster/roster_screen.h"
+#include "support/roster_rows.h"
 #include "tournament_fixture.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -19,7 +22,8 @@ struct SetupGame : TournamentGame {
     SetupGame() {
         game.main.booking = "n";
         game.booking.tournamentTitleCombo.text = "None";
-        for (const std::string& name : kNames) wrestler(name, "50");
+        for (const std::string& name : kNames)
+            addWrestler(game, {.names = name, .pop = "50", .ent = "50", .injury = "0", .morale = "80"});
     }
     // The TV night's format choice, as the daily step opens it.
     void openFormatChoice() {
@@ -69,7 +73,7 @@ TEST_F(TournamentSetup, TheFormatChoiceOffersTheSinglesBeltsAndNoTitle) {
     EXPECT_EQ(game.desktop.top(), &booking);
 }
 
-TEST_F(TournamentSetup, TheTitleFixesTheStartingDrawAndTheHeading) {
+TEST(TournamentSetupCases, TheTitleFixesTheStartingDrawAndTheHeading) {
     struct Case {
         const char* title;
         const char* draw;
@@ -113,7 +117,11 @@ TEST_F(TournamentSetup, TheTitleFixesTheStartingDrawAndTheHeading) {
 // Fewer than eight wrestlers fit to pick: no tournament, and the night goes on.
 TEST_F(TournamentSetup, TooFewFitWrestlersRefuseTheTournamentBeforeAnyPick) {
     game.roster.table[8].injury = "2";
-    wrestler("Ace", "50", "80", "1");  // a fit row of a name with an injured row counts not
+    addWrestler(game, {.names = "Ace",
+                       .pop = "50",
+                       .ent = "50",
+                       .injury = "1",
+                       .morale = "80"});  // a fit row of a name with an injured row counts not
     game.roster.table[1].injury = "0";
     openFormatChoice();
     dialogs.expectMessage(

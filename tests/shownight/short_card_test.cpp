@@ -14,6 +14,9 @@
 #include "shell/shownights.h"
 #include "support/harness.h"
 #include "support/play.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -68,21 +71,23 @@ struct ShortCardGame {
     // `fit` wrestlers able to fight tonight and two who are not.
     void roster(int fit) {
         for (int i = 1; i <= fit + 2; ++i) {
-            roster::Wrestler w;
-            w.names = "Wrestler " + std::to_string(i);
-            w.pop = w.ent = "60";
-            w.wages = "1000";
-            w.values = "50000";
-            w.roles = "2";
-            w.faceheel = i % 2 ? "Face" : "Heel";
-            w.finisher = w.names + " Drop";
-            w.tagteam = w.faction = w.manager = "no";
-            w.injury = i <= fit ? "0" : "3";
-            w.morale = "80";
-            w.weapon = "a chair";
-            w.finishertype = "p";
-            w.ringstyle = "Brawler";
-            game.roster.table.append(w);
+            const std::string name = "Wrestler " + std::to_string(i);
+            addWrestler(game, {.names = name,
+                               .pop = "60",
+                               .ent = "60",
+                               .wages = "1000",
+                               .values = "50000",
+                               .roles = "2",
+                               .faceheel = i % 2 ? "Face" : "Heel",
+                               .finisher = name + " Drop",
+                               .tagteam = "no",
+                               .injury = i <= fit ? "0" : "3",
+                               .morale = "80",
+                               .faction = "no",
+                               .manager = "no",
+                               .weapon = "a chair",
+                               .finishertype = "p",
+                               .ringstyle = "Brawler"});
         }
     }
 
@@ -116,7 +121,7 @@ struct ShortCardGame {
 
 struct ShortCard : ::testing::Test, ShortCardGame {};
 
-TEST_F(ShortCard, TwoSinglesMatchesCloseTheShowOnAMondayAndOnAPayPerView) {
+TEST(ShortCardCases, TwoSinglesMatchesCloseTheShowOnAMondayAndOnAPayPerView) {
     struct Case {
         const char* day;
         const char* number;
@@ -156,7 +161,7 @@ TEST_F(ShortCard, AFullCardIsNotCutShort) {
     for (int k = 1; k <= 5; ++k) EXPECT_NE(game.results.row(k).match.caption, "") << k;
 }
 
-TEST_F(ShortCard, ANightWithoutASingleMatchIsNotHeld) {
+TEST(ShortCardCases, ANightWithoutASingleMatchIsNotHeld) {
     struct Case {
         const char* day;
         const char* number;
