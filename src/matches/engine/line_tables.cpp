@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "angles/midweek_lines.h"
+#include "business/meeting_lines.h"
 #include "events/royal_rumble_lines.h"
 #include "events/tournament_lines.h"
 #include "angles/monday_lines.h"
@@ -615,6 +616,14 @@ const std::vector<LineTable>& allLineTables() {
         LINES(events::kShowNews),
         LINES(events::kPpvNews),
         LINE(events::kRecordReign),
+        // The board's meeting.
+        LINE(business::kMeetingCalled),
+        LINES(business::kChampionLines),
+        LINES(business::kPrestigeLines),
+        LINES(business::kMoraleLines),
+        LINES(business::kRatingLines),
+        LINES(business::kBuyRateLines),
+        LINES(business::kBalanceLines),
     };
     return tables;
 }
