@@ -27,6 +27,7 @@
 #include "matches/threeway/sunday_cage_lines.h"
 #include "matches/threeway/triple_cage_lines.h"
 #include "matches/threeway/triple_threat_lines.h"
+#include "titles/title_check_lines.h"
 
 // A table of lines, or one line standing alone.
 #define LINES(table) LineTable{#table, std::span<const std::string_view>(table)}
@@ -616,6 +617,12 @@ const std::vector<LineTable>& allLineTables() {
         LINES(events::kShowNews),
         LINES(events::kPpvNews),
         LINE(events::kRecordReign),
+        // The title check after a match.
+        LINE(titles::kRetainsTheTitle),
+        LINE(titles::kWinsTheTitle),
+        LINE(titles::kTagTitlesRetained),
+        LINE(titles::kNewTagChampionsPair),
+        LINE(titles::kNewTagChampions),
         // The board's meeting.
         LINE(business::kMeetingCalled),
         LINES(business::kChampionLines),
