@@ -33,7 +33,6 @@ TEST(Expand, ReplacesEveryPlaceholderAndKeepsTheFixedTextAsItStands) {
     const Case cases[] = {
         {"The bell rings, and the match begins!", "The bell rings, and the match begins!"},
         {"<W> gets the <W's finisher> on <L>!", "Rex Calder gets the Calder Drop on Dunmore!"},
-        {"<winner> hits the <winner's finisher>!", "Rex Calder hits the Calder Drop!"},  // another script's spelling
         {"<W>hits the <W's finisher> on <L>!", "Rex Calderhits the Calder Drop on Dunmore!"},  // no blank added
         {"<w1> vs <w2>", "Rex Calder vs Dunmore"},
         {"<R> makes the count!", "Sam Veitch makes the count!"},
@@ -56,6 +55,7 @@ TEST(Expand, InsertsNamesUnchangedWithoutReadingThemAsPlaceholders) {
 TEST(Expand, RefusesAnUnknownOrUnclosedPlaceholder) {
     const char* bad[] = {
         "<Winner> wins!",         // spelt with a capital
+        "<winner> wins!",         // not the winner's spelling: that is <W>
         "<W's finsher>!",         // misspelt
         "<W> beats <L",           // left open
         "<W> beats L>",           // closed without an opening

@@ -110,7 +110,6 @@ const std::vector<LineTable>& allLineTables() {
         LINE(singles::kLocksOnTheFinisher),
         LINE(singles::kRefereeCountsTheThree),
         LINE(singles::kRefereeMakesTheThreeCount),
-        LINE(singles::kRefereeCallsForTheBell),
         LINE(singles::kForcedToTapOutAtTheRopes),
         LINE(singles::kFinallyTapsOut),
         LINE(singles::kLoserHitsHisFinisher),

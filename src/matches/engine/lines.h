@@ -17,9 +17,9 @@
 //  2. one row in allLineTables() (matches/engine/line_tables.cpp):
 //         LINES(kCageEscapes),
 //     or LINE(kCageDoorLine) for a single std::string_view line;
-// A placeholder not known yet: a field below and its spellings in
-// kPlaceholders (lines.cpp). Spellings of the same value in different
-// scripts ("<W>", "<winner>") are rows of one field.
+// A placeholder not known yet: a field below and its one spelling in
+// kPlaceholders (lines.cpp). A value some script already names is spelt as
+// that script spells it (the winner is "<W>" everywhere).
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,7 +29,7 @@ namespace matches {
 
 struct LineContext {
     // Two-man match, by the winner code: the winner W and the loser L.
-    std::string winner, loser;                            // <W> <L>, <winner> <loser>
+    std::string winner, loser;                            // <W> <L>
     std::string winnerFinisher, loserFinisher;            // <W's finisher> <L's finisher>
     std::string winnerManager, loserManager;              // <W's manager> <L's manager>
     std::string winnerFaction, loserFaction;              // <W's faction> <L's faction>
@@ -38,21 +38,21 @@ struct LineContext {
     std::string winnerPartner, loserPartner;              // <W's partner> <L's partner>: tag partners
     std::string winnerTagTeam, loserTagTeam;              // <L's tag team>
     std::string member;                                   // <member>: a drawn faction member
-    std::string winnerFactionMember, loserFactionMember;  // <winner's faction member> ...
+    std::string winnerFactionMember, loserFactionMember;  // <winner's faction member> <loser's faction member>
     std::string firstFactionMember, secondFactionMember;  // <W's first member> <W's second member>
     std::string opener, comeback;                         // <O> <C>: early advantage, comeback
     std::string referee, refereeFinisher;                 // <R> <R's finisher>
     std::string loserX, loserY, loserXFinisher, loserYFinisher; // <X> <Y>: three-way losers, lower slot first
 
-    // Card slots 1 to 4 (<w1>, <wrestler 1>, ...).
+    // Card slots 1 to 4 (<w1> .. <w4>).
     std::string w1, w2, w3, w4;
     std::string w1Finisher, w2Finisher, w3Finisher, w4Finisher;
     std::string weapon1, weapon2;                         // <weapon 1> <weapon 2>
     std::string tagTeam1, tagTeam2, tagTeam3, tagTeam4;   // <tag team 1>: the card's tag teams
 
     // Sides of a tag or six-man match.
-    std::string team1, team2;                             // <T1> <T2>, <team 1> <team 2>
-    std::string winningTeam, losingTeam;                  // <winners> <losers>, <A> <B>
+    std::string team1, team2;                             // <team 1> <team 2>
+    std::string winningTeam, losingTeam;                  // <winners> <losers>
     std::string winnerA, winnerB, loserA, loserB;         // the winning side's first and second man ...
     std::string winnerAFinisher, winnerBFinisher;
     std::string winnerAWeapon, winnerBWeapon;
@@ -81,7 +81,7 @@ struct LineContext {
     // The promotion and the show.
     std::string player;                                   // <player>
     std::string interviewer1, interviewer2;               // <interviewer 1> <interviewer 2>
-    std::string settingsItem3, settingsItem7, settingsItem45, settingsItem47, settingsItem49;
+    std::string settingsItem3, settingsItem7, settingsItem45;  // <settings item 3>: that line of the settings
     std::string mondayShow, midweekShow;                  // <Monday show> <midweek show>
     std::string ppvCaption, nextPpv;                      // <PPV caption> <next PPV>
     std::string month, dayNumber, year;                   // <month> <day number> <year>
