@@ -243,7 +243,7 @@ void tournament(game::Game& game) {
     news.best = b.bestmatchvs;
     news.worst = b.worstmatchvs;
     for (std::string_view line : sunday ? kPpvNews : kShowNews)
-        contracts::appendnews(game, matches::expand(line, news));
+        contracts::appendnews(game, line, news);
 
     changeaverage(game);
     newchampion(game);

@@ -6,12 +6,9 @@
 namespace shell {
 
 void newsupdate(game::Game& game) {
-    auto& s = game.news;
-    if (s.newslist.empty()) return;
-    s.news.caption = s.newslist.front();
-    s.newslist.erase(s.newslist.begin());
+    if (!contracts::shownextnews(game)) return;
     contracts::newsmode(game);
-    s.show();
+    game.news.show();
     game.main.hide();
 }
 

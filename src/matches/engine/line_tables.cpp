@@ -3,23 +3,26 @@
 #include <string_view>
 
 #include "angles/midweek_lines.h"
+#include "angles/monday_lines.h"
+#include "booking/face_heel_turn_lines.h"
 #include "business/meeting_lines.h"
+#include "contracts/news_lines.h"
 #include "events/royal_rumble_lines.h"
 #include "events/tournament_lines.h"
-#include "angles/monday_lines.h"
+#include "market/news_lines.h"
 #include "matches/engine/guest_referee_lines.h"
 #include "matches/engine/lines.h"
 #include "matches/engine/match_lines.h"
 #include "matches/engine/singles_lines.h"
 #include "matches/engine/six_man_lines.h"
-#include "matches/special/steel_cage_lines.h"
+#include "matches/singles/finish_lines.h"
+#include "matches/singles/slot1_lines.h"
+#include "matches/singles/slot2_lines.h"
 #include "matches/special/hardcore_brawl_lines.h"
 #include "matches/special/ladder_lines.h"
 #include "matches/special/no_dq_lines.h"
 #include "matches/special/special_lines.h"
-#include "matches/singles/finish_lines.h"
-#include "matches/singles/slot1_lines.h"
-#include "matches/singles/slot2_lines.h"
+#include "matches/special/steel_cage_lines.h"
 #include "matches/tag/face_winner_lines.h"
 #include "matches/tag/heel_winner_lines.h"
 #include "matches/tag/mixed_lines.h"
@@ -27,6 +30,10 @@
 #include "matches/threeway/sunday_cage_lines.h"
 #include "matches/threeway/triple_cage_lines.h"
 #include "matches/threeway/triple_threat_lines.h"
+#include "shell/news_lines.h"
+#include "shownight/news_lines.h"
+#include "shownight/opening_lines.h"
+#include "titles/news_lines.h"
 #include "titles/title_check_lines.h"
 
 // A table of lines, or one line standing alone.
@@ -615,13 +622,63 @@ const std::vector<LineTable>& allLineTables() {
         LINE(events::kKingOfTheRing),
         LINES(events::kShowNews),
         LINES(events::kPpvNews),
-        LINE(events::kRecordReign),
         // The title check after a match.
         LINE(titles::kRetainsTheTitle),
         LINE(titles::kWinsTheTitle),
         LINE(titles::kTagTitlesRetained),
         LINE(titles::kNewTagChampionsPair),
         LINE(titles::kNewTagChampions),
+        // A pay per view's opening.
+        LINE(shownight::kWelcomeToPpv),
+        LINE(shownight::kLiveFromSoldOutVenue),
+        // News.
+        LINE(shownight::kMondayRatingsNews),
+        LINE(shownight::kMidweekRatingNews),
+        LINE(shownight::kBuyRateNews),
+        LINE(shownight::kPpvGrossNews),
+        LINE(shownight::kMondayVerdictNews),
+        LINE(shownight::kMidweekVerdictNews),
+        LINE(shownight::kPpvMerchandiseNews),
+        LINE(shownight::kShowMerchandiseNews),
+        LINES(shownight::kInjuryNews),
+        LINE(shownight::kPpvBestMatchNews),
+        LINE(shownight::kShowBestMatchNews),
+        LINE(shownight::kPpvWorstMatchNews),
+        LINE(shownight::kShowWorstMatchNews),
+        LINE(shell::kWagesNews),
+        LINE(shell::kFitAgainNews),
+        LINE(shell::kFitInWeeksNews),
+        LINE(shell::kFitInAWeekNews),
+        LINE(shell::kAskedForReleaseNews),
+        LINE(booking::kSurpriseTurnNews),
+        LINE(booking::kTurnNews),
+        LINE(contracts::kSignedNews),
+        LINE(contracts::kRemainsNews),
+        LINE(contracts::kDeclinedNews),
+        LINE(contracts::kRejectedOverPayNews),
+        LINE(contracts::kRejectedOverUseNews),
+        LINE(contracts::kRejectedNews),
+        LINE(contracts::kExtensionRejectedNews),
+        LINE(contracts::kExtensionRejectedOverRoleNews),
+        LINE(contracts::kExtensionRejectedOverPayNews),
+        LINE(contracts::kExtensionSignedNews),
+        LINE(contracts::kReleasedSignsNews),
+        LINE(market::kStaysNews),
+        LINE(market::kAgreedDealNews),
+        LINE(market::kContractRunsOutNews),
+        LINE(market::kExpiredAndSignedNews),
+        LINE(market::kExpiredAndSignedElsewhereNews),
+        LINE(market::kLeftAndSignedNews),
+        LINE(market::kSignedWithNews),
+        LINE(market::kLeftAndSignedElsewhereNews),
+        LINE(market::kSignedElsewhereNews),
+        LINE(market::kRetiresNews),
+        LINE(titles::kRecordBrokenNews),
+        LINE(titles::kTagRecordBrokenNews),
+        LINE(titles::kRecordReign),
+        LINE(titles::kTagRecordReign),
+        LINE(titles::kDefendedTooOftenNews),
+        LINE(titles::kDefendedTooRarelyNews),
         // The board's meeting.
         LINE(business::kMeetingCalled),
         LINES(business::kChampionLines),

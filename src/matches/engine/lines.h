@@ -84,10 +84,14 @@ struct LineContext {
     std::string settingsItem3, settingsItem7, settingsItem45;  // <settings item 3>: that line of the settings
     std::string mondayShow, midweekShow;                  // <Monday show> <midweek show>
     std::string ppvCaption, nextPpv;                      // <PPV caption> <next PPV>
+    std::string venue;                                    // <venue>: tonight's arena
     std::string month, dayNumber, year;                   // <month> <day number> <year>
 
     // News and one-night events.
     std::string name, amount, k;                          // <name> <amount> <k>
+    std::string rating, rivalRating, rivalMondayShow;     // <rating> <rival rating> <rival Monday show>
+    std::string turn, ending;                             // <turn>: "Face" or "Heel"; <ending>: a band's sentence end
+    std::string promotion, formerPromotion;               // <promotion> he joins, <former promotion> he left
     std::string eliminator;                               // <eliminator>
     std::string best, worst;                              // <best> <worst>
     std::string q1, q2, q3, q4, q5, q6, q7, q8;           // tournament entrants
