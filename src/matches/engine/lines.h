@@ -106,9 +106,28 @@ std::string expand(std::string_view line, const LineContext& context);
 // Every placeholder spelling, for the sweep.
 std::vector<std::string_view> placeholderNames();
 
+// The kind of context a table's caller fills: which fields its lines may
+// name. A line naming a field its kind leaves empty would say nothing there.
+enum class ContextKind {
+    twoMen,      // matchContext of a two-man match, and what its scripts add
+    threeMen,    // matchContext of a three-way match
+    twoTeams,    // matchContext of a tag match, and the title check's holders
+    sixMen,      // the six-man tag's sides
+    news,        // a news sentence: a name, a sum, a show, a promotion
+    meeting,     // the board's meeting
+    angles,      // the Monday and midweek shows' stories, told before the matches
+    tournament,  // the one-night tournament
+    rumble,      // the royal rumble
+};
+
+// A context of `kind` in which every field its callers fill reads `text`,
+// every other field empty: what the sweep expands the kind's tables against.
+LineContext filledFor(ContextKind kind, const std::string& text);
+
 // A table of line templates as the registry lists it.
 struct LineTable {
     std::string_view name;
+    ContextKind kind;
     std::span<const std::string_view> lines;
 };
 
