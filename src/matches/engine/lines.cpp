@@ -1,5 +1,6 @@
 #include "matches/engine/lines.h"
 
+#include <iterator>
 #include <span>
 #include <stdexcept>
 
@@ -153,6 +154,16 @@ constexpr Placeholder kPlaceholders[] = {
     {"w", &C::tournamentWinner},
     {"x", &C::boutWinner},
 };
+
+// One spelling per field: a second name for a value would let two tables
+// drift apart in how they say it.
+constexpr bool oneSpellingPerField() {
+    for (size_t i = 0; i < std::size(kPlaceholders); ++i)
+        for (size_t j = i + 1; j < std::size(kPlaceholders); ++j)
+            if (kPlaceholders[i].field == kPlaceholders[j].field) return false;
+    return true;
+}
+static_assert(oneSpellingPerField(), "a LineContext field has two spellings in kPlaceholders");
 
 const std::string* find(std::string_view name, const LineContext& context) {
     for (const Placeholder& p : kPlaceholders)

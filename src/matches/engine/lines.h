@@ -14,12 +14,16 @@
 //         };
 //     (std::array for a story told in order; the choosing code picks an
 //     index or says the whole table with Report::say);
-//  2. one row in allLineTables() (matches/engine/line_tables.cpp):
-//         LINES(kCageEscapes),
-//     or LINE(kCageDoorLine) for a single std::string_view line;
-// A placeholder not known yet: a field below and its one spelling in
-// kPlaceholders (lines.cpp). A value some script already names is spelt as
-// that script spells it (the winner is "<W>" everywhere).
+//  2. one row in allLineTables() (matches/engine/line_tables.cpp), naming the
+//     kind of context the script fills (ContextKind below):
+//         LINES(twoMen, kCageEscapes),
+//     or LINE(twoMen, kCageDoorLine) for a single std::string_view line;
+//  3. the lines expand with the script's context: Report::say for a match,
+//     contracts::appendnews for news.
+// A placeholder not known yet: a field below, its one spelling in
+// kPlaceholders (lines.cpp) and the kinds whose callers fill it. A value some
+// script already names is spelt as that script spells it (the winner is
+// "<W>" everywhere).
 #include <span>
 #include <string>
 #include <string_view>
