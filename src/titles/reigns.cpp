@@ -45,11 +45,11 @@ void frequencytitlechanges(game::Game& game) {
     const double world = val(w.belt1count);
     const double second = val(w.belt2count);
     if (world > 5) {
-        contracts::appendnews(game, kDefendedTooOftenNews, titled("World Title"));
+        contracts::appendnews(game, kWorldTitleDefendedTooOftenNews, {});
         lose(tv.show1aud, 2);
     }
     if (world < 2) {
-        contracts::appendnews(game, kDefendedTooRarelyNews, titled("World Title"));
+        contracts::appendnews(game, kWorldTitleDefendedTooRarelyNews, {});
         lose(tv.show1aud, 2);
     }
     const std::string name = shell::settings::read(w.info, shell::settings::beltName(2));

@@ -678,6 +678,8 @@ const std::vector<LineTable>& allLineTables() {
         LINE(news, titles::kTagRecordBrokenNews),
         LINE(news, titles::kRecordReign),
         LINE(news, titles::kTagRecordReign),
+        LINE(news, titles::kWorldTitleDefendedTooOftenNews),
+        LINE(news, titles::kWorldTitleDefendedTooRarelyNews),
         LINE(news, titles::kDefendedTooOftenNews),
         LINE(news, titles::kDefendedTooRarelyNews),
         // The board's meeting.
