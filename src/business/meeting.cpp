@@ -34,8 +34,7 @@ std::vector<std::string> meetinglines(game::Game& game) {
     add("The first item on the agenda is our current World Champion.");
 
     game.roster.table.forEachNamed(c.champion, [&](const roster::Wrestler& w) {
-        for (int b : championdrawbands(val(w.pop), val(item(set::expectedChampionDraw))))
-            add(kChampionLines.at(b));
+        for (int b : championdrawbands(val(w.pop), val(item(set::expectedChampionDraw)))) add(kChampionLines.at(b));
     });
     if (c.champion == "Vacant") add("We currently do not have a World Champion.");
 

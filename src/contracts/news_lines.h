@@ -7,7 +7,8 @@ namespace contracts {
 inline constexpr std::string_view kSignedNews =
     "<name> has signed the contract you offered him and is now an employee of your Promotion.";
 inline constexpr std::string_view kRemainsNews = "<name> has decided to remain with <promotion>.";
-inline constexpr std::string_view kDeclinedNews = "<name> has decided to decline your offer of a position in your Promotion.";
+inline constexpr std::string_view kDeclinedNews =
+    "<name> has decided to decline your offer of a position in your Promotion.";
 inline constexpr std::string_view kRejectedOverPayNews =
     "<name> has rejected your offer of a contract due to a disagreement over pay.";
 inline constexpr std::string_view kRejectedOverUseNews =

@@ -19,7 +19,7 @@ struct Raid {
     shell::SourceRoster* buyerRoster = nullptr;
     std::string buyerCode;
     bool (*qualifies)(double pop, double ent) = nullptr;
-    std::string_view news;                    // a line of market/news_lines.h
+    std::string_view news;                   // a line of market/news_lines.h
     std::string promotion, formerPromotion;  // the names it speaks of
 };
 

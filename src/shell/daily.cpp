@@ -24,8 +24,8 @@
 #include "shownight/stipulations.h"
 #include "state/value.h"
 #include "titles/prestige.h"
-#include "titles/title_records.h"
 #include "titles/reigns.h"
+#include "titles/title_records.h"
 
 namespace shell {
 
@@ -129,7 +129,8 @@ void nextday(game::Game& game) {
 
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i)
-        if (val(table[i].morale) < 30) contracts::appendnews(game, kAskedForReleaseNews, contracts::about(table[i].names));
+        if (val(table[i].morale) < 30)
+            contracts::appendnews(game, kAskedForReleaseNews, contracts::about(table[i].names));
 
     auto& lineup = game.lineup;
     lineup.bestmatchent = "0";

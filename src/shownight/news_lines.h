@@ -19,7 +19,8 @@ inline constexpr std::string_view kMidweekVerdictNews = "The fans thought this w
 
 inline constexpr std::string_view kPpvMerchandiseNews =
     "The total of merchandise sales at the Pay Per View was $<amount>.";
-inline constexpr std::string_view kShowMerchandiseNews = "The total of merchandise sales at the last show was $<amount>.";
+inline constexpr std::string_view kShowMerchandiseNews =
+    "The total of merchandise sales at the last show was $<amount>.";
 
 // The critics' match of the night and worst match, stored as the show goes on
 // and told at its end.
@@ -27,8 +28,10 @@ inline constexpr std::string_view kPpvBestMatchNews =
     "Critics are saying the match of the night at the Pay Per View was <best>.";
 inline constexpr std::string_view kShowBestMatchNews =
     "Critics are saying the match of the night at the last show was <best>.";
-inline constexpr std::string_view kPpvWorstMatchNews = "Critics are saying the worst match at the Pay Per View was <worst>.";
-inline constexpr std::string_view kShowWorstMatchNews = "Critics are saying the worst match at the last show was <worst>.";
+inline constexpr std::string_view kPpvWorstMatchNews =
+    "Critics are saying the worst match at the Pay Per View was <worst>.";
+inline constexpr std::string_view kShowWorstMatchNews =
+    "Critics are saying the worst match at the last show was <worst>.";
 
 // By injury length, shortest first.
 inline constexpr std::array<std::string_view, 7> kInjuryNews = {

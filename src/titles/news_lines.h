@@ -15,6 +15,7 @@ inline constexpr std::string_view kWorldTitleDefendedTooOftenNews =
 inline constexpr std::string_view kWorldTitleDefendedTooRarelyNews =
     "The fans feel that the World Title isn't being defended enough.";
 inline constexpr std::string_view kDefendedTooOftenNews = "The fans feel that the <title> is being defended too often.";
-inline constexpr std::string_view kDefendedTooRarelyNews = "The fans feel that the <title> isn't being defended enough.";
+inline constexpr std::string_view kDefendedTooRarelyNews =
+    "The fans feel that the <title> isn't being defended enough.";
 
 }  // namespace titles

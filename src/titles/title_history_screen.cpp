@@ -71,7 +71,8 @@ void vacatetitle(game::Game& game) {
 
     ui::Label& holder = c.holder(belt);
     if (endreign(game, belt, holder.caption))
-        contracts::appendnews(game, belt == kTagBelt ? kTagRecordReign : kRecordReign, contracts::about(holder.caption));
+        contracts::appendnews(game, belt == kTagBelt ? kTagRecordReign : kRecordReign,
+                              contracts::about(holder.caption));
     holder.caption = "Vacant";
     if (belt == kTagBelt) {
         c.tagchamp1.clear();

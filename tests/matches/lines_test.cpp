@@ -120,9 +120,10 @@ TEST(LineTables, TheSweepRefusesALineItsKindCannotFill) {
         const char* problem;
     };
     const Bad bad[] = {
-        {ContextKind::twoMen, "<winners> win the match!", "<winners> is empty for its kind"},  // a team in a two-man match
-        {ContextKind::twoMen, "<W> beats <X>!", "<X> is empty for its kind"},                 // a three-way loser
-        {ContextKind::news, "<W> wins!", "<W> is empty for its kind"},                        // a match in the news
+        // a team in a two-man match, a three-way loser, a match's winner in the news
+        {ContextKind::twoMen, "<winners> win the match!", "<winners> is empty for its kind"},
+        {ContextKind::twoMen, "<W> beats <X>!", "<X> is empty for its kind"},
+        {ContextKind::news, "<W> wins!", "<W> is empty for its kind"},
         {ContextKind::twoMen, "<W> beats <Loser>!", "unknown placeholder <Loser>"},
         {ContextKind::twoMen, "<W> beats <L", "left open"},
         {ContextKind::twoMen, "", "empty"},

@@ -204,6 +204,7 @@ namespace {
 
 using Field = std::string LineContext::*;
 
+// clang-format off
 // What matchContext fills for every match: the title on the line and the
 // advantage holder and the man he holds it over.
 constexpr Field kCard[] = {&C::title, &C::first, &C::second};
@@ -266,6 +267,8 @@ constexpr Field kTournament[] = {
 };
 
 constexpr Field kRumble[] = {&C::name, &C::k, &C::winner, &C::loser, &C::eliminator};
+
+// clang-format on
 
 std::span<const Field> fieldsOf(ContextKind kind) {
     switch (kind) {
