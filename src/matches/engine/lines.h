@@ -117,7 +117,7 @@ enum class ContextKind {
     threeMen,    // matchContext of a three-way match
     twoTeams,    // matchContext of a tag match, and the title check's holders
     sixMen,      // the six-man tag's sides
-    news,        // a news sentence: a name, a sum, a show, a promotion
+    news,        // a news sentence or a pay per view's opening: a name, a sum, a show, a venue
     meeting,     // the board's meeting
     angles,      // the Monday and midweek shows' stories, told before the matches
     tournament,  // the one-night tournament
