@@ -188,7 +188,7 @@ void midweekangles(game::Game& game) {
     auto& night = game.night;
     auto& show = game.show;
     matches::LineContext welcome;
-    welcome.settingsItem49 = shell::settings::read(game.world.info, shell::settings::midweekShow);
+    welcome.midweekShow = shell::settings::read(game.world.info, shell::settings::midweekShow);
     night.segment(1).push_back(matches::expand(kMidweekWelcome, welcome));
 
     auto& cells = game.feuds.allfeuds;

@@ -7,7 +7,7 @@
 
 namespace angles {
 
-inline constexpr std::string_view kMidweekWelcome = "Welcome everybody to <settings item 49>!";
+inline constexpr std::string_view kMidweekWelcome = "Welcome everybody to <midweek show>!";
 
 // Kinds 1 and 2: a backstage interview; kinds 3 and 4 cut it short.
 inline constexpr std::string_view kBackstageWith = "<interviewer 1> is backstage now with <feud wrestler 1>!";

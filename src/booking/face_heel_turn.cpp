@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "booking/face_heel_turn_lines.h"
+#include "contracts/news.h"
 #include "game/game.h"
 #include "state/value.h"
 
@@ -34,13 +36,12 @@ void moraleby(game::Game& game, double amount) {
                                    [&](roster::Wrestler& w) { state::add(w.morale, amount); });
 }
 
-void news(game::Game& game, const std::string& line) { game.news.newslist.push_back(line); }
-
 // Bands are separate tests: a draw value between 74 and 75 meets bands 3 and 4.
 void outcome(game::Game& game, const Outcome (&table)[4], int agreed) {
     auto& p = game.profile;
     auto& tv = game.tv;
-    const std::string turn = p.faceheel.caption + " turn of " + p.wrestlername.caption;
+    matches::LineContext c = contracts::about(p.wrestlername.caption);
+    c.turn = p.faceheel.caption;
     const bool fresh = p.onthelist == "no";
     auto band = [&](const Outcome& o) {
         state::add(tv.show1aud, o.show1aud);
@@ -50,13 +51,15 @@ void outcome(game::Game& game, const Outcome (&table)[4], int agreed) {
         state::add(tv.show2att, o.show2att);
         state::add(tv.ppvatt, o.ppvatt);
         moraleby(game, o.morale[agreed]);
-        news(game, "The surprise " + turn + o.ending);
+        c.ending = o.ending;
+        contracts::appendnews(game, kSurpriseTurnNews, c);
     };
     if (val(p.pop.caption) > 90 && fresh) band(table[0]);
     if (val(p.pop.caption) > 80 && val(p.pop.caption) <= 90 && fresh) band(table[1]);
     if (val(p.pop.caption) > 74 && val(p.pop.caption) <= 80 && fresh) band(table[2]);
     if (val(p.pop.caption) < 75) {
-        news(game, "The " + turn + table[3].ending);
+        c.ending = table[3].ending;
+        contracts::appendnews(game, kTurnNews, c);
         moraleby(game, table[3].morale[agreed]);
     }
 }

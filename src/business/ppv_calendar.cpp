@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "matches/engine/lines.h"
 #include "shell/settings.h"
+#include "shownight/opening_lines.h"
 #include "shownight/show_pictures.h"
 #include "state/value.h"
 
@@ -33,7 +35,9 @@ void PPV(game::Game& game) {
     for (int month = 1; month <= 12; ++month)
         if (m.month == kMonths[month - 1])
             shownight::setPpvCaption(game, set::read(info, set::ppvName(month)) + " " + m.year);
-    game.night.angle1.push_back("Welcome to " + game.booking.ppvCaption.caption + "!");
+    matches::LineContext c;
+    c.ppvCaption = game.booking.ppvCaption.caption;
+    game.night.angle1.push_back(matches::expand(shownight::kWelcomeToPpv, c));
     shownight::showPpvCaption(game, true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "contracts/negotiation_screen.h"
 #include "contracts/news.h"
+#include "contracts/news_lines.h"
 #include "game/game.h"
 #include "roster/roles.h"
 #include "shell/settings.h"
@@ -32,14 +33,14 @@ int rank(const std::array<std::string_view, N>& names, const std::string& text) 
 double rounded(double x) { return val(text(x)); }
 
 void signing(game::Game& game) {
-    appendnews(game, game.outsideProfile.wrestlername.caption +
-                         " has signed the contract you offered him and is now an employee of your Promotion.");
+    appendnews(game, kSignedNews, about(game.outsideProfile.wrestlername.caption));
     completesigning(game);
 }
 
 void staying(game::Game& game) {
-    appendnews(game, game.outsideProfile.wrestlername.caption + " has decided to remain with " +
-                         settings::read(game.world.info, settings::rivalDisplayName) + ".");
+    matches::LineContext c = about(game.outsideProfile.wrestlername.caption);
+    c.promotion = settings::read(game.world.info, settings::rivalDisplayName);
+    appendnews(game, kRemainsNews, c);
 }
 
 // One draw from 1 to n: a 1 signs him when `oneSigns`, anything else otherwise.
@@ -85,8 +86,7 @@ void loyaltydraw(game::Game& game) {
         if (game.dice.draw(3) <= 2)
             signing(game);
         else
-            appendnews(game, game.outsideProfile.wrestlername.caption +
-                                 " has decided to decline your offer of a position in your Promotion.");
+            appendnews(game, kDeclinedNews, about(game.outsideProfile.wrestlername.caption));
         return;
     }
     if (n.federation != settings::read(info, settings::rivalCode)) return;
@@ -167,12 +167,9 @@ void offercontract(game::Game& game) {
     n.roleagree = roleanswer(game) ? "yes" : "no";
     n.wagesagree = wageanswer(game) ? "yes" : "no";
     const bool role = n.roleagree == "yes", wage = n.wagesagree == "yes";
-    if (role && !wage)
-        appendnews(game, subject + " has rejected your offer of a contract due to a disagreement over pay.");
-    if (!role && wage)
-        appendnews(game, subject + " has rejected your offer of a contract due to a disagreement about how he would be "
-                                   "used in your Promotion.");
-    if (!role && !wage) appendnews(game, subject + " has rejected your offer of a contract.");
+    if (role && !wage) appendnews(game, kRejectedOverPayNews, about(subject));
+    if (!role && wage) appendnews(game, kRejectedOverUseNews, about(subject));
+    if (!role && !wage) appendnews(game, kRejectedNews, about(subject));
     if (role && wage) loyaltydraw(game);
     game.otherRosters.show();
     n.hide();
@@ -205,10 +202,9 @@ void resign(game::Game& game) {
         wage = val(n.wageoffered.caption) >= rounded(rounded(100 / morale) * val(game.profile.wages.caption));
     n.wagesagree = wage ? "yes" : "no";
 
-    if (!role && !wage) appendnews(game, name + " has rejected your contract offer.");
-    if (!role && wage)
-        appendnews(game, name + " has rejected your contract offer due to a disagreement over his role.");
-    if (role && !wage) appendnews(game, name + " has rejected your contract offer due to a disagreement over pay.");
+    if (!role && !wage) appendnews(game, kExtensionRejectedNews, about(name));
+    if (!role && wage) appendnews(game, kExtensionRejectedOverRoleNews, about(name));
+    if (role && !wage) appendnews(game, kExtensionRejectedOverPayNews, about(name));
     if (role && wage) {
         bool signs = true;
         if (morale > 60 && morale <= 70) signs = game.dice.draw(4) != 1;
@@ -223,8 +219,10 @@ void resign(game::Game& game) {
                     w.morale = n.morale;
                     w.style = game.main.month + " " + n.contractyear;
                 }
-            appendnews(game, name + " has signed a contract extension. He is now under contract until " +
-                                 game.main.month + " " + n.contractyear + ".");
+            matches::LineContext c = about(name);
+            c.month = game.main.month;
+            c.year = n.contractyear;
+            appendnews(game, kExtensionSignedNews, c);
         }
     }
     game.roster.show();

@@ -3,6 +3,7 @@
 #include "contracts/release.h"
 
 #include "contracts/news.h"
+#include "contracts/news_lines.h"
 #include "game/game.h"
 #include "market/departures.h"
 #include "shell/calendar.h"
@@ -53,8 +54,11 @@ void giverelease(game::Game& game) {
     for (int i = 1; i < table.count(); ++i) {
         if (table[i].names != leaver) continue;
         leavers.push_back(leaver);
-        if (const std::string joined = market::joinedpromotion(game, code); !joined.empty())
-            appendnews(game, leaver + " has signed a deal to work for " + joined + ".");
+        if (const std::string joined = market::joinedpromotion(game, code); !joined.empty()) {
+            matches::LineContext c = about(leaver);
+            c.promotion = joined;
+            appendnews(game, kReleasedSignsNews, c);
+        }
         market::transferfromroster(game, i, code);
         market::departureeffects(game, state::val(table[i].pop), code, market::Departure::release);
     }

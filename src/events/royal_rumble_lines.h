@@ -15,12 +15,12 @@ inline constexpr std::string_view kRumbleSecondDraw = "And who will be joining h
 inline constexpr std::string_view kRumbleSecondEntrant = "It's <name>!";
 inline constexpr std::string_view kRumbleUnderway = "This year's Rumble is underway!";
 inline constexpr std::string_view kRumbleEntrant = "<name> has entered the Royal Rumble!";
-inline constexpr std::string_view kRumbleEliminated = "<loser> is eliminated by <eliminator>!";
+inline constexpr std::string_view kRumbleEliminated = "<L> is eliminated by <eliminator>!";
 inline constexpr std::string_view kRumbleAllIn = "All the participants are now in!";
-inline constexpr std::string_view kRumbleWinner = "<winner> has won the Royal Rumble!";
+inline constexpr std::string_view kRumbleWinner = "<W> has won the Royal Rumble!";
 
 // A line of the order of entry and of the order of elimination.
 inline constexpr std::string_view kRumbleEntryLine = "<k>. <name>";
-inline constexpr std::string_view kRumbleEliminationLine = "<k>. <loser> by <eliminator>";
+inline constexpr std::string_view kRumbleEliminationLine = "<k>. <L> by <eliminator>";
 
 }  // namespace events

@@ -240,8 +240,7 @@ void tournament(game::Game& game) {
     matches::LineContext news;
     news.best = b.bestmatchvs;
     news.worst = b.worstmatchvs;
-    for (std::string_view line : sunday ? kPpvNews : kShowNews)
-        contracts::appendnews(game, matches::expand(line, news));
+    for (std::string_view line : sunday ? kPpvNews : kShowNews) contracts::appendnews(game, line, news);
 
     changeaverage(game);
     newchampion(game);

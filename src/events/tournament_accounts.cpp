@@ -10,6 +10,7 @@
 #include "shownight/ratings.h"
 #include "shownight/verdict.h"
 #include "state/value.h"
+#include "titles/news_lines.h"
 #include "titles/prestige.h"
 #include "titles/title_records.h"
 
@@ -43,9 +44,7 @@ void newchampion(game::Game& game) {
         }
         ui::Label& holder = game.champions.holder(belt);
         if (titles::endreign(game, belt, holder.caption)) {
-            matches::LineContext c;
-            c.name = holder.caption;
-            contracts::appendnews(game, matches::expand(kRecordReign, c));
+            contracts::appendnews(game, titles::kRecordReign, contracts::about(holder.caption));
         }
         holder.caption = winner;
         titles::addhistoryline(game, belt, winner + " (Won Tournament)");

@@ -101,6 +101,5 @@ inline constexpr std::array<std::string_view, 2> kPpvNews = {
     "The match of the night at the Pay Per View was <best>.",
     "Critics are calling the worst match of the Pay Per View <worst>.",
 };
-inline constexpr std::string_view kRecordReign = "<name>'s Title reign has set a new record.";
 
 }  // namespace events

@@ -5,6 +5,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "market/departures.h"
+#include "market/news_lines.h"
 #include "shell/settings.h"
 #include "state/value.h"
 
@@ -28,7 +29,7 @@ void contractwarning(game::Game& game) {
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i)
         if (table[i].style == m.contractnextmonth)
-            contracts::appendnews(game, table[i].names + "'s contract runs out at the end of this month.");
+            contracts::appendnews(game, kContractRunsOutNews, contracts::about(table[i].names));
 }
 
 void contractexpire(game::Game& game) {
@@ -45,18 +46,16 @@ void contractexpire(game::Game& game) {
         const double pop = state::val(w.pop);
         const std::string code = destinationdraw(game, pop);
         m.leaverList.push_back(w.names);
-        const std::string signedFor = w.names + "'s contract has now expired and he has signed a deal to work for ";
-        if (code == rival)
-            contracts::appendnews(game,
-                                  signedFor + shell::settings::read(info, shell::settings::rivalDisplayName) + ".");
-        if (code == third)
-            contracts::appendnews(game,
-                                  signedFor + shell::settings::read(info, shell::settings::thirdDisplayName) + ".");
-        if (code == "Other")
-            contracts::appendnews(
-                game,
-                w.names +
-                    "'s contract has now expired and he has signed a deal to work for another wrestling Promotion.");
+        matches::LineContext c = contracts::about(w.names);
+        if (code == rival) {
+            c.promotion = shell::settings::read(info, shell::settings::rivalDisplayName);
+            contracts::appendnews(game, kExpiredAndSignedNews, c);
+        }
+        if (code == third) {
+            c.promotion = shell::settings::read(info, shell::settings::thirdDisplayName);
+            contracts::appendnews(game, kExpiredAndSignedNews, c);
+        }
+        if (code == "Other") contracts::appendnews(game, kExpiredAndSignedElsewhereNews, c);
         transferfromroster(game, i, code);
         departureeffects(game, pop, code, Departure::contractExpiry);
     }

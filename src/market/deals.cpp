@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "market/deals_screen.h"
 #include "market/departures.h"
+#include "market/news_lines.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
 #include "state/list.h"
@@ -96,12 +97,14 @@ void acceptoffer(game::Game& game) {
     if (joined.empty()) return;
     const int d = game.dice.draw(100);
     if (d <= state::val(table[r].morale)) {
-        contracts::appendnews(game, name + " rejected the move and has decided to stay with your Promotion.");
+        contracts::appendnews(game, kStaysNews, contracts::about(name));
         return;
     }
     const double pop = state::val(table[r].pop);
     shell::addtobalance(game, state::val(amount));
-    contracts::appendnews(game, name + " has agreed a deal with " + joined + ".");
+    matches::LineContext c = contracts::about(name);
+    c.promotion = joined;
+    contracts::appendnews(game, kAgreedDealNews, c);
     transferfromroster(game, r, code);
     departureeffects(game, pop, code, Departure::acceptedOffer);
     removebyname(game, name);

@@ -3,6 +3,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "market/departures.h"
+#include "market/news_lines.h"
 #include "shell/settings.h"
 #include "state/value.h"
 
@@ -18,7 +19,8 @@ struct Raid {
     shell::SourceRoster* buyerRoster = nullptr;
     std::string buyerCode;
     bool (*qualifies)(double pop, double ent) = nullptr;
-    std::string newsAfterName;
+    std::string_view news;                   // a line of market/news_lines.h
+    std::string promotion, formerPromotion;  // the names it speaks of
 };
 
 Raid settle(game::Game& game, Acting buyer, int event) {
@@ -35,9 +37,9 @@ Raid settle(game::Game& game, Acting buyer, int event) {
         r.qualifies = [](double pop, double ent) { return ent > 75 || pop > 75; };
         const bool fromThird = event == 2 || event == 3 || (event == 4 && profile == "1");
         r.seller = fromThird ? &world.ecw : &world.other;
-        r.newsAfterName = fromThird ? " has left " + at(settings::thirdCode) + " and signed a deal with " +
-                                          at(settings::rivalDisplayName) + "."
-                                    : " has signed a deal with " + at(settings::rivalDisplayName) + ".";
+        r.news = fromThird ? kLeftAndSignedNews : kSignedWithNews;
+        r.formerPromotion = at(settings::thirdCode);
+        r.promotion = at(settings::rivalDisplayName);
         break;
     }
     case Acting::third:
@@ -47,13 +49,14 @@ Raid settle(game::Game& game, Acting buyer, int event) {
             r.seller = rival;
             r.qualifies = profile == "1" ? +[](double pop, double ent) { return ent > 60 && pop < 85; }
                                          : +[](double pop, double ent) { return ent > 70 && pop < 80; };
-            r.newsAfterName = " has left " +
-                              at(profile == "1" ? settings::transferNewsName : settings::rivalObjectName) +
-                              " and signed a deal with " + at(settings::thirdDisplayName) + ".";
+            r.news = kLeftAndSignedNews;
+            r.formerPromotion = at(profile == "1" ? settings::transferNewsName : settings::rivalObjectName);
+            r.promotion = at(settings::thirdDisplayName);
         } else {
             r.seller = &world.other;
             r.qualifies = [](double pop, double ent) { return ent > 60 && pop < 85; };
-            r.newsAfterName = " has signed a deal with " + at(settings::thirdDisplayName) + ".";
+            r.news = kSignedWithNews;
+            r.promotion = at(settings::thirdDisplayName);
         }
         break;
     case Acting::other:
@@ -62,12 +65,12 @@ Raid settle(game::Game& game, Acting buyer, int event) {
         if (event == 2) {
             r.seller = rival;
             r.qualifies = [](double pop, double) { return pop < 80; };
-            r.newsAfterName =
-                " has left " + at(settings::rivalObjectName) + " and signed a deal with another Promotion.";
+            r.news = kLeftAndSignedElsewhereNews;
+            r.formerPromotion = at(settings::rivalObjectName);
         } else {
             r.seller = &world.ecw;
             r.qualifies = [](double pop, double) { return pop < 90; };
-            r.newsAfterName = " has signed a deal with another Promotion.";
+            r.news = kSignedElsewhereNews;
         }
         break;
     }
@@ -88,7 +91,10 @@ void raid(game::Game& game, Acting buyer, int event) {
     if (!r.qualifies(pop, state::val(record.ent))) return;
     if (game.dice.draw(2) != 1) return;
     departureeffects(game, pop, r.buyerCode, Departure::raid);
-    contracts::appendnews(game, record.names + r.newsAfterName);
+    matches::LineContext c = contracts::about(record.names);
+    c.promotion = r.promotion;
+    c.formerPromotion = r.formerPromotion;
+    contracts::appendnews(game, r.news, c);
     transferbetween(*r.seller, i, *r.buyerRoster);
 }
 

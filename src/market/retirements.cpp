@@ -6,6 +6,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "market/departures.h"
+#include "market/news_lines.h"
 #include "shell/settings.h"
 #include "state/value.h"
 
@@ -27,7 +28,7 @@ bool pending(const game::Game& game, const std::string& name) {
 void decide(game::Game& game, const std::string& name, const std::string& retire, bool isPending) {
     if (retire != "0" || isPending || game.dice.draw(3) != 1) return;
     game.main.leaverList.push_back(name);
-    contracts::appendnews(game, name + " has announced his retirement as an active wrestler.");
+    contracts::appendnews(game, kRetiresNews, contracts::about(name));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/challenge.h"
 #include "shell/draw_values.h"
 #include "shell/injuries.h"
+#include "shell/news_lines.h"
 #include "shell/news_update.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
@@ -23,8 +24,8 @@
 #include "shownight/stipulations.h"
 #include "state/value.h"
 #include "titles/prestige.h"
-#include "titles/title_records.h"
 #include "titles/reigns.h"
+#include "titles/title_records.h"
 
 namespace shell {
 
@@ -128,7 +129,8 @@ void nextday(game::Game& game) {
 
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i)
-        if (val(table[i].morale) < 30) contracts::appendnews(game, table[i].names + " has asked for his release.");
+        if (val(table[i].morale) < 30)
+            contracts::appendnews(game, kAskedForReleaseNews, contracts::about(table[i].names));
 
     auto& lineup = game.lineup;
     lineup.bestmatchent = "0";

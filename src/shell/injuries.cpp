@@ -2,6 +2,7 @@
 
 #include "contracts/news.h"
 #include "game/game.h"
+#include "shell/news_lines.h"
 #include "state/value.h"
 
 namespace shell {
@@ -17,12 +18,9 @@ void injurychange(game::Game& game) {
         if (!(weeks > 0)) continue;
         weeks -= 1;
         w.injury = text(weeks);
-        if (weeks == 0)
-            contracts::appendnews(game, w.names + " is now fit to wrestle again.");
-        else if (weeks > 1)
-            contracts::appendnews(game, w.names + " will be fit to wrestle again in " + w.injury + " weeks.");
-        else
-            contracts::appendnews(game, w.names + " will be fit to wrestle again in " + w.injury + " week.");
+        matches::LineContext c = contracts::about(w.names);
+        c.amount = w.injury;
+        contracts::appendnews(game, weeks == 0 ? kFitAgainNews : weeks > 1 ? kFitInWeeksNews : kFitInAWeekNews, c);
     }
 }
 

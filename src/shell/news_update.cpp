@@ -5,12 +5,9 @@
 namespace shell {
 
 void newsupdate(game::Game& game) {
-    auto& s = game.news;
-    if (s.newslist.empty()) return;
-    s.news.caption = s.newslist.front();
-    s.newslist.erase(s.newslist.begin());
-    s.showNews();
-    s.show();
+    if (!contracts::shownextnews(game)) return;
+    game.news.showNews();
+    game.news.show();
     game.main.hide();
 }
 

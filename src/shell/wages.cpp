@@ -3,6 +3,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "shell/calendar.h"
+#include "shell/news_lines.h"
 #include "state/value.h"
 
 namespace shell {
@@ -16,7 +17,9 @@ void paywages(game::Game& game) {
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i) state::add(total, val(table[i].wages));
     addtobalance(game, -val(total));
-    contracts::appendnews(game, "The total amount of wages paid this week was $" + total + ".");
+    matches::LineContext c;
+    c.amount = total;
+    contracts::appendnews(game, kWagesNews, c);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 
 #include "contracts/news.h"
 #include "game/game.h"
+#include "shownight/news_lines.h"
 #include "state/list.h"
 #include "state/value.h"
 
@@ -29,20 +30,20 @@ std::vector<std::string> participants(game::Game& game) {
     return names;
 }
 
+// The news of each length is kInjuryNews, in the same order.
 struct Length {
     int upTo;  // highest draw of 1 to 18 giving these weeks
     const char* weeks;
-    const char* ending;
 };
 
 constexpr std::array<Length, 7> kLengths = {{
-    {3, "1", " picked up an injury at the last show and will be out for a few days."},
-    {7, "2", " picked up an injury at the last show and will be out for 2 weeks."},
-    {11, "3", " picked up an injury at the last show and will be out for 3 weeks."},
-    {14, "4", " picked up an injury at the last show and will be out for about a month."},
-    {16, "6", " picked up an injury at the last show and will be out for 6 weeks."},
-    {17, "8", " picked up an injury at the last show and will be out for around 2 months."},
-    {18, "12", " picked up an injury at the last show and will be out for around 3 months."},
+    {3, "1"},
+    {7, "2"},
+    {11, "3"},
+    {14, "4"},
+    {16, "6"},
+    {17, "8"},
+    {18, "12"},
 }};
 
 }  // namespace
@@ -65,10 +66,10 @@ void injurylengths(game::Game& game) {
         for (int i = 1; i < table.count(); ++i) {
             if (table[i].names != name) continue;
             const int r = game.dice.draw(18);
-            for (const Length& l : kLengths) {
-                if (r > l.upTo) continue;
-                table[i].injury = l.weeks;
-                contracts::appendnews(game, table[i].names + l.ending);
+            for (size_t k = 0; k < kLengths.size(); ++k) {
+                if (r > kLengths[k].upTo) continue;
+                table[i].injury = kLengths[k].weeks;
+                contracts::appendnews(game, kInjuryNews.at(k), contracts::about(table[i].names));
                 break;
             }
         }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/game.h"
+#include "matches/engine/lines.h"
+#include "shownight/news_lines.h"
 #include "state/list.h"
 #include "state/value.h"
 
@@ -133,16 +135,16 @@ void bestworstmatch(game::Game& game) {
     for (const Candidate& c : cases) {
         if (c.quality <= val(lineup.bestmatchent)) continue;
         lineup.bestmatchent = text(c.quality);
-        lineup.bestmatch = (ppv ? "Critics are saying the match of the night at the Pay Per View was "
-                                : "Critics are saying the match of the night at the last show was ") +
-                           c.name() + ".";
+        matches::LineContext news;
+        news.best = c.name();
+        lineup.bestmatch = matches::expand(ppv ? kPpvBestMatchNews : kShowBestMatchNews, news);
     }
     for (const Candidate& c : cases) {
         if (c.quality >= val(lineup.worstmatchent)) continue;
         lineup.worstmatchent = text(c.quality);
-        lineup.worstmatch = (ppv ? "Critics are saying the worst match at the Pay Per View was "
-                                 : "Critics are saying the worst match at the last show was ") +
-                            c.name() + ".";
+        matches::LineContext news;
+        news.worst = c.name();
+        lineup.worstmatch = matches::expand(ppv ? kPpvWorstMatchNews : kShowWorstMatchNews, news);
     }
 }
 

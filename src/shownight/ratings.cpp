@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "shownight/news_lines.h"
 #include "state/value.h"
 
 namespace shownight {
@@ -70,23 +71,32 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
         night.rating2 = text(std::max(0.0, rival));
         night.rating2 = text(val(night.rating2) / 100);
         tv.fromwhen.caption = "From Monday " + m.number + " " + m.month + " " + m.year;
-        contracts::appendnews(game, "This week's Monday night ratings: " + s::read(info, s::mondayShowInRatings) +
-                                        " drew a " + night.rating1 + " compared to " +
-                                        s::read(info, s::rivalMondayShow) + "'s " + night.rating2);
+        matches::LineContext c;
+        c.mondayShow = s::read(info, s::mondayShowInRatings);
+        c.rating = night.rating1;
+        c.rivalMondayShow = s::read(info, s::rivalMondayShow);
+        c.rivalRating = night.rating2;
+        contracts::appendnews(game, kMondayRatingsNews, c);
     }
     if ((m.day == "Wednesday" && profile == "2") || (m.day == "Thursday" && profile == "1")) {
         rate(night.rating1, percentage, tv.show2aud);
-        contracts::appendnews(game, "This week's " + s::read(info, s::midweekShow) + " drew a " + night.rating1 +
-                                        " rating.");
+        matches::LineContext c;
+        c.midweekShow = s::read(info, s::midweekShow);
+        c.rating = night.rating1;
+        contracts::appendnews(game, kMidweekRatingNews, c);
     }
     if (m.day == "Sunday") {
         rate(ppv.buyRate, percentage, tv.ppvaud);
         ppv.buys = text(Int(val(ppv.buyRate) * ppv.buysPerPoint));
-        contracts::appendnews(game, game.booking.ppvCaption.caption + " drew a buy rate of " + ppv.buyRate +
-                                        " with " + ppv.buys + " buys.");
+        matches::LineContext c;
+        c.ppvCaption = game.booking.ppvCaption.caption;
+        c.rating = ppv.buyRate;
+        c.amount = ppv.buys;
+        contracts::appendnews(game, kBuyRateNews, c);
         game.world.lastppvbuyrate = ppv.buyRate;
         ppv.gross = text(val(ppv.buys) * 15);
-        contracts::appendnews(game, "The company gross from the Pay Per View was $" + ppv.gross);
+        c.amount = ppv.gross;
+        contracts::appendnews(game, kPpvGrossNews, c);
         shell::addtobalance(game, val(ppv.gross));
     }
 }

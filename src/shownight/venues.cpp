@@ -6,6 +6,8 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "shell/calendar.h"
+#include "shownight/news_lines.h"
+#include "shownight/opening_lines.h"
 #include "state/value.h"
 
 namespace shownight {
@@ -47,9 +49,11 @@ void bookvenue(game::Game& game, int k) {
         show.attendence.caption = text(v.capacity);
         shell::addtobalance(game, 25.0 * v.capacity);
         show.attendence.caption += " (Sell-Out)";
-        if (m.day == "Sunday")
-            game.night.angle1.push_back("We're coming to you live from the sold out " +
-                                        game.venue.row(k).venue.caption + "!");
+        if (m.day == "Sunday") {
+            matches::LineContext c;
+            c.venue = game.venue.row(k).venue.caption;
+            game.night.angle1.push_back(matches::expand(kLiveFromSoldOutVenue, c));
+        }
     } else {
         shell::addtobalance(game, 25 * val(show.attendence.caption));
     }
@@ -58,9 +62,9 @@ void bookvenue(game::Game& game, int k) {
     const double merchandise = 7 * val(show.attendence.caption);
     shell::addtobalance(game, merchandise);
     game.lineup.merchandisetotal = text(merchandise);
-    contracts::appendnews(game, (m.day == "Sunday" ? "The total of merchandise sales at the Pay Per View was $"
-                                                   : "The total of merchandise sales at the last show was $") +
-                                    game.lineup.merchandisetotal + ".");
+    matches::LineContext c;
+    c.amount = game.lineup.merchandisetotal;
+    contracts::appendnews(game, m.day == "Sunday" ? kPpvMerchandiseNews : kShowMerchandiseNews, c);
     show.show();
     game.venue.hide();
 }

@@ -6,6 +6,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "shell/settings.h"
+#include "shownight/news_lines.h"
 #include "state/value.h"
 
 namespace shownight {
@@ -64,12 +65,18 @@ void tvverdict(game::Game& game, double counted, const std::string& ending) {
     if (day == "Monday") {
         state::add(lineup.numberofmondays, 1);
         state::add(lineup.runningmondaytotal, counted);
-        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::mondayShowInRatings) + ending);
+        matches::LineContext c;
+        c.mondayShow = s::read(info, s::mondayShowInRatings);
+        c.ending = ending;
+        contracts::appendnews(game, kMondayVerdictNews, c);
     }
     if (day == "Thursday" || day == "Wednesday") {
         state::add(lineup.numberofmidweeks, 1);
         state::add(lineup.midweekrunningtotal, counted);
-        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::midweekShow) + ending);
+        matches::LineContext c;
+        c.midweekShow = s::read(info, s::midweekShow);
+        c.ending = ending;
+        contracts::appendnews(game, kMidweekVerdictNews, c);
     }
 }
 

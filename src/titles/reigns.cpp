@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 #include "state/value.h"
 #include "titles/champions_screen.h"
+#include "titles/news_lines.h"
 
 namespace titles {
 
@@ -19,12 +20,22 @@ void recordreignupdate(game::Game& game) {
         if (holder == "Vacant") continue;
         std::string& current = h.currentreign(belt);
         state::add(current, 1);
-        if (val(h.recordLength(belt)) + 1 == val(current))
-            contracts::appendnews(game, holder + (belt == kTagBelt ? " have" : " has") +
-                                            " broken the previous record for the longest reign as " +
-                                            c.caption(belt).caption + ".");
+        if (val(h.recordLength(belt)) + 1 != val(current)) continue;
+        matches::LineContext news = contracts::about(holder);
+        news.title = c.caption(belt).caption;
+        contracts::appendnews(game, belt == kTagBelt ? kTagRecordBrokenNews : kRecordBrokenNews, news);
     }
 }
+
+namespace {
+
+matches::LineContext titled(const std::string& title) {
+    matches::LineContext c;
+    c.title = title;
+    return c;
+}
+
+}  // namespace
 
 void frequencytitlechanges(game::Game& game) {
     auto& w = game.world;
@@ -33,21 +44,21 @@ void frequencytitlechanges(game::Game& game) {
     const double world = val(w.belt1count);
     const double second = val(w.belt2count);
     if (world > 5) {
-        contracts::appendnews(game, "The fans feel that the World Title is being defended too often.");
+        contracts::appendnews(game, kWorldTitleDefendedTooOftenNews, {});
         state::add(tv.show1aud, -2);
     }
     if (world < 2) {
-        contracts::appendnews(game, "The fans feel that the World Title isn't being defended enough.");
+        contracts::appendnews(game, kWorldTitleDefendedTooRarelyNews, {});
         state::add(tv.show1aud, -2);
     }
     const std::string name = shell::settings::read(w.info, shell::settings::beltName(2));
     if (second > 6) {
-        contracts::appendnews(game, "The fans feel that the " + name + " is being defended too often.");
+        contracts::appendnews(game, kDefendedTooOftenNews, titled(name));
         state::add(tv.show1aud, -1);
         state::add(tv.show2aud, -1);
     }
     if (second < 3) {
-        contracts::appendnews(game, "The fans feel that the " + name + " isn't being defended enough.");
+        contracts::appendnews(game, kDefendedTooRarelyNews, titled(name));
         state::add(tv.show1aud, -1);
         state::add(tv.show2aud, -1);
     }

@@ -3,23 +3,30 @@
 #include <string>
 
 #include "game/game.h"
+#include "matches/engine/report.h"
 #include "state/value.h"
 #include "titles/prestige.h"
+#include "titles/title_check_lines.h"
 #include "titles/title_records.h"
 
 namespace titles {
 
 namespace {
 
-void report(game::Game& game, std::string line) { game.night.tempmatch.push_back(std::move(line)); }
+// Says a line in the match report, about the match's winner as the card stands now.
+void say(game::Game& game, std::string_view line) {
+    matches::Report r(game, matches::matchContext(game));
+    r.ctx.holders = game.champions.belt6Champions.caption;
+    r.say(line);
+}
 
-void singlesbelt(game::Game& game, int belt, const std::string& title) {
+void singlesbelt(game::Game& game, int belt) {
     auto& n = game.night;
     const std::string* slots[] = {&n.wrestler1, &n.wrestler2, &n.wrestler3};
     // The holder as the show began: the champions screen changes only at its end.
     const std::string holder = game.champions.holder(belt).caption;
     for (int k = 1; k <= 3; ++k)
-        if (n.whowins == state::text(k) && *slots[k - 1] == holder) report(game, holder + " retains the title!");
+        if (n.whowins == state::text(k) && *slots[k - 1] == holder) say(game, kRetainsTheTitle);
     for (int k = 1; k <= 3; ++k) {
         if (n.whowins != state::text(k) || *slots[k - 1] == holder) continue;
         const std::string champion = *slots[k - 1];
@@ -28,7 +35,7 @@ void singlesbelt(game::Game& game, int belt, const std::string& title) {
             game.world.dayssincewin = "0";
         }
         endreign(game, belt, holder);
-        report(game, champion + " has won the " + title + "!");
+        say(game, kWinsTheTitle);
         workingchamp(game, belt) = champion;
         addhistoryline(game, belt, champion);
         if (belt == 1) newchampeffect(game);
@@ -47,7 +54,7 @@ void tagbelt(game::Game& game) {
     };
     if ((n.whowins == "1" && arechampions(n.wrestler1, n.wrestler2)) ||
         (n.whowins == "2" && arechampions(n.wrestler3, n.wrestler4))) {
-        report(game, c.belt6Champions.caption + " retain the Tag Team Titles!");
+        say(game, kTagTitlesRetained);
         return;
     }
 
@@ -61,10 +68,10 @@ void tagbelt(game::Game& game) {
 
     endreign(game, kTagBelt, c.belt6Champions.caption);
     if (ga != gb) {
-        report(game, a + " and " + b + " are the new Tag Team Champions!");
+        say(game, kNewTagChampionsPair);
         l.tagchamp = a + " & " + b;
     } else {
-        report(game, side + " are the new Tag Team Champions!");
+        say(game, kNewTagChampions);
         l.tagchamp = side;
     }
     l.tagchamp1 = a;
@@ -78,7 +85,7 @@ void titlecheck(game::Game& game) {
     const std::string title = game.booking.titleonline.text;
     if (title == "None") return;
     for (int belt : {1, 2, 3, 5, 4})
-        if (isbelt(game, belt, title)) singlesbelt(game, belt, title);
+        if (isbelt(game, belt, title)) singlesbelt(game, belt);
     if (isbelt(game, kTagBelt, title)) tagbelt(game);
 }
 

@@ -3,6 +3,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "state/value.h"
+#include "titles/news_lines.h"
 #include "titles/title_history_screen.h"
 #include "titles/title_records.h"
 
@@ -21,9 +22,8 @@ void vacatetitle(game::Game& game) {
 
     ui::Label& holder = c.holder(belt);
     if (endreign(game, belt, holder.caption))
-        contracts::appendnews(game, belt == kTagBelt
-                                        ? holder.caption + " have set a new record with their Title reign."
-                                        : holder.caption + "'s Title reign has set a new record.");
+        contracts::appendnews(game, belt == kTagBelt ? kTagRecordReign : kRecordReign,
+                              contracts::about(holder.caption));
     holder.caption = "Vacant";
     if (belt == kTagBelt) {
         c.tagchamp1.clear();

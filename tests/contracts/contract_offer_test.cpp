@@ -113,6 +113,18 @@ TEST_F(Offer, RejectionsAreNewsAndASecondOfferIsTurnedAway) {
     EXPECT_EQ(game.news.newslist.size(), 1u);
 }
 
+TEST_F(Offer, ARejectionOverHisRoleIsNews) {
+    game.outsideProfile.role.caption = "Upper Card Worker";
+    n().roleoffered.caption = "Lower Card Worker";
+    game.tv.inarow.caption = "9";
+    n().wageoffered.caption = "100000";
+    dialogs.expectMessage(
+        "Outsider will consider your offer of a contract and will let you know his decision shortly.");
+    offer();
+    EXPECT_EQ(game.news.newslist, Lines{"Outsider has rejected your offer of a contract due to a disagreement about "
+                                        "how he would be used in your Promotion."});
+}
+
 TEST_F(Offer, LoyaltyDraws) {
     struct Case {
         const char* federation;
@@ -146,6 +158,9 @@ TEST_F(Offer, LoyaltyDraws) {
         if (c.signs) {
             EXPECT_EQ(game.news.newslist[0],
                       "Outsider has signed the contract you offered him and is now an employee of your Promotion.");
+        } else if (std::string(c.federation) != "RIV") {
+            EXPECT_EQ(game.news.newslist[0],
+                      "Outsider has decided to decline your offer of a position in your Promotion.");
         }
     }
     game.news.newslist.clear();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "matches/engine/lines.h"
 
@@ -33,7 +35,6 @@ TEST(Expand, ReplacesEveryPlaceholderAndKeepsTheFixedTextAsItStands) {
     const Case cases[] = {
         {"The bell rings, and the match begins!", "The bell rings, and the match begins!"},
         {"<W> gets the <W's finisher> on <L>!", "Rex Calder gets the Calder Drop on Dunmore!"},
-        {"<winner> hits the <winner's finisher>!", "Rex Calder hits the Calder Drop!"},  // another script's spelling
         {"<W>hits the <W's finisher> on <L>!", "Rex Calderhits the Calder Drop on Dunmore!"},  // no blank added
         {"<w1> vs <w2>", "Rex Calder vs Dunmore"},
         {"<R> makes the count!", "Sam Veitch makes the count!"},
@@ -56,6 +57,7 @@ TEST(Expand, InsertsNamesUnchangedWithoutReadingThemAsPlaceholders) {
 TEST(Expand, RefusesAnUnknownOrUnclosedPlaceholder) {
     const char* bad[] = {
         "<Winner> wins!",         // spelt with a capital
+        "<winner> wins!",         // not the winner's spelling: that is <W>
         "<W's finsher>!",         // misspelt
         "<W> beats <L",           // left open
         "<W> beats L>",           // closed without an opening
@@ -72,26 +74,69 @@ TEST(Placeholders, EachSpellingStandsOnce) {
     for (std::string_view name : matches::placeholderNames()) EXPECT_TRUE(seen.insert(name).second) << name;
 }
 
-// Every line of every table expands: a misspelt or unknown placeholder, an
-// unclosed bracket or an empty entry of a table sized too large fails here.
-TEST(LineTables, EveryLineOfEveryTableExpands) {
+// What is wrong with a table's lines against a context of its kind: a
+// placeholder unknown or left open, or one its kind leaves empty.
+std::vector<std::string> problems(const matches::LineTable& table) {
+    const LineContext filled = matches::filledFor(table.kind, "x");
+    std::vector<std::string> found;
+    for (size_t i = 0; i < table.lines.size(); ++i) {
+        const std::string_view line = table.lines[i];
+        const std::string at = std::string(table.name) + "[" + std::to_string(i) + "]: ";
+        if (line.empty()) found.push_back(at + "empty");
+        try {
+            expand(line, filled);
+        } catch (const std::invalid_argument& e) {
+            found.push_back(at + e.what());
+            continue;
+        }
+        for (size_t open = line.find('<'); open != std::string_view::npos; open = line.find('<', open + 1)) {
+            const std::string placeholder(line.substr(open, line.find('>', open) - open + 1));
+            if (expand(placeholder, filled).empty()) found.push_back(at + placeholder + " is empty for its kind");
+        }
+    }
+    return found;
+}
+
+// Every line of every table expands against a context of its kind: a
+// misspelt or unknown placeholder, an unclosed bracket, a field the table's
+// callers never fill or an empty entry of a table sized too large fails here.
+TEST(LineTables, EveryLineOfEveryTableExpandsAgainstAContextOfItsKind) {
     std::set<std::string_view> names;
     size_t lines = 0;
     for (const matches::LineTable& table : matches::allLineTables()) {
         EXPECT_TRUE(names.insert(table.name).second) << "registered twice: " << table.name;
         EXPECT_FALSE(table.lines.empty()) << table.name;
-        for (size_t i = 0; i < table.lines.size(); ++i) {
-            std::string_view line = table.lines[i];
-            EXPECT_FALSE(line.empty()) << table.name << "[" << i << "] is empty";
-            try {
-                expand(line, sample());
-            } catch (const std::invalid_argument& e) {
-                ADD_FAILURE() << table.name << "[" << i << "]: " << e.what();
-            }
-            ++lines;
-        }
+        for (const std::string& p : problems(table)) ADD_FAILURE() << p;
+        lines += table.lines.size();
     }
     EXPECT_GT(lines, 0u);
+}
+
+TEST(LineTables, TheSweepRefusesALineItsKindCannotFill) {
+    using matches::ContextKind;
+    struct Bad {
+        ContextKind kind;
+        std::string_view line;
+        const char* problem;
+    };
+    const Bad bad[] = {
+        // a team in a two-man match, a three-way loser, a match's winner in the news
+        {ContextKind::twoMen, "<winners> win the match!", "<winners> is empty for its kind"},
+        {ContextKind::twoMen, "<W> beats <X>!", "<X> is empty for its kind"},
+        {ContextKind::news, "<W> wins!", "<W> is empty for its kind"},
+        {ContextKind::twoMen, "<W> beats <Loser>!", "unknown placeholder <Loser>"},
+        {ContextKind::twoMen, "<W> beats <L", "left open"},
+        {ContextKind::twoMen, "", "empty"},
+    };
+    for (const Bad& b : bad) {
+        const std::array<std::string_view, 1> lines = {b.line};
+        const std::vector<std::string> found = problems({"kBad", b.kind, lines});
+        ASSERT_EQ(found.size(), 1u) << b.line;
+        EXPECT_NE(found[0].find(b.problem), std::string::npos) << found[0];
+    }
+    // The same line is sound where its callers fill the teams.
+    const std::array<std::string_view, 1> teams = {"<winners> win the match!"};
+    EXPECT_TRUE(problems({"kTeams", ContextKind::twoTeams, teams}).empty());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ enum class S {
     FacePlain,
 };
 
-// Names the stories of slot2_finishes.txt are written with, as the commentary spells them.
+// Names the stories of slot2_finishes.txt are written with, in this test's own spelling.
 const std::pair<const char*, const char*> kNames[] = {
     {"<winner>", "Dunmore"},
     {"<loser>", "Rex Calder"},
@@ -498,7 +498,7 @@ Signature signature(S story) {
     return {};
 }
 
-// A line in the commentary's spelling with the names the card holds.
+// A line in this test's spelling with the names the card holds.
 std::string onTheCard(std::string line, Card& g) {
     auto W = g.W(), L = g.L();
     const std::pair<std::string, std::string> names[] = {

@@ -1,5 +1,7 @@
 #include "matches/engine/lines.h"
 
+#include <iterator>
+#include <span>
 #include <stdexcept>
 
 namespace matches {
@@ -13,48 +15,29 @@ struct Placeholder {
 
 using C = LineContext;
 
-// Every spelling the scripts use, with the field it reads.
+// The one spelling of each field.
 constexpr Placeholder kPlaceholders[] = {
     {"W", &C::winner},
-    {"winner", &C::winner},
     {"L", &C::loser},
-    {"loser", &C::loser},
     {"W's finisher", &C::winnerFinisher},
-    {"winner's finisher", &C::winnerFinisher},
-    {"W finisher", &C::winnerFinisher},
     {"L's finisher", &C::loserFinisher},
-    {"loser's finisher", &C::loserFinisher},
     {"W's manager", &C::winnerManager},
-    {"winner's manager", &C::winnerManager},
-    {"W manager", &C::winnerManager},
     {"L's manager", &C::loserManager},
-    {"loser's manager", &C::loserManager},
     {"W's faction", &C::winnerFaction},
-    {"winner's faction", &C::winnerFaction},
     {"L's faction", &C::loserFaction},
-    {"loser's faction", &C::loserFaction},
     {"W's weapon", &C::winnerWeapon},
-    {"winner's weapon", &C::winnerWeapon},
     {"L's weapon", &C::loserWeapon},
-    {"loser's weapon", &C::loserWeapon},
     {"W's rival", &C::winnerRival},
-    {"winner's rival", &C::winnerRival},
     {"L's rival", &C::loserRival},
-    {"loser's rival", &C::loserRival},
     {"W's partner", &C::winnerPartner},
-    {"winner's tag partner", &C::winnerPartner},
     {"L's partner", &C::loserPartner},
-    {"loser's tag partner", &C::loserPartner},
     {"W's tag team", &C::winnerTagTeam},
     {"L's tag team", &C::loserTagTeam},
-    {"loser's tag team", &C::loserTagTeam},
     {"member", &C::member},
     {"winner's faction member", &C::winnerFactionMember},
     {"loser's faction member", &C::loserFactionMember},
     {"W's first member", &C::firstFactionMember},
-    {"first faction member", &C::firstFactionMember},
     {"W's second member", &C::secondFactionMember},
-    {"second faction member", &C::secondFactionMember},
     {"O", &C::opener},
     {"C", &C::comeback},
     {"R", &C::referee},
@@ -68,19 +51,10 @@ constexpr Placeholder kPlaceholders[] = {
     {"w2", &C::w2},
     {"w3", &C::w3},
     {"w4", &C::w4},
-    {"slot 1", &C::w1},
-    {"slot 2", &C::w2},
-    {"wrestler 1", &C::w1},
-    {"wrestler 2", &C::w2},
-    {"wrestler 3", &C::w3},
-    {"wrestler 4", &C::w4},
     {"w1's finisher", &C::w1Finisher},
     {"w2's finisher", &C::w2Finisher},
     {"w3's finisher", &C::w3Finisher},
     {"w4's finisher", &C::w4Finisher},
-    {"w1 finisher", &C::w1Finisher},
-    {"w2 finisher", &C::w2Finisher},
-    {"w3 finisher", &C::w3Finisher},
     {"weapon 1", &C::weapon1},
     {"weapon 2", &C::weapon2},
     {"tag team 1", &C::tagTeam1},
@@ -88,23 +62,10 @@ constexpr Placeholder kPlaceholders[] = {
     {"tag team 3", &C::tagTeam3},
     {"tag team 4", &C::tagTeam4},
 
-    {"T1", &C::team1},
-    {"T2", &C::team2},
     {"team 1", &C::team1},
     {"team 2", &C::team2},
-    {"team 1 name", &C::team1},
-    {"team 2 name", &C::team2},
-    {"six-man team 1 name", &C::team1},
-    {"six-man team 2 name", &C::team2},
     {"winners", &C::winningTeam},
-    {"winning team", &C::winningTeam},
-    {"winning team name", &C::winningTeam},
-    {"A", &C::winningTeam},
     {"losers", &C::losingTeam},
-    {"losing team", &C::losingTeam},
-    {"B", &C::losingTeam},
-    {"team", &C::winningTeam},
-    {"team name", &C::winningTeam},
     {"winner A", &C::winnerA},
     {"winner B", &C::winnerB},
     {"loser A", &C::loserA},
@@ -117,8 +78,6 @@ constexpr Placeholder kPlaceholders[] = {
     {"losers' rivals", &C::losersRivals},
     {"r1", &C::rival1},
     {"r2", &C::rival2},
-    {"first rival", &C::rival1},
-    {"second rival", &C::rival2},
     {"winning heel", &C::winningHeel},
     {"losing heel", &C::losingHeel},
     {"losing face", &C::losingFace},
@@ -156,12 +115,11 @@ constexpr Placeholder kPlaceholders[] = {
     {"settings item 3", &C::settingsItem3},
     {"settings item 7", &C::settingsItem7},
     {"settings item 45", &C::settingsItem45},
-    {"settings item 47", &C::settingsItem47},
-    {"settings item 49", &C::settingsItem49},
     {"Monday show", &C::mondayShow},
     {"midweek show", &C::midweekShow},
     {"PPV caption", &C::ppvCaption},
     {"next PPV", &C::nextPpv},
+    {"venue", &C::venue},
     {"month", &C::month},
     {"day number", &C::dayNumber},
     {"year", &C::year},
@@ -169,6 +127,13 @@ constexpr Placeholder kPlaceholders[] = {
     {"name", &C::name},
     {"amount", &C::amount},
     {"k", &C::k},
+    {"rating", &C::rating},
+    {"rival rating", &C::rivalRating},
+    {"rival Monday show", &C::rivalMondayShow},
+    {"turn", &C::turn},
+    {"ending", &C::ending},
+    {"promotion", &C::promotion},
+    {"former promotion", &C::formerPromotion},
     {"eliminator", &C::eliminator},
     {"best", &C::best},
     {"worst", &C::worst},
@@ -189,6 +154,16 @@ constexpr Placeholder kPlaceholders[] = {
     {"w", &C::tournamentWinner},
     {"x", &C::boutWinner},
 };
+
+// One spelling per field: a second name for a value would let two tables
+// drift apart in how they say it.
+constexpr bool oneSpellingPerField() {
+    for (size_t i = 0; i < std::size(kPlaceholders); ++i)
+        for (size_t j = i + 1; j < std::size(kPlaceholders); ++j)
+            if (kPlaceholders[i].field == kPlaceholders[j].field) return false;
+    return true;
+}
+static_assert(oneSpellingPerField(), "a LineContext field has two spellings in kPlaceholders");
 
 const std::string* find(std::string_view name, const LineContext& context) {
     for (const Placeholder& p : kPlaceholders)
@@ -223,6 +198,106 @@ std::string expand(std::string_view line, const LineContext& context) {
         i = close + 1;
     }
     return out;
+}
+
+namespace {
+
+using Field = std::string LineContext::*;
+
+// clang-format off
+// What matchContext fills for every match: the title on the line and the
+// advantage holder and the man he holds it over.
+constexpr Field kCard[] = {&C::title, &C::first, &C::second};
+
+constexpr Field kTwoMen[] = {
+    &C::w1, &C::w2, &C::w1Finisher, &C::w2Finisher, &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2,
+    &C::winner, &C::loser, &C::winnerFinisher, &C::loserFinisher, &C::winnerManager, &C::loserManager,
+    &C::winnerFaction, &C::loserFaction, &C::winnerWeapon, &C::loserWeapon, &C::winnerRival, &C::loserRival,
+    &C::winnerPartner, &C::loserPartner, &C::winnerTagTeam, &C::loserTagTeam,
+    // set by the scripts: a drawn faction member, the man on top early and the comeback, the guest referee
+    &C::member, &C::firstFactionMember, &C::secondFactionMember, &C::opener, &C::comeback, &C::referee,
+    &C::refereeFinisher,
+};
+
+constexpr Field kThreeMen[] = {
+    &C::w1, &C::w2, &C::w3, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher,
+    &C::winner, &C::winnerFinisher, &C::loserX, &C::loserY, &C::loserXFinisher, &C::loserYFinisher, &C::third,
+};
+
+constexpr Field kTwoTeams[] = {
+    &C::w1, &C::w2, &C::w3, &C::w4, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher, &C::w4Finisher,
+    &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2, &C::tagTeam3, &C::tagTeam4,
+    &C::team1, &C::team2, &C::winningTeam, &C::losingTeam, &C::winnerA, &C::winnerB, &C::loserA, &C::loserB,
+    &C::winnerAFinisher, &C::winnerBFinisher, &C::winnerAWeapon, &C::winnerBWeapon, &C::winnersRivals,
+    &C::losersRivals,
+    // set by the scripts: the feud pair, the mixed sides' roles; by the title check: the holders
+    &C::rival1, &C::rival2, &C::winningHeel, &C::losingHeel, &C::losingFace, &C::losingHeelFinisher, &C::holders,
+};
+
+constexpr Field kSixMen[] = {
+    &C::team1, &C::team2, &C::winningTeam, &C::losingTeam,
+    // set by the script: the man who scores the fall and his victim, the member who slips
+    &C::winner, &C::winnerFinisher, &C::loser, &C::winnerM,
+};
+
+constexpr Field kNews[] = {
+    &C::name, &C::amount, &C::rating, &C::rivalRating, &C::mondayShow, &C::midweekShow, &C::rivalMondayShow,
+    &C::ppvCaption, &C::venue, &C::turn, &C::ending, &C::promotion, &C::formerPromotion, &C::title, &C::month,
+    &C::year, &C::best, &C::worst,
+};
+
+constexpr Field kMeeting[] = {&C::settingsItem7, &C::player, &C::champion, &C::mondayShow};
+
+constexpr Field kAngles[] = {
+    // the Monday show: the card as booked, the champion, the promotion
+    &C::w1, &C::w2, &C::w3, &C::w4, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher, &C::w4Finisher,
+    &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2, &C::tagTeam3, &C::tagTeam4, &C::team1, &C::team2,
+    &C::title, &C::champion, &C::beltCaption1, &C::challengerA, &C::challengerB, &C::player, &C::interviewer1, &C::interviewer2,
+    &C::settingsItem3, &C::settingsItem7, &C::settingsItem45,
+    &C::feuder, &C::partner, &C::rival, &C::rivalPartner, &C::partnerWeapon,
+    // the midweek show: the feud and the show
+    &C::feudWrestler1, &C::feudWrestler2, &C::feudManager1, &C::feudManager2, &C::feudFinisher1,
+    &C::feudFinisher2, &C::feudWeapon1, &C::feudWeapon2, &C::midweekShow,
+};
+
+constexpr Field kTournament[] = {
+    &C::q1, &C::q2, &C::q3, &C::q4, &C::q5, &C::q6, &C::q7, &C::q8, &C::s1, &C::s2, &C::s3, &C::s4, &C::f1,
+    &C::f2, &C::tournamentWinner, &C::boutWinner, &C::title, &C::year, &C::mondayShow, &C::midweekShow,
+    &C::interviewer1, &C::interviewer2,
+};
+
+constexpr Field kRumble[] = {&C::name, &C::k, &C::winner, &C::loser, &C::eliminator};
+
+// clang-format on
+
+std::span<const Field> fieldsOf(ContextKind kind) {
+    switch (kind) {
+    case ContextKind::twoMen: return kTwoMen;
+    case ContextKind::threeMen: return kThreeMen;
+    case ContextKind::twoTeams: return kTwoTeams;
+    case ContextKind::sixMen: return kSixMen;
+    case ContextKind::news: return kNews;
+    case ContextKind::meeting: return kMeeting;
+    case ContextKind::angles: return kAngles;
+    case ContextKind::tournament: return kTournament;
+    case ContextKind::rumble: return kRumble;
+    }
+    return {};
+}
+
+bool isMatch(ContextKind kind) {
+    return kind == ContextKind::twoMen || kind == ContextKind::threeMen || kind == ContextKind::twoTeams ||
+           kind == ContextKind::sixMen;
+}
+
+}  // namespace
+
+LineContext filledFor(ContextKind kind, const std::string& text) {
+    LineContext c;
+    for (Field f : fieldsOf(kind)) c.*f = text;
+    if (isMatch(kind))
+        for (Field f : kCard) c.*f = text;
+    return c;
 }
 
 std::vector<std::string_view> placeholderNames() {

@@ -14,12 +14,16 @@
 //         };
 //     (std::array for a story told in order; the choosing code picks an
 //     index or says the whole table with Report::say);
-//  2. one row in allLineTables() (matches/engine/line_tables.cpp):
-//         LINES(kCageEscapes),
-//     or LINE(kCageDoorLine) for a single std::string_view line;
-// A placeholder not known yet: a field below and its spellings in
-// kPlaceholders (lines.cpp). Spellings of the same value in different
-// scripts ("<W>", "<winner>") are rows of one field.
+//  2. one row in allLineTables() (matches/engine/line_tables.cpp), naming the
+//     kind of context the script fills (ContextKind below):
+//         LINES(twoMen, kCageEscapes),
+//     or LINE(twoMen, kCageDoorLine) for a single std::string_view line;
+//  3. the lines expand with the script's context: Report::say for a match,
+//     contracts::appendnews for news.
+// A placeholder not known yet: a field below, its one spelling in
+// kPlaceholders (lines.cpp) and the kinds whose callers fill it. A value some
+// script already names is spelt as that script spells it (the winner is
+// "<W>" everywhere).
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,7 +33,7 @@ namespace matches {
 
 struct LineContext {
     // Two-man match, by the winner code: the winner W and the loser L.
-    std::string winner, loser;                            // <W> <L>, <winner> <loser>
+    std::string winner, loser;                            // <W> <L>
     std::string winnerFinisher, loserFinisher;            // <W's finisher> <L's finisher>
     std::string winnerManager, loserManager;              // <W's manager> <L's manager>
     std::string winnerFaction, loserFaction;              // <W's faction> <L's faction>
@@ -38,21 +42,21 @@ struct LineContext {
     std::string winnerPartner, loserPartner;              // <W's partner> <L's partner>: tag partners
     std::string winnerTagTeam, loserTagTeam;              // <L's tag team>
     std::string member;                                   // <member>: a drawn faction member
-    std::string winnerFactionMember, loserFactionMember;  // <winner's faction member> ...
+    std::string winnerFactionMember, loserFactionMember;  // <winner's faction member> <loser's faction member>
     std::string firstFactionMember, secondFactionMember;  // <W's first member> <W's second member>
     std::string opener, comeback;                         // <O> <C>: early advantage, comeback
     std::string referee, refereeFinisher;                 // <R> <R's finisher>
     std::string loserX, loserY, loserXFinisher, loserYFinisher; // <X> <Y>: three-way losers, lower slot first
 
-    // Card slots 1 to 4 (<w1>, <wrestler 1>, ...).
+    // Card slots 1 to 4 (<w1> .. <w4>).
     std::string w1, w2, w3, w4;
     std::string w1Finisher, w2Finisher, w3Finisher, w4Finisher;
     std::string weapon1, weapon2;                         // <weapon 1> <weapon 2>
     std::string tagTeam1, tagTeam2, tagTeam3, tagTeam4;   // <tag team 1>: the card's tag teams
 
     // Sides of a tag or six-man match.
-    std::string team1, team2;                             // <T1> <T2>, <team 1> <team 2>
-    std::string winningTeam, losingTeam;                  // <winners> <losers>, <A> <B>
+    std::string team1, team2;                             // <team 1> <team 2>
+    std::string winningTeam, losingTeam;                  // <winners> <losers>
     std::string winnerA, winnerB, loserA, loserB;         // the winning side's first and second man ...
     std::string winnerAFinisher, winnerBFinisher;
     std::string winnerAWeapon, winnerBWeapon;
@@ -81,13 +85,17 @@ struct LineContext {
     // The promotion and the show.
     std::string player;                                   // <player>
     std::string interviewer1, interviewer2;               // <interviewer 1> <interviewer 2>
-    std::string settingsItem3, settingsItem7, settingsItem45, settingsItem47, settingsItem49;
+    std::string settingsItem3, settingsItem7, settingsItem45;  // <settings item 3>: that line of the settings
     std::string mondayShow, midweekShow;                  // <Monday show> <midweek show>
     std::string ppvCaption, nextPpv;                      // <PPV caption> <next PPV>
+    std::string venue;                                    // <venue>: tonight's arena
     std::string month, dayNumber, year;                   // <month> <day number> <year>
 
     // News and one-night events.
     std::string name, amount, k;                          // <name> <amount> <k>
+    std::string rating, rivalRating, rivalMondayShow;     // <rating> <rival rating> <rival Monday show>
+    std::string turn, ending;                             // <turn>: "Face" or "Heel"; <ending>: a band's sentence end
+    std::string promotion, formerPromotion;               // <promotion> he joins, <former promotion> he left
     std::string eliminator;                               // <eliminator>
     std::string best, worst;                              // <best> <worst>
     std::string q1, q2, q3, q4, q5, q6, q7, q8;           // tournament entrants
@@ -102,9 +110,28 @@ std::string expand(std::string_view line, const LineContext& context);
 // Every placeholder spelling, for the sweep.
 std::vector<std::string_view> placeholderNames();
 
+// The kind of context a table's caller fills: which fields its lines may
+// name. A line naming a field its kind leaves empty would say nothing there.
+enum class ContextKind {
+    twoMen,      // matchContext of a two-man match, and what its scripts add
+    threeMen,    // matchContext of a three-way match
+    twoTeams,    // matchContext of a tag match, and the title check's holders
+    sixMen,      // the six-man tag's sides
+    news,        // a news sentence or a pay per view's opening: a name, a sum, a show, a venue
+    meeting,     // the board's meeting
+    angles,      // the Monday and midweek shows' stories, told before the matches
+    tournament,  // the one-night tournament
+    rumble,      // the royal rumble
+};
+
+// A context of `kind` in which every field its callers fill reads `text`,
+// every other field empty: what the sweep expands the kind's tables against.
+LineContext filledFor(ContextKind kind, const std::string& text);
+
 // A table of line templates as the registry lists it.
 struct LineTable {
     std::string_view name;
+    ContextKind kind;
     std::span<const std::string_view> lines;
 };
 

@@ -6,12 +6,12 @@ namespace matches {
 
 inline constexpr std::string_view kTwoManHeader = "<w1> vs <w2>";
 inline constexpr std::string_view kThreeWayHeader = "<w1> vs <w2> vs <w3>";
-inline constexpr std::string_view kTeamsHeader = "<T1> vs <T2>";
+inline constexpr std::string_view kTeamsHeader = "<team 1> vs <team 2>";
 
 inline constexpr std::string_view kDefeats = "<W> defeats <L>";
 inline constexpr std::string_view kDefeatsByDq = "<W> defeats <L> by DQ";
 inline constexpr std::string_view kNoContest = "<w1> vs <w2> - No Contest";
-inline constexpr std::string_view kTeamDefeats = "<A> defeat <B>";
+inline constexpr std::string_view kTeamDefeats = "<winners> defeat <losers>";
 inline constexpr std::string_view kDefeatsBoth = "<W> defeats <X> and <Y>";
 
 inline constexpr std::string_view kWinsTheMatch = "<W> wins the match!";
@@ -44,7 +44,7 @@ inline constexpr std::string_view kSide2Name = "<w3> & <w4>";
 inline constexpr std::string_view kRivalPairName = "<r1> and <r2>";
 
 // News: the star who lost an upset complains.
-inline constexpr std::string_view kJobComplaint = "<loser> has complained about having to job to <winner>.";
-inline constexpr std::string_view kPutOverComplaint = "<loser> has complained about having to put over <winner>.";
+inline constexpr std::string_view kJobComplaint = "<L> has complained about having to job to <W>.";
+inline constexpr std::string_view kPutOverComplaint = "<L> has complained about having to put over <W>.";
 
 }  // namespace matches

@@ -1,5 +1,6 @@
 #include "matches/engine/morale.h"
 
+#include "contracts/news.h"
 #include "game/game.h"
 #include "matches/engine/fronts.h"
 #include "matches/engine/match_lines.h"
@@ -48,7 +49,7 @@ void singlesmoralechanger(game::Game& game) {
     game.roster.table.forEachNamed(winner,
                                    [&](roster::Wrestler& row) { state::add(row.pop, upset.winnerPop); });
     addmorale(game, loser, upset.loserMorale);
-    game.news.newslist.push_back(expand(upset.complaint, matchContext(game)));
+    contracts::appendnews(game, upset.complaint, matchContext(game));
 }
 
 void tagteammoralechanger(game::Game& game) {

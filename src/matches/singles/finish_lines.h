@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "matches/engine/match_lines.h"
-#include "matches/special/special_lines.h"
 
 namespace matches::singles {
 
@@ -23,13 +22,9 @@ constexpr std::span<const std::string_view> forFinisherType(std::span<const std:
 
 // Lines that several finishes share.
 inline constexpr std::string_view kHitsTheFinisher = "<W> hits the <W's finisher> on <L>!";
-inline constexpr std::string_view kGetsTheFinisher = special::kFinisherHit;
-inline constexpr std::string_view kGetsHimInTheFinisher = special::kFinisherHold;
 inline constexpr std::string_view kLocksOnTheFinisher = "<W> locks on the <W's finisher> on <L>!";
 inline constexpr std::string_view kRefereeCountsTheThree = "The referee counts the three!";
 inline constexpr std::string_view kRefereeMakesTheThreeCount = "The referee makes the three count!";
-inline constexpr std::string_view kRefereeMakesThe3Count = kRefereeMakes3Count;
-inline constexpr std::string_view kRefereeCallsForTheBell = kRefereeCallsBell;
 inline constexpr std::string_view kForcedToTapOutAtTheRopes =
     "After a struggle to get to the ropes, <L> is forced to tap out!";
 inline constexpr std::string_view kFinallyTapsOut = "<L> finally taps out!";
@@ -44,56 +39,56 @@ inline constexpr std::string_view kButHereComesWinnerRival = "But here comes <W'
 
 // Finishes: pin lines, then submission lines.
 inline constexpr std::array<std::string_view, 4> kConnectFinish = {
-    "<W> connects with the <W's finisher> on <L>!", kRefereeMakesThe3Count,
-    kGetsHimInTheFinisher, kRefereeCallsForTheBell,
+    "<W> connects with the <W's finisher> on <L>!", kRefereeMakes3Count,
+    kFinisherHold, kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 4> kHitFinish = {
-    kHitsTheFinisher, kRefereeMakesThe3Count, kGetsHimInTheFinisher, kRefereeCallsForTheBell,
+    kHitsTheFinisher, kRefereeMakes3Count, kFinisherHold, kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 4> kGetFinish = {
-    kGetsTheFinisher, kRefereeMakesThe3Count, kGetsHimInTheFinisher, kRefereeCallsForTheBell,
+    kFinisherHit, kRefereeMakes3Count, kFinisherHold, kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 4> kRefereeDownFinish = {
-    kGetsTheFinisher, "The referee wakes up and manages to make the 3 count!",
-    kGetsHimInTheFinisher, "The referee comes round just as <L> taps out!",
+    kFinisherHit, "The referee wakes up and manages to make the 3 count!",
+    kFinisherHold, "The referee comes round just as <L> taps out!",
 };
 inline constexpr std::array<std::string_view, 4> kRopesFinish = {
     kHitsTheFinisher, kRefereeCountsTheThree, kLocksOnTheFinisher, kForcedToTapOutAtTheRopes,
 };
 inline constexpr std::array<std::string_view, 4> kHitsWithFinish = {
     "<W> hits <L> with the <W's finisher>!", kRefereeCountsTheThree,
-    kGetsTheFinisher, "And the referee calls for the bell!",
+    kFinisherHit, "And the referee calls for the bell!",
 };
 inline constexpr std::array<std::string_view, 4> kTapsOutFinish = {
-    kHitsTheFinisher, kRefereeCountsTheThree, kGetsTheFinisher, kFinallyTapsOut,
+    kHitsTheFinisher, kRefereeCountsTheThree, kFinisherHit, kFinallyTapsOut,
 };
 inline constexpr std::array<std::string_view, 4> kCountsTheThreeFinish = {
-    kHitsTheFinisher, kRefereeCountsTheThree, kGetsHimInTheFinisher, kRefereeCallsForTheBell,
+    kHitsTheFinisher, kRefereeCountsTheThree, kFinisherHold, kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 4> kJoinedHitFinish = {
     "<W>hits the <W's finisher> on <L>!", kRefereeMakesTheThreeCount,
-    kGetsHimInTheFinisher, kRefereeCallsForTheBell,
+    kFinisherHold, kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 4> kJustEnoughLeftFinish = {
     "<W> has just enough left in him to hit the <W's finisher> on <L>!", kRefereeMakesTheThreeCount,
     "<W> manages to get the <W's finisher> locked on <L>!", "<L> is forced to give up!",
 };
 inline constexpr std::array<std::string_view, 4> kNoOptionFinish = {
-    kHitsTheFinisher, kRefereeMakesTheThreeCount, kGetsHimInTheFinisher, "<L> has no option but to tap out!",
+    kHitsTheFinisher, kRefereeMakesTheThreeCount, kFinisherHold, "<L> has no option but to tap out!",
 };
 inline constexpr std::array<std::string_view, 4> kBackInTheRingFinish = {
     "Back in the ring, <W> gets the <W's finisher> on <L>!", kRefereeCountsTheThree,
-    "Back in the ring, <W> has got <L> in the <W's finisher>!", kRefereeCallsForTheBell,
+    "Back in the ring, <W> has got <L> in the <W's finisher>!", kRefereeCallsBell,
 };
 inline constexpr std::array<std::string_view, 4> kAndTapsOutFinish = {
-    kGetsTheFinisher, kRefereeMakesTheThreeCount, kGetsHimInTheFinisher, "And <L> taps out!",
+    kFinisherHit, kRefereeMakesTheThreeCount, kFinisherHold, "And <L> taps out!",
 };
 inline constexpr std::array<std::string_view, 4> kBackInTheRingHoweverFinish = {
     "Back in the ring, however, <W> has just hit the <W's finisher>!", "<W> pins <L>!",
     "Back in the ring, however, <W> locks on the <W's finisher>!", kForcedToTapOutAtTheRopes,
 };
 // The finisher broken up, then the finish made again.
-inline constexpr std::array<std::string_view, 2> kFirstAttempt = {kHitsTheFinisher, kGetsHimInTheFinisher};
+inline constexpr std::array<std::string_view, 2> kFirstAttempt = {kHitsTheFinisher, kFinisherHold};
 inline constexpr std::array<std::string_view, 4> kSecondAttempt = {
     "<W> once again makes the cover on <L>!", "And this time he gets the three count!",
     "<W> puts <L> back in the <W's finisher>!", "<L> taps out!",
@@ -219,7 +214,7 @@ inline constexpr std::array<std::string_view, 4> kBrawlInTheAisle = {
 inline constexpr std::array<std::string_view, 3> kWinnerRivalCausesTheDq = {
     kWinnerRivalComesRunning,
     "He goes straight for <W>!",
-    kRefereeCallsForTheBell,
+    kRefereeCallsBell,
 };
 inline constexpr std::string_view kWinsByDisqualificationLine = "<W> wins the match by disqualification!";
 inline constexpr std::array<std::string_view, 2> kBrassKnucklesFinish = {
@@ -235,7 +230,7 @@ inline constexpr std::array<std::string_view, 5> kRefereeSendsTheRivalBack = {
     "The referee goes to the outside and orders <L's rival> back to the locker room!",
     "Back in the ring, <W> hits <L> with <W's weapon>!",
     "The referee gets back in the ring, and <W> covers <L>!",
-    kRefereeMakesThe3Count,
+    kRefereeMakes3Count,
 };
 
 // The face and the factions and managers.

@@ -45,7 +45,7 @@ inline constexpr std::array<std::string_view, 6> kCageSplash = {
 inline constexpr std::array<std::string_view, 5> kCageDoorEscape = {
     "And now <W> climbs the cage while <L> is going for the door!",
     "<L> is half way through the door! He's going to make it!",
-    "But <W manager> slams the door on his face!",
+    "But <W's manager> slams the door on his face!",
     "<L> falls back in the ring, and he's hurt bad!",
     "<W> has made it over the top of the cage, and he drops down to the outside!",
 };
@@ -65,7 +65,7 @@ inline constexpr std::array<std::string_view, 10> kCageSubmissionEscape = {
     "They both lie motionless for a few moments!",
     kFinisherHold,
     "But submissions don't count, you have to escape the cage to win the match!",
-    "<W> keeps <L> in the <W finisher>!",
+    "<W> keeps <L> in the <W's finisher>!",
     "He eventually lets go, and <L> can't move! <W> climbs the cage!",
     "And he's made it out!",
 };

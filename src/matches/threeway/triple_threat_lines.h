@@ -97,12 +97,12 @@ inline constexpr std::array<std::string_view, 16> kTripleLastTakeovers = {
 // The winner knocks <X> out of the ring and beats <Y>.
 inline constexpr std::string_view kKnockedOut = "And <W> knocks <X> out of the ring!";
 inline constexpr std::array<std::string_view, 3> kKnockedOutPin = {
-    "<W> gets the <W finisher> on <Y>!",
+    "<W> gets the <W's finisher> on <Y>!",
     "<X> is struggling to get up on the outside!",
     "And the referee counts the 3!",
 };
 inline constexpr std::array<std::string_view, 3> kKnockedOutSubmission = {
-    "<W> gets <Y> in the <W finisher>!",
+    "<W> gets <Y> in the <W's finisher>!",
     "<X> tries to get back into the ring to break the hold!",
     "But <Y> taps out!",
 };
@@ -135,9 +135,9 @@ inline constexpr std::array<std::string_view, 2> kBackInSubmission = {
 // The winner's finisher on <X>, after the save or the return: the pin (its
 // count worded one way after the save, the other after the return), or the
 // submission.
-inline constexpr std::string_view kWinnerPinsX = "<W> gets the <W finisher> on <X>!";
+inline constexpr std::string_view kWinnerPinsX = "<W> gets the <W's finisher> on <X>!";
 inline constexpr std::array<std::string_view, 2> kXTapsOut = {
-    "<W> gets <X> in the <W finisher>!",
+    "<W> gets <X> in the <W's finisher>!",
     "<X> taps out!",
 };
 
