@@ -156,7 +156,7 @@ bool clickable(const ui::Control& c) { return c.visible && c.enabled && c.onClic
 
 void paintControls(QPainter& p, const ui::Screen& s, const Fit& fit, const ui::Control* hovered) {
     for (const ui::Control* c : s.controls()) {
-        if (!c->visible) continue;
+        if (!c->visible || !painted(*c)) continue;
         const QRect r = fit.toWindow(c->rect);
         switch (c->kind()) {
         case Kind::Label:
