@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "gallery.h"
@@ -170,7 +171,9 @@ struct ClosingWindow : ::testing::Test {
     void open(const std::string& state) {
         ensureApplication();
         const auto& states = gallery::states();
-        g = gallery::reach(*std::find_if(states.begin(), states.end(), [&](auto& s) { return s.name == state; }));
+        auto it = std::find_if(states.begin(), states.end(), [&](auto& s) { return s.name == state; });
+        if (it == states.end()) throw std::invalid_argument("no gallery state " + state);
+        g = gallery::reach(*it);
         w = std::make_unique<TestWindow>(g->game);
         w->onCloseRequest = [this] { return !w->dispatch([this] { shell::closewindow(g->game); }); };
         QObject::connect(w.get(), &qtfront::Window::programEnded, [this] { ++ended; });
