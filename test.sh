@@ -24,6 +24,8 @@ for variant in plain sanitize; do
     cmake --build "$dir" -j"$jobs"
     echo "== $variant tests"
     (cd "$dir" && ctest --output-on-failure -j"$jobs")
+    # One game year on each promotion, so the benchmark cannot rot; no time is asserted.
+    if [ "$variant" = plain ]; then echo "== bench smoke"; "$dir/bench_days" 1; fi
 done
 # The data-file and saved-game readers, fuzzed briefly.
 FUZZ_BUILD=build/test-sanitize jobs="$jobs" scripts/fuzz.sh 10

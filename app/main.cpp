@@ -15,6 +15,7 @@
 #include "qt/pictures.h"
 #include "qt/style.h"
 #include "qt/window.h"
+#include "shell/exit.h"
 #include "shell/main_screen.h"
 
 namespace {

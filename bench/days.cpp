@@ -1,15 +1,18 @@
-// Plays the game headless on the shipped data: a new game for each
-// promotion, then Next Day for several game years, every show night booked
-// by a simple booker (every match kind, title and stipulation in turn, among
-// fit wrestlers), played back line by line and closed on its results.
-// Prints milliseconds per game day, per show night, the time to save and to
-// load the game played, and the peak memory.
+// Plays the game headless on the shipped data, one career on each promotion:
+// a new game, then Next Day for whole game years, every show night booked by
+// a sensible player (bench/sensible_player.h) and played back line by line.
+// Prints, per promotion, the new game, milliseconds per game day and per show
+// night, the time to save and to load the career played and the save's size,
+// the peak memory and the board's ratings. Exits non-zero, naming the day,
+// when the career ends early or a night is left unbooked.
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,23 +24,17 @@
 #include "saves/format.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
+#include "sensible_player.h"
+#include "state/value.h"
 #include "support/play.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Answers every box as a player in a hurry would: OK, "No", and a name;
-// only a venue booking is confirmed.
-struct HurriedDialogs : platform::Dialogs {
-    int boxes = 0;
-    platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
-        ++boxes;
-        if (b == platform::Buttons::Ok) return platform::Answer::Ok;
-        return text == "Confirm Booking?" ? platform::Answer::Yes : platform::Answer::No;
-    }
-    std::string input(const std::string&, const std::string&, const std::string&) override { return "Bench"; }
-};
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 fs::path playFolder() {
     fs::path dir = fs::temp_directory_path() / ("brawlhaven_bench_" + std::to_string(::getpid()));
@@ -48,60 +45,91 @@ fs::path playFolder() {
     return dir;
 }
 
-struct Played {
-    double dayMs = 0, nightMs = 0;
-    int nights = 0, unbooked = 0, matches = 0;
+std::string today(const game::Game& g) {
+    const auto& m = g.main;
+    return m.day + " " + m.number + " " + m.month + " " + m.year;
+}
+
+// Time and count of one kind of show night (the King Of The Ring and the royal
+// rumble are PPV nights).
+struct Nights {
+    const char* kind;
+    int count = 0;
+    double ms = 0;
 };
 
-Played playDays(game::Game& g, int days) {
-    Played p;
-    // Each choice the next of its options in turn, so every match kind, title
-    // and stipulation comes round.
-    int turn = 0;
-    play::Booker booker{g, [&turn](int n) { return turn++ % n; }};
-    for (int d = 0; d < days && !g.ended(); ++d) {
-        auto t0 = std::chrono::steady_clock::now();
+struct Career {
+    int days = 0;
+    double ms = 0;        // Next Day and the night, as the game spends it
+    double officeMs = 0;  // the player's own work between days, not counted in a day
+    Nights monday{"Monday"}, midweek{"midweek"}, ppv{"PPV"};
+    std::vector<std::string> failures;
+    int reviews = 0, warnings = 0;
+    double lowest = 100, settledLowest = 100, ratingSum = 0;  // settled: after the first month
+};
+
+Career playCareer(game::Game& g, int days) {
+    Career c;
+    bench::SensiblePlayer player(g);
+    while (c.days < days) {
+        const auto t0 = Clock::now();
         g.dispatch([&] { g.main.nextDay.click(); });
-        auto t1 = std::chrono::steady_clock::now();
-        p.dayMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        if (g.desktop.top() == &g.booking) {
-            if (booker.playNight()) {
-                ++p.nights;
-            } else {
-                ++p.unbooked;
-                std::fprintf(stderr, "left unbooked: %s %s %s, %s at match %s\n", g.main.day.c_str(),
-                             g.main.number.c_str(), g.main.month.c_str(), g.desktop.top()->name().c_str(),
-                             g.booking.matchnum.caption.c_str());
+        const bool show = g.desktop.top() == &g.booking;
+        const bool tournament = g.desktop.top() == &g.roster && g.main.booking == "t";
+        if (show || tournament) {
+            const auto t1 = Clock::now();
+            Nights& kind = g.main.day == "Sunday" ? c.ppv : g.main.day == "Monday" ? c.monday : c.midweek;
+            const bool played = show ? player.playNight() : player.playTournament();
+            kind.ms += msSince(t1);
+            ++kind.count;
+            if (!played) {
+                c.failures.push_back("the night of " + today(g) + " was left unbooked at " + g.desktop.top()->name() +
+                                     ", match " + g.booking.matchnum.caption);
+                break;
             }
-            p.nightMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
         }
         play::backToMain(g);
+        c.ms += msSince(t0);
+        if (!g.ended() && g.main.day == "Saturday" && !g.main.rating.empty()) {
+            const double r = state::val(g.main.rating);
+            ++c.reviews;
+            c.ratingSum += r;
+            c.lowest = std::min(c.lowest, r);
+            if (c.days >= 31) c.settledLowest = std::min(c.settledLowest, r);
+            if (g.main.beingwarned == "y" && g.main.weeksleft == "6") ++c.warnings;
+        }
+        const auto t2 = Clock::now();
+        player.manage();
+        c.officeMs += msSince(t2);
+        ++c.days;
+        if (g.ended()) {
+            c.failures.push_back("the career ended on " + today(g));
+            break;
+        }
     }
-    p.matches = booker.matches;
-    return p;
+    return c;
 }
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Saves the game as played so far and loads it into a fresh game, a few times
-// each, then saves the loaded game again and compares the files.
+// Saves the career and loads it into a fresh game, ten times each, then saves
+// the loaded game again and compares the files.
 void timeSaves(game::Game& g, const platform::Services& services) {
     constexpr int kRuns = 10;
     g.main.whichsave = "bench";
     double saveMs = 0, loadMs = 0;
     for (int i = 0; i < kRuns; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = Clock::now();
         saves::savegame(g, "bench.sav");
         saveMs += msSince(t0);
     }
+    size_t bytes = 0;
+    for (const auto& f : saves::savedFiles())
+        if (const auto text = services.files.read(std::string("bench/") + f.name)) bytes += text->size();
     bool identical = true;
     for (int i = 0; i < kRuns; ++i) {
         game::Game fresh(services);
         fresh.world.show();
         fresh.main.whichsave = "bench";
-        auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = Clock::now();
         const bool loaded = saves::loadgame(fresh);
         loadMs += msSince(t0);
         if (i > 0) continue;
@@ -110,46 +138,72 @@ void timeSaves(game::Game& g, const platform::Services& services) {
             identical = identical && services.files.read(std::string("bench/") + f.name) ==
                                          services.files.read(std::string("bench again/") + f.name);
     }
-    std::printf("  save %.2f ms, load %.2f ms (mean of %d); loaded and saved again: %s\n", saveMs / kRuns,
-                loadMs / kRuns, kRuns, identical ? "the same files" : "DIFFERENT FILES");
+    std::printf("  save %.2f ms, load %.2f ms (mean of %d), %zu bytes; loaded and saved again: %s\n", saveMs / kRuns,
+                loadMs / kRuns, kRuns, bytes, identical ? "the same files" : "DIFFERENT FILES");
+}
+
+// One career on one promotion; the exit status of the process that plays it.
+int playPromotion(bool first, int years, unsigned seed) {
+    const fs::path dir = playFolder();
+    platform::RandomDice dice(seed);
+    bench::PlayerDialogs dialogs;
+    platform::SystemClock clock;
+    platform::SignaturePictures pictures;
+    platform::Files files(dir);
+    platform::Services services{dice, dialogs, clock, pictures, files};
+    game::Game g(services);
+
+    const auto t0 = Clock::now();
+    g.dispatch([&] { g.world.startNewGame.click(); });
+    g.dispatch([&] { (first ? g.promotionChoice.firstLogo : g.promotionChoice.secondLogo).click(); });
+    const double newGame = msSince(t0);
+    std::printf("%s (%s): new game %.2f ms\n", first ? "first promotion" : "second promotion",
+                g.world.federation.c_str(), newGame);
+    if (g.desktop.top() != &g.main) {
+        std::fprintf(stderr, "the new game did not reach the main screen\n");
+        return 1;
+    }
+    const Career c = playCareer(g, years * 365);
+    std::printf(
+        "  %d days in %.1f ms: %.4f ms per game day, show nights included (to %s); the player's "
+        "office work between days %.1f ms\n",
+        c.days, c.ms, c.days ? c.ms / c.days : 0.0, today(g).c_str(), c.officeMs);
+    for (const Nights* n : {&c.monday, &c.midweek, &c.ppv})
+        std::printf("  %d %s nights: %.3f ms per night\n", n->count, n->kind, n->count ? n->ms / n->count : 0.0);
+    std::printf(
+        "  board: lowest rating %.0f (%.0f after the first month), mean %.1f over %d reviews; warned %d times\n",
+        c.reviews ? c.lowest : 0.0, c.reviews ? c.settledLowest : 0.0, c.reviews ? c.ratingSum / c.reviews : 0.0,
+        c.reviews, c.warnings);
+    if (!g.ended()) timeSaves(g, services);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    fs::remove_all(dir);
+    std::fflush(stdout);
+    for (const std::string& f : c.failures) std::fprintf(stderr, "FAILED: %s\n", f.c_str());
+    return c.failures.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // bench_days [years [seed]]
     const int years = argc > 1 ? std::stoi(argv[1]) : 10;
-    const int days = years * 365;
-    fs::path dir = playFolder();
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : 1234;
+    int status = 0;
+    // Each career in a process of its own, so that each has its own peak memory.
     for (bool first : {true, false}) {
-        platform::RandomDice dice(1234);
-        HurriedDialogs dialogs;
-        platform::SystemClock clock;
-        platform::SignaturePictures pictures;
-        platform::Files files(dir);
-        platform::Services services{dice, dialogs, clock, pictures, files};
-        game::Game g(services);
-
-        auto t0 = std::chrono::steady_clock::now();
-        g.dispatch([&] { g.world.startNewGame.click(); });
-        g.dispatch([&] { (first ? g.promotionChoice.firstLogo : g.promotionChoice.secondLogo).click(); });
-        double newGame = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (g.desktop.top() != &g.main) {
-            std::fprintf(stderr, "the new game did not reach the main screen\n");
-            return 1;
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        if (child < 0) return 1;
+        if (child == 0) {
+            const int rc = playPromotion(first, years, seed);
+            std::fflush(stdout);
+            std::_Exit(rc);
         }
-        auto t1 = std::chrono::steady_clock::now();
-        Played p = playDays(g, days);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
-        std::printf("%s: new game %.2f ms; %d days in %.1f ms (%.1f s); %.4f ms per game day without its show, "
-                    "%d show nights of %d matches at %.3f ms per night (%d left unbooked) (%s %s %s %s)\n",
-                    first ? "first promotion" : "second promotion", newGame, days, ms, ms / 1000, p.dayMs / days,
-                    p.nights, p.matches, p.nights ? p.nightMs / (p.nights + p.unbooked) : 0.0, p.unbooked,
-                    g.main.day.c_str(), g.main.number.c_str(), g.main.month.c_str(), g.main.year.c_str());
-        timeSaves(g, services);
+        int wstatus = 0;
+        ::waitpid(child, &wstatus, 0);
+        if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) status = 1;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
-    fs::remove_all(dir);
-    return 0;
+    return status;
 }

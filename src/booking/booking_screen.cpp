@@ -1,6 +1,7 @@
 #include "booking/booking_screen.h"
 
 #include "booking/match_definition.h"
+#include "events/tournament_start.h"
 #include "game/game.h"
 
 namespace booking {
@@ -31,7 +32,8 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
         {stipulation, choices, grid::row(8), choiceWidth, 465},
         {chooseParticipants, button, grid::row(9), grid::columnWidth(2), grid::rowHeight},
     });
-    ui::style::pictureWithCaption(pictureWithCaption(), picture, grid::row(0), grid::pictureWidth, grid::pictureHeight);
+    shownight::placePictureWithCaption(pictureWithCaption(), picture, grid::row(0), grid::pictureWidth,
+                                       grid::pictureHeight);
 
     ui::style::heading(heading);
     ui::style::heading(formatHeading, points::subheading);
@@ -41,7 +43,7 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
         l->font.points = points::caption;
 
     matchtype.items = {"Singles", "Tag Team", "Triple Threat", "6 Man Tag"};
-    for (ui::ComboBox* c : {&matchtype, &titleonline, &stipulation}) {
+    for (ui::ComboBox* c : {&matchtype, &titleonline, &stipulation, &tournamentTitleCombo}) {
         c->editable = false;
         c->font.points = points::body;
     }
@@ -52,6 +54,7 @@ BookingScreen::BookingScreen(game::Game& game) : ui::Screen(game.desktop, "Form1
 
     chooseStandard.onClick = [&game] { choosestandard(game); };
     chooseTournament.onClick = [&game] { choosetournament(game); };
+    tournamentTitleCombo.onClick = [&game] { events::tournamenttitle(game); };
     matchtype.onClick = [&game] { matchtypeclick(game); };
     titleonline.onClick = [&game] { titleonlineclick(game); };
     stipulation.onClick = [&game] { stipulationclick(game); };

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "shownight/picture_with_caption.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -17,7 +18,7 @@ public:
     ui::Label heading{*this, "Label1", "Booking Screen"};
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
-    ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
+    shownight::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
 
     // Format choice, hidden until a TV show night asks for it.
     ui::Label formatHeading{*this, "Label8", "Choose The Format For The Show"};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "roster/roles.h"
 #include "state/value.h"
 
 namespace booking {
@@ -23,8 +24,6 @@ int code(const std::string& s, int n) {
     return 0;
 }
 
-const char* const kRoles[] = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
-
 struct Band {
     double above, upTo;  // above < P <= upTo
     int morale, show1aud, show2aud, ppvaud;
@@ -41,7 +40,7 @@ constexpr Band kUpperBands[] = {{0, 30, 75, -50, -50, -8}, {30, 50, 60, -35, -35
 
 // An empty cell of a table leaves its store as it stands.
 void add(std::string& store, double amount) {
-    if (amount != 0) store = text(val(store) + amount);
+    if (amount != 0) state::add(store, amount);
 }
 
 template <size_t N>
@@ -82,9 +81,7 @@ void rolecomboclick(game::Game& game) {
     const std::string& name = p.wrestlername.caption;
     if (p.roleCombo.text != p.role.caption) {
         p.role.caption = p.roleCombo.text;
-        int c = 0;
-        for (int i = 0; i < 3; ++i)
-            if (p.role.caption == kRoles[i]) c = i + 1;
+        const int c = roster::roleRank(p.role.caption);
         const double pop = val(p.pop.caption);
         game.roster.table.forEachNamed(name, [&](roster::Wrestler& w) {
             if (!c) return;
@@ -95,8 +92,8 @@ void rolecomboclick(game::Game& game) {
         });
     }
     game.roster.table.forEachNamed(name, [](roster::Wrestler& w) {
-        if (val(w.morale) < 0) w.morale = "0";
-        if (val(w.morale) > 100) w.morale = "100";
+        state::atLeast(w.morale, 0);
+        state::atMost(w.morale, 100);
     });
 }
 

@@ -29,11 +29,9 @@ constexpr Outcome kBad[4] = {
     {-10, -10, {-5, -5}, -200, -200, -100, {-20, -10}, " has had a negative effect with the fans."},
     {0, 0, {0, 0}, 0, 0, 0, {-30, -5}, " hasn't had much effect on the fans."}};
 
-void add(std::string& store, double amount) { store = text(val(store) + amount); }
-
 void moraleby(game::Game& game, double amount) {
     game.roster.table.forEachNamed(game.profile.wrestlername.caption,
-                                   [&](roster::Wrestler& w) { add(w.morale, amount); });
+                                   [&](roster::Wrestler& w) { state::add(w.morale, amount); });
 }
 
 void news(game::Game& game, const std::string& line) { game.news.newslist.push_back(line); }
@@ -45,12 +43,12 @@ void outcome(game::Game& game, const Outcome (&table)[4], int agreed) {
     const std::string turn = p.faceheel.caption + " turn of " + p.wrestlername.caption;
     const bool fresh = p.onthelist == "no";
     auto band = [&](const Outcome& o) {
-        add(tv.show1aud, o.show1aud);
-        add(tv.show2aud, o.show2aud);
-        add(tv.ppvaud, o.ppvaud[agreed]);
-        add(tv.show1att, o.show1att);
-        add(tv.show2att, o.show2att);
-        add(tv.ppvatt, o.ppvatt);
+        state::add(tv.show1aud, o.show1aud);
+        state::add(tv.show2aud, o.show2aud);
+        state::add(tv.ppvaud, o.ppvaud[agreed]);
+        state::add(tv.show1att, o.show1att);
+        state::add(tv.show2att, o.show2att);
+        state::add(tv.ppvatt, o.ppvatt);
         moraleby(game, o.morale[agreed]);
         news(game, "The surprise " + turn + o.ending);
     };

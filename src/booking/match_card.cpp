@@ -80,7 +80,7 @@ void bookparticipant(game::Game& game) {
     }
     p.thismatch.push_back(name);
     if (!(referee && night.numchosen == "2")) night.cardList.push_back(name);
-    night.numchosen = state::text(state::val(night.numchosen) + 1);
+    state::add(night.numchosen, 1);
     if (referee && night.numchosen == "2") game.dialogs.inform("Now choose the Special Guest Referee.");
 
     if (int k = pickslot(game)) fillslot(game, k);
@@ -105,8 +105,9 @@ void tournamentcrowd(game::Game& game) {
     if (day == "Wednesday" || day == "Thursday") potential = &game.tv.show2att;
     if (day == "Sunday") potential = &game.tv.ppvatt;
     if (!potential) return;
+    // Whole numbers: floored exactly, so 29% of 100 is 29, not a hair under.
     const double p = state::val(game.bracket.percentagepop);
-    game.show.attendence.caption = state::text(state::Int(p / 100 * state::val(*potential)));
+    game.show.attendence.caption = state::text(state::Int(p * state::val(*potential) / 100));
 }
 
 void bookentrant(game::Game& game) {
@@ -121,7 +122,7 @@ void bookentrant(game::Game& game) {
         game.dialogs.inform("This wrestler is already a part of the tournament.");
         return;
     }
-    bracket.numchosen = state::text(state::val(bracket.numchosen) + 1);
+    state::add(bracket.numchosen, 1);
     game.night.cardList.push_back(name);
     const double k = state::val(bracket.numchosen);
     if (k >= 1 && k <= 8 && k == state::Int(k)) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "events/tournament_start.h"
 #include "game/game.h"
+#include "roster/pages.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "state/value.h"
@@ -55,7 +57,8 @@ void askabouttagholders(game::Game& game) {
     }
 }
 
-// Fit wrestlers of the roster not yet booked tonight.
+}  // namespace
+
 int fitandfree(game::Game& game) {
     const auto& t = game.roster.table;
     const auto& card = game.night.cardList;
@@ -65,13 +68,12 @@ int fitandfree(game::Game& game) {
     return n;
 }
 
-}  // namespace
+// A singles match, the smallest, needs two.
+bool nomatchfits(game::Game& game) { return fitandfree(game) < 2; }
 
 void choosestandard(game::Game& game) { game.booking.showMatchDefinition(); }
 
-void choosetournament(game::Game& game) {
-    game.dialogs.inform("One night tournaments cannot be held yet. Choose Standard to book tonight's matches.");
-}
+void choosetournament(game::Game& game) { events::onenighttournament(game); }
 
 void matchtypeclick(game::Game& game) {
     auto& b = game.booking;

@@ -10,6 +10,15 @@ namespace booking {
 
 NightStore::NightStore(game::Game& game) : ui::Screen(game.desktop, "Form14") {}
 
+std::string NightStore::sideName(int side) const {
+    if (side != 1 && side != 2) throw std::out_of_range("no tag side " + state::text(side));
+    const std::string& a = side == 1 ? wrestler1 : wrestler3;
+    const std::string& b = side == 1 ? wrestler2 : wrestler4;
+    const std::string& ta = side == 1 ? tagteam1 : tagteam3;
+    const std::string& tb = side == 1 ? tagteam2 : tagteam4;
+    return ta != "None" && ta == tb ? ta : a + " & " + b;
+}
+
 NightStore::Slot NightStore::slot(int k) {
     if (k < 1 || k > 4) throw std::out_of_range("no card slot " + state::text(k));
     using S = std::string NightStore::*;

@@ -64,6 +64,10 @@ public:
     };
     Slot slot(int k);
 
+    // The name of tag side 1 (slots 1 and 2) or 2 (slots 3 and 4): the tag
+    // team both share, else "<first> & <second>".
+    std::string sideName(int side) const;
+
     // The winner code of the match being simulated: "r" undecided, "1" to "3"
     // a card slot or tag side, "b" both men pushed.
     std::string whowins;

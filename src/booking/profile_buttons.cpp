@@ -38,15 +38,7 @@ void opencontract(game::Game& game) {
     subject.role.caption = p.role.caption;
     subject.wrestlername.caption = name;
 
-    n.offerNewContract.visible = true;
-    n.giveRelease.visible = true;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &n.ringNameHeading, &n.ringname, &n.ringNameDown, &n.ringNameUp, &n.wageHeading, &n.wageoffered,
-             &n.wageDown, &n.wageUp, &n.roleHeading, &n.roleoffered, &n.roleDown, &n.roleUp, &n.lengthHeading,
-             &n.lengthoffered, &n.lengthDown, &n.lengthUp, &n.confirmOffer, &n.message})
-        c->visible = false;
-    n.leave.caption = "Back To Roster";
-    n.leave.visible = true;
+    n.showOwnWrestler();
     const auto& negos = game.main.negos;
     // Offered a contract since the list was last cleared: no status line.
     n.contractstatus.visible = std::find(negos.begin(), negos.end(), subject.wrestlername.caption) == negos.end();

@@ -6,6 +6,7 @@
 #include "booking/profile_buttons.h"
 #include "booking/profile_editors.h"
 #include "game/game.h"
+#include "roster/roles.h"
 
 namespace booking {
 
@@ -76,7 +77,7 @@ ProfileScreen::ProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form7
     over(tagteamtext, tagteam);
     over(managercombo, manager);
     for (ui::ComboBox* c : {&roleCombo, &factioncombo, &tagteamcombo, &managercombo}) c->editable = false;
-    roleCombo.items = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
+    roleCombo.items.assign(roster::kRoleWords.begin(), roster::kRoleWords.end());
     for (ui::ComboBox* c : {&factioncombo, &tagteamcombo, &managercombo}) c->text = "None";
 
     role.onClick = [&game] { roleclick(game); };

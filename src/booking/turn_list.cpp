@@ -13,7 +13,7 @@ void updateturnslists(game::Game& game) {
     auto& days = game.profile.turnedlength;
     // The two lists stay parallel even if a loaded save left them uneven.
     days.resize(names.size());
-    for (std::string& d : days) d = state::text(state::val(d) + 1);
+    for (std::string& d : days) state::add(d, 1);
     for (size_t i = names.size(); i-- > 0;) {
         if (state::val(days[i]) > 150) {
             names.erase(names.begin() + static_cast<long>(i));

@@ -53,7 +53,7 @@ void judge(game::Game& game, std::string& sum, const std::string& count, const M
         if (!holds || table[k] == Moves{}) continue;
         auto& tv = game.tv;
         std::string* potentials[] = {&tv.show1aud, &tv.show2aud, &tv.ppvaud, &tv.show1att, &tv.show2att, &tv.ppvatt};
-        for (size_t p = 0; p < 6; ++p) *potentials[p] = text(val(*potentials[p]) + table[k][p]);
+        for (size_t p = 0; p < 6; ++p) state::add(*potentials[p], table[k][p]);
     }
 }
 

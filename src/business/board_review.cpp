@@ -81,7 +81,7 @@ void boardverdict(game::Game& game, double r) {
     auto& m = game.main;
     auto news = [&game](const char* line) { contracts::appendnews(game, line); };
     if (m.beingwarned == "y") {
-        m.weeksleft = text(val(m.weeksleft) - 1);
+        state::add(m.weeksleft, -1);
         if (m.weeksleft == "0") {
             if (r >= 60) {
                 m.beingwarned = "s";

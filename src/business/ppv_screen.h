@@ -28,10 +28,4 @@ public:
     std::string levelofpromotion = "0";
 };
 
-// The main screen's "Pay Per View": the PPV promotion screen.
-void openppv(game::Game& game);
-
-// Level button k (1 to 3): buys that promotion for the next PPV.
-void buypromotion(game::Game& game, int k);
-
 }  // namespace business

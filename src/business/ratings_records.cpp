@@ -36,7 +36,7 @@ void putonratingsinfo(game::Game& game) {
     if (val(rival) >= val(own)) {
         tv.inarow.caption = "0";
     } else {
-        tv.inarow.caption = text(val(tv.inarow.caption) + 1);
+        state::add(tv.inarow.caption, 1);
         if (val(tv.comm1b) < val(tv.inarow.caption)) tv.comm1b = tv.inarow.caption;
     }
     showlongestlead(game);

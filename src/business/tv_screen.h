@@ -61,10 +61,4 @@ private:
     const std::array<ui::Label*, kQualities> qualityButtons_{&quality1, &quality2, &quality3, &quality4, &quality5};
 };
 
-// The main screen's "TV": the TV screen.
-void opentv(game::Game& game);
-
-// Quality button k (1 to 5): the production quality k.
-void choosequality(game::Game& game, int k);
-
 }  // namespace business

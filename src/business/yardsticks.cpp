@@ -90,7 +90,7 @@ double averagemorale(game::Game& game) {
     auto& total = game.world.totalmorale;
     total = "0";
     const auto& table = game.roster.table;
-    for (int i = 1; i < table.count(); ++i) total = state::text(val(total) + val(table[i].morale));
+    for (int i = 1; i < table.count(); ++i) state::add(total, val(table[i].morale));
     const int wrestlers = table.count() - 1;
     if (wrestlers > 0) total = state::text(state::Int(val(total) / wrestlers));
     else total = "0";

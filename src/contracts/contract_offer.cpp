@@ -7,6 +7,7 @@
 #include "contracts/negotiation_screen.h"
 #include "contracts/news.h"
 #include "game/game.h"
+#include "roster/roles.h"
 #include "shell/settings.h"
 #include "state/value.h"
 
@@ -18,10 +19,9 @@ using state::text;
 using state::val;
 namespace settings = shell::settings;
 
-constexpr std::array<std::string_view, 3> kRoles = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
 constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
 
-// 1 to 3 for a card position, 1 to 5 for a length; 0 for any other text.
+// 1 to 5 for a contract length; 0 for any other text.
 template <size_t N>
 int rank(const std::array<std::string_view, N>& names, const std::string& text) {
     const auto at = std::find(names.begin(), names.end(), text);
@@ -55,8 +55,8 @@ void decide(game::Game& game, int n, bool oneSigns) {
 
 bool roleanswer(game::Game& game) {
     const NegotiationScreen& n = game.negotiation;
-    const int current = rank(kRoles, game.outsideProfile.role.caption);
-    const int offered = rank(kRoles, n.roleoffered.caption);
+    const int current = roster::roleRank(game.outsideProfile.role.caption);
+    const int offered = roster::roleRank(n.roleoffered.caption);
     if (game.outsideProfile.role.caption == n.roleoffered.caption) return true;
     if (offered > current && current > 0) return true;
     if (current - offered == 1 && offered > 0) {
@@ -112,7 +112,7 @@ void loyaltydraw(game::Game& game) {
 
 void completesigning(game::Game& game) {
     NegotiationScreen& n = game.negotiation;
-    const int role = rank(kRoles, n.roleoffered.caption);
+    const int role = roster::roleRank(n.roleoffered.caption);
     const int years = rank(kLengths, n.lengthoffered.caption);
     n.ringnames.push_back(n.ringname.caption);
     n.weeklywages.push_back(n.wageoffered.caption);
@@ -136,10 +136,10 @@ void completesigning(game::Game& game) {
     for (const Band& b : kBands) {
         if (pop <= b.above) continue;
         std::string* audience[] = {&tv.show1aud, &tv.show1att, &tv.show2aud, &tv.show2att, &tv.ppvaud, &tv.ppvatt};
-        for (size_t i = 0; i < 6; ++i) *audience[i] = text(val(*audience[i]) + b.audience[i]);
+        for (size_t i = 0; i < 6; ++i) state::add(*audience[i], b.audience[i]);
         if (n.federation == settings::read(game.world.info, settings::rivalCode)) {
-            tv.opphighestrating = text(val(tv.opphighestrating) - b.rivalRange);
-            tv.opplowestrating = text(val(tv.opplowestrating) - b.rivalRange);
+            state::add(tv.opphighestrating, -b.rivalRange);
+            state::add(tv.opplowestrating, -b.rivalRange);
         }
         break;
     }
@@ -181,9 +181,12 @@ void offercontract(game::Game& game) {
 void resign(game::Game& game) {
     NegotiationScreen& n = game.negotiation;
     const std::string name = game.profile.wrestlername.caption;
-    const int current = rank(kRoles, game.profile.role.caption);
-    const int offered = rank(kRoles, n.roleoffered.caption);
-    auto raise = [&n](double by) { n.morale = text(std::min(100.0, val(n.morale) + by)); };
+    const int current = roster::roleRank(game.profile.role.caption);
+    const int offered = roster::roleRank(n.roleoffered.caption);
+    auto raise = [&n](double by) {
+        state::add(n.morale, by);
+        state::atMost(n.morale, 100);
+    };
     bool role = false;
     if (current > 0 && offered == current && current > 1) role = true;
     if (current > 0 && offered > 0 && (offered == current - 1 || (current == 1 && offered == 1)))

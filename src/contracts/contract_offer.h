@@ -6,6 +6,12 @@
 
 namespace contracts {
 
+// "Offer Contract": the wrestler's answer to a contract offer.
+void offercontract(game::Game& game);
+
+// The re-signing decision on an offer to one of the player's own wrestlers.
+void resign(game::Game& game);
+
 // Whether the wrestler takes a move from his card position to the offered one.
 bool roleanswer(game::Game& game);
 // Whether the offered weekly wage, for the offered length, suits him.

@@ -3,7 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "contracts/contract_offer.h"
+#include "contracts/permission.h"
+#include "contracts/release.h"
 #include "game/game.h"
+#include "roster/roles.h"
 #include "ui/style.h"
 #include "state/value.h"
 
@@ -11,8 +15,6 @@ namespace contracts {
 
 namespace {
 
-
-constexpr std::array<std::string_view, 3> kRoles = {"Lower Card Worker", "Mid Card Worker", "Upper Card Worker"};
 constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
 
 // One step along `steps`; a text that is not one of them, or the end, stays.
@@ -26,18 +28,14 @@ void step(std::string& value, const std::array<std::string_view, N>& steps, int 
     }
 }
 
-void add(std::string& number, double by) { number = state::text(state::val(number) + by); }
-
-bool bidding(const NegotiationScreen& s) { return s.confirmOffer.caption == kConfirmOffer; }
-
 void wagestep(game::Game& game, int direction) {
     NegotiationScreen& s = game.negotiation;
-    if (bidding(s)) {
-        add(s.wageoffered.caption, 1000.0 * direction);
-        add(s.prob, -direction);
-        if (state::val(s.prob) < 0) s.prob = "0";
+    if (s.bidding()) {
+        state::add(s.wageoffered.caption, 1000.0 * direction);
+        state::add(s.prob, -direction);
+        state::atLeast(s.prob, 0);
     } else {
-        add(s.wageoffered.caption, 100.0 * direction);
+        state::add(s.wageoffered.caption, 100.0 * direction);
     }
 }
 
@@ -48,19 +46,10 @@ void ringnametoggle(game::Game& game) {
     s.ringname.caption = s.ringname.caption == s.wrestlername.caption ? alias : s.wrestlername.caption;
 }
 
-
 // "Offer New Contract": a re-signing offer to one of the player's own wrestlers.
 void offernewcontract(game::Game& game) {
     NegotiationScreen& s = game.negotiation;
-    s.confirmOffer.caption = "Offer Contract";
-    s.wageHeading.caption = "Weekly Wage";
-    ui::setVisible({&s.confirmOffer, &s.wageHeading}, true);
-    s.wageoffered.caption = game.profile.wages.caption;
-    ui::setVisible({&s.wageoffered, &s.wageDown, &s.wageUp, &s.roleHeading}, true);
-    s.roleoffered.caption = game.profile.role.caption;
-    ui::setVisible({&s.roleoffered, &s.roleDown, &s.roleUp, &s.lengthHeading, &s.lengthoffered}, true);
-    s.lengthoffered.caption = "1 Year";
-    ui::setVisible({&s.lengthDown, &s.lengthUp}, true);
+    s.showOffer(game.profile.wages.caption, game.profile.role.caption);
     ui::setVisible({&s.offerNewContract, &s.giveRelease}, false);
     s.federation = "Yours";
 }
@@ -74,16 +63,8 @@ void opencontractoffer(game::Game& game) {
                         ". Prepare your contract offer for " + name + " below.";
     s.ringname.caption = subject.wrestlername.caption;
     ui::setVisible({&s.ringNameHeading, &s.ringname, &s.ringNameDown, &s.ringNameUp}, true);
-    s.wageHeading.caption = "Weekly Wage";
-    ui::setVisible({&s.roleHeading, &s.roleoffered}, true);
-    s.roleoffered.caption = subject.role.caption;
-    ui::setVisible({&s.roleDown, &s.roleUp}, true);
-    s.confirmOffer.caption = "Offer Contract";
+    s.showOffer(subject.wages.caption, subject.role.caption);
     s.leave.caption = "Cancel Negotiations";
-    ui::setVisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered}, true);
-    s.wageoffered.caption = subject.wages.caption;
-    ui::setVisible({&s.wageDown, &s.wageUp, &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp}, true);
-    s.lengthoffered.caption = "1 Year";
 }
 
 void leavenegotiation(game::Game& game) {
@@ -102,15 +83,16 @@ void leavenegotiation(game::Game& game) {
 
 void confirm(game::Game& game) {
     NegotiationScreen& s = game.negotiation;
-    if (bidding(s) && s.federation != "Yours")
+    if (s.bidding() && s.federation != "Yours")
         confirmbid(game);
     else
         offercontract(game);
 }
 
-}  // namespace
+// The caption of `confirmOffer` that marks the bidding face.
+constexpr const char* kConfirmOffer = "Confirm Offer";
 
-const char* const kConfirmOffer = "Confirm Offer";
+}  // namespace
 
 NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop, "Form27") {
     title.placeTwips(735, 210, 10515, 420);
@@ -181,8 +163,8 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
 
     wageDown.onClick = [&game] { wagestep(game, -1); };
     wageUp.onClick = [&game] { wagestep(game, +1); };
-    roleDown.onClick = [&game] { step(game.negotiation.roleoffered.caption, kRoles, -1); };
-    roleUp.onClick = [&game] { step(game.negotiation.roleoffered.caption, kRoles, +1); };
+    roleDown.onClick = [&game] { step(game.negotiation.roleoffered.caption, roster::kRoleWords, -1); };
+    roleUp.onClick = [&game] { step(game.negotiation.roleoffered.caption, roster::kRoleWords, +1); };
     lengthDown.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, -1); };
     lengthUp.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, +1); };
     ringNameDown.onClick = [&game] { ringnametoggle(game); };
@@ -193,39 +175,34 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
     leave.onClick = [&game] { leavenegotiation(game); };
 }
 
-void showbidding(game::Game& game) {
-    NegotiationScreen& s = game.negotiation;
-    ui::setVisible({&s.message, &s.wageoffered, &s.wageHeading, &s.wageDown, &s.wageUp, &s.confirmOffer, &s.leave},
-                   true);
-    ui::setVisible({&s.offerNewContract, &s.giveRelease, &s.roleHeading, &s.roleoffered, &s.roleDown, &s.roleUp,
-                &s.lengthHeading, &s.lengthoffered, &s.lengthDown, &s.lengthUp, &s.ringNameHeading, &s.ringname,
-                &s.ringNameDown, &s.ringNameUp},
-               false);
+void NegotiationScreen::showBid() {
+    confirmOffer.caption = kConfirmOffer;
+    ui::setVisible({&message, &wageoffered, &wageHeading, &wageDown, &wageUp, &confirmOffer, &leave}, true);
+    ui::setVisible({&offerNewContract, &giveRelease, &roleHeading, &roleoffered, &roleDown, &roleUp, &lengthHeading,
+                    &lengthoffered, &lengthDown, &lengthUp, &ringNameHeading, &ringname, &ringNameDown, &ringNameUp},
+                   false);
 }
 
-void confirmbid(game::Game& game) {
-    NegotiationScreen& s = game.negotiation;
-    const std::string bid = s.wageoffered.caption;
-    if (state::val(s.lastoffer) >= state::val(bid)) {
-        s.message.caption = "As you are unable to improve upon your previous offer, negotiations have ended.";
-        ui::setVisible({&s.confirmOffer, &s.wageDown, &s.wageUp, &s.wageoffered, &s.wageHeading}, false);
-        s.leave.caption = "End Negotiations";
-        return;
-    }
-    s.lastoffer = bid;
-    if (state::val(game.outsideProfile.pop.caption) > 90) add(s.prob, 30);
-    const int odds = static_cast<int>(state::Int(state::val(s.prob)));
-    const int r = odds <= 1 ? 1 : game.dice.draw(odds);
-    if (r == 1) {
-        const std::string& name = s.wrestlername.caption;
-        s.message.caption = "You have been given permission to speak with " + name +
-                            " with the understanding that should " + name +
-                            " decide to sign a contract with your promotion, you will be required to pay $" + bid + ".";
-        s.leave.caption = "OK";
-        ui::setVisible({&s.confirmOffer, &s.wageHeading, &s.wageoffered, &s.wageDown, &s.wageUp}, false);
-    } else {
-        s.message.caption = "Your offer of $" + bid + " has been rejected.";
-    }
+void NegotiationScreen::showOffer(const std::string& wageFrom, const std::string& roleFrom) {
+    confirmOffer.caption = "Offer Contract";
+    wageHeading.caption = "Weekly Wage";
+    wageoffered.caption = wageFrom;
+    roleoffered.caption = roleFrom;
+    lengthoffered.caption = "1 Year";
+    ui::setVisible({&confirmOffer, &wageHeading, &wageoffered, &wageDown, &wageUp, &roleHeading, &roleoffered,
+                    &roleDown, &roleUp, &lengthHeading, &lengthoffered, &lengthDown, &lengthUp},
+                   true);
 }
+
+void NegotiationScreen::showOwnWrestler() {
+    ui::setVisible({&offerNewContract, &giveRelease, &leave}, true);
+    ui::setVisible({&ringNameHeading, &ringname, &ringNameDown, &ringNameUp, &wageHeading, &wageoffered, &wageDown,
+                    &wageUp, &roleHeading, &roleoffered, &roleDown, &roleUp, &lengthHeading, &lengthoffered,
+                    &lengthDown, &lengthUp, &confirmOffer, &message},
+                   false);
+    leave.caption = "Back To Roster";
+}
+
+bool NegotiationScreen::bidding() const { return confirmOffer.caption == kConfirmOffer; }
 
 }  // namespace contracts

@@ -63,24 +63,16 @@ public:
     std::vector<std::string> values;
     std::vector<std::string> contractdate;
     std::vector<std::string> roles;
+
+    // The faces. Talks with another promotion's wrestler: the bid for
+    // permission to talk to him, then the contract offer, starting from the
+    // given wage and role. One's own wrestler: the choice of a new contract
+    // (then the offer) or his release.
+    void showBid();
+    void showOffer(const std::string& wageFrom, const std::string& roleFrom);
+    void showOwnWrestler();
+    // Whether the screen is in its bidding face.
+    bool bidding() const;
 };
-
-// The caption of `confirmOffer` that marks bidding for a permission fee.
-extern const char* const kConfirmOffer;
-
-// Shows the controls of the bidding state and hides the contract offer's.
-void showbidding(game::Game& game);
-
-// "Confirm Offer" while bidding: the promotion grants permission or refuses the bid.
-void confirmbid(game::Game& game);
-
-// "Offer Contract": the wrestler's answer to a contract offer.
-void offercontract(game::Game& game);
-
-// The re-signing decision on an offer to one of the player's own wrestlers.
-void resign(game::Game& game);
-
-// "Give Release" for one of the player's own wrestlers.
-void giverelease(game::Game& game);
 
 }  // namespace contracts

@@ -15,10 +15,6 @@ constexpr const char* kDismissalNotice =
 // Appends one finished sentence at the end of the queue.
 void appendnews(game::Game& game, std::string sentence);
 
-// Puts the news screen into its news mode: heading, sentence and "OK" shown,
-// every training-camp control hidden.
-void newsmode(game::Game& game);
-
 // The news screen's "OK": the dismissal notice ends the game after its
 // farewell; otherwise the next sentence, or back to the main screen.
 void nextnews(game::Game& game);

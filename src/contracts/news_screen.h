@@ -51,6 +51,13 @@ public:
     // News queue: sentences from every part of the game, oldest first.
     std::vector<std::string> newslist;
 
+    // The faces: the news, or the training camp's prospect, then its signing
+    // form over the prospect (the prospect's own ring name shown, not typed).
+    void showNews();
+    void showCamp();
+    void showSigningForm();
+
+private:
     // Every control of the training camp, for hiding them together.
     std::vector<ui::Control*> campControls();
 };

@@ -1,6 +1,7 @@
 // "Give Release": one of the player's own wrestlers let go before his contract
 // runs out, for the wages of the weeks left on it.
-#include "contracts/negotiation_screen.h"
+#include "contracts/release.h"
+
 #include "contracts/news.h"
 #include "game/game.h"
 #include "market/departures.h"

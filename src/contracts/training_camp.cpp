@@ -5,7 +5,6 @@
 
 #include "game/game.h"
 #include "state/value.h"
-#include "ui/style.h"
 
 namespace contracts {
 
@@ -137,6 +136,8 @@ bool nametaken(game::Game& game, const std::string& name) {
            w.other.contains(name);
 }
 
+}  // namespace
+
 void backtomain(game::Game& game) {
     game.main.show();
     game.news.hide();
@@ -150,17 +151,11 @@ void signtocontract(game::Game& game) {
                             game.main.openTrainingCamp.caption + ".");
         return;
     }
-    ui::setVisible({&n.signToContract, &n.back}, false);
     n.keptRingName.caption = n.wrestlername.caption;
-    ui::setVisible({&n.ringNameCaption, &n.keptRingName, &n.ringNameDown, &n.ringNameUp, &n.finisherCaption}, true);
     n.finisherText.text.clear();
-    ui::setVisible({&n.finisherText, &n.finisherType, &n.finisherTypeDown, &n.finisherTypeUp, &n.alignmentCaption,
-                    &n.alignment, &n.alignmentDown, &n.alignmentUp, &n.weaponCaption},
-                   true);
     n.weaponCombo.text = "Chair";
     n.weaponCombo.index = 0;
-    ui::setVisible({&n.weaponCombo, &n.confirmSigning, &n.cancelSigning}, true);
-    n.ringNameText.visible = false;
+    n.showSigningForm();
 }
 
 void toggleringname(game::Game& game) {
@@ -238,8 +233,6 @@ void confirmsigning(game::Game& game) {
     backtomain(game);
 }
 
-}  // namespace
-
 std::string prospectdescription(const std::string& code, const std::string& camp, const std::string& campStyle,
                                 double ent) {
     const CampStyle* s = campstyle(campStyle);
@@ -277,87 +270,15 @@ void newprospect(game::Game& game) {
 void opentrainingcamp(game::Game& game) {
     NewsScreen& n = game.news;
     n.heading.caption = "Latest Prospect Of " + game.main.openTrainingCamp.caption;
-    ui::setVisible({&n.heading, &n.nameCaption, &n.wrestlername, &n.ringStyleCaption, &n.ringstyle,
-                    &n.entertainmentCaption, &n.ent, &n.signToContract, &n.back},
-                   true);
-    ui::setVisible({&n.ringNameCaption, &n.keptRingName, &n.ringNameText, &n.ringNameDown, &n.ringNameUp,
-                    &n.finisherCaption, &n.finisherText, &n.alignmentDown, &n.alignmentUp, &n.finisherType,
-                    &n.finisherTypeDown, &n.finisherTypeUp, &n.alignmentCaption, &n.alignment, &n.weaponCaption,
-                    &n.weaponCombo, &n.confirmSigning, &n.cancelSigning, &n.news, &n.ok},
-                   false);
+    n.showCamp();
     n.show();
     game.main.hide();
 }
 
-void layoutcamp(game::Game& game) {
-    NewsScreen& n = game.news;
-    namespace grid = ui::grid;
-    namespace points = ui::style::points;
-    // A caption in the first of three columns, its value across the other two;
-    // on the signing form the value leaves room for "<" and ">".
-    const int caption = grid::columnWidth(3), value = grid::column(1, 3), valueWidth = grid::left + grid::width - value;
-    const int toggle = grid::rowHeight, fieldWidth = valueWidth - 2 * (toggle + grid::gap);
-    const int down = value + fieldWidth + grid::gap, up = down + toggle + grid::gap;
-    const int half = grid::columnWidth(2), right = grid::column(1, 2), h = grid::rowHeight;
-    ui::placeTwips({
-        // The prospect.
-        {n.nameCaption, grid::left, grid::row(0), caption, h},
-        {n.wrestlername, value, grid::row(0), valueWidth, h},
-        {n.ringStyleCaption, grid::left, grid::row(1), caption, h},
-        {n.ringstyle, value, grid::row(1), valueWidth, h},
-        {n.entertainmentCaption, grid::left, grid::row(2), caption, h},
-        {n.ent, value, grid::row(2), valueWidth, h},
-        {n.signToContract, grid::left, grid::closeTop, half, h},
-        {n.back, right, grid::closeTop, half, h},
-        // The signing form.
-        {n.ringNameCaption, grid::left, grid::row(4), caption, h},
-        {n.keptRingName, value, grid::row(4), fieldWidth, h},
-        {n.ringNameText, value, grid::row(4), fieldWidth, h},
-        {n.ringNameDown, down, grid::row(4), toggle, h},
-        {n.ringNameUp, up, grid::row(4), toggle, h},
-        {n.finisherCaption, grid::left, grid::row(5), caption, h},
-        {n.finisherText, value, grid::row(5), fieldWidth, h},
-        {n.finisherType, value, grid::row(6), fieldWidth, h},
-        {n.finisherTypeDown, down, grid::row(6), toggle, h},
-        {n.finisherTypeUp, up, grid::row(6), toggle, h},
-        {n.alignmentCaption, grid::left, grid::row(7), caption, h},
-        {n.alignment, value, grid::row(7), fieldWidth, h},
-        {n.alignmentDown, down, grid::row(7), toggle, h},
-        {n.alignmentUp, up, grid::row(7), toggle, h},
-        {n.weaponCaption, grid::left, grid::row(8), caption, h},
-        {n.weaponCombo, value, grid::row(8), fieldWidth, h},
-        {n.confirmSigning, grid::left, grid::closeTop, half, h},
-        {n.cancelSigning, right, grid::closeTop, half, h},
-    });
-    for (ui::Label* c : {&n.nameCaption, &n.ringStyleCaption, &n.entertainmentCaption, &n.ringNameCaption,
-                         &n.finisherCaption, &n.alignmentCaption, &n.weaponCaption})
-        ui::style::boxedCaption(*c, points::caption, ui::colour::blue);
-    for (ui::Label* v : {&n.wrestlername, &n.ringstyle, &n.ent, &n.keptRingName, &n.finisherType, &n.alignment}) {
-        ui::style::boxedCaption(*v, points::caption, ui::colour::white);
-        v->foreColour = ui::colour::blue;
-    }
-    for (ui::Control* v : std::initializer_list<ui::Control*>{&n.ringNameText, &n.finisherText, &n.weaponCombo})
-        v->font.points = points::caption;
-    for (ui::Label* b : {&n.signToContract, &n.back, &n.confirmSigning, &n.cancelSigning})
-        ui::style::menuEntry(*b, points::button);
-
-    for (const auto& [choice, phrase] : kWeapons) n.weaponCombo.items.emplace_back(choice);
-    n.weaponCombo.editable = false;  // only the eight weapons the roster knows
-    ui::setVisible(n.campControls(), false);
-
-    n.signToContract.onClick = [&game] { signtocontract(game); };
-    n.back.onClick = [&game] { backtomain(game); };
-    n.cancelSigning.onClick = [&game] { backtomain(game); };
-    n.ringNameDown.onClick = [&game] { toggleringname(game); };
-    n.ringNameUp.onClick = [&game] { toggleringname(game); };
-    auto flip = [](ui::Label& l, const char* from, const char* to) { l.caption = l.caption == from ? to : from; };
-    n.alignmentDown.onClick = [&n, flip] { flip(n.alignment, "Face", "Heel"); };
-    n.alignmentUp.onClick = [&n, flip] { flip(n.alignment, "Face", "Heel"); };
-    n.finisherTypeDown.onClick = [&n, flip] { flip(n.finisherType, "Pin", "Submission"); };
-    n.finisherTypeUp.onClick = [&n, flip] { flip(n.finisherType, "Pin", "Submission"); };
-    n.ringNameText.onChange = [&game, &n] { checkentry(game, n.ringNameText); };
-    n.finisherText.onChange = [&game, &n] { checkentry(game, n.finisherText); };
-    n.confirmSigning.onClick = [&game] { confirmsigning(game); };
+std::vector<std::string> weaponchoices() {
+    std::vector<std::string> choices;
+    for (const auto& [choice, phrase] : kWeapons) choices.emplace_back(choice);
+    return choices;
 }
 
 }  // namespace contracts

@@ -1,9 +1,35 @@
 #include "events/tournament_start.h"
 
+#include <set>
+#include <string>
+
+#include "events/bracket_screen.h"
 #include "game/game.h"
+#include "roster/pages.h"
 #include "roster/roster_screen.h"
+#include "shell/settings.h"
+#include "state/value.h"
 
 namespace events {
+
+namespace {
+
+std::string beltname(game::Game& game, int belt) {
+    return shell::settings::read(game.world.info, shell::settings::beltName(belt));
+}
+
+}  // namespace
+
+bool toofewfit(game::Game& game) {
+    // A name counts once, and not at all while any row of it is injured, as
+    // the roster's colours show it.
+    const auto& t = game.roster.table;
+    std::set<std::string> fit, injured;
+    for (int i = 1; i < t.count(); ++i) (state::val(t[i].injury) > 0 ? injured : fit).insert(t[i].names);
+    int pickable = 0;
+    for (const std::string& name : fit) pickable += injured.count(name) ? 0 : 1;
+    return pickable < BracketScreen::kEntrants;
+}
 
 void starttournament(game::Game& game) {
     game.main.booking = "t";
@@ -22,12 +48,62 @@ void pickentrants(game::Game& game) {
     game.roster.show();
 }
 
+void onenighttournament(game::Game& game) {
+    if (toofewfit(game)) {
+        game.dialogs.inform("A tournament needs 8 wrestlers who are not injured. Choose Standard to book tonight's "
+                            "matches.");
+        return;
+    }
+    auto& b = game.booking;
+    starttournament(game);
+    b.chooseStandard.visible = false;
+    b.chooseTournament.enabled = false;
+    b.formatHeading.caption = "Choose The Title To Be Fought For";
+    auto& combo = b.tournamentTitleCombo;
+    combo.items.clear();
+    for (int belt = 1; belt <= 5; ++belt) combo.items.push_back(beltname(game, belt));
+    combo.items.push_back("No Title");
+    combo.setText("No Title");
+    combo.visible = true;
+}
+
+void tournamenttitle(game::Game& game) {
+    auto& bracket = game.bracket;
+    auto& combo = game.booking.tournamentTitleCombo;
+    const std::string title = combo.text;
+    // Each belt compared on its own: a later belt of the same name decides.
+    const std::string startingdraw[] = {game.world.topbeltvalue, "40", "25", "15", "15"};
+    for (int belt = 1; belt <= 5; ++belt)
+        if (title == beltname(game, belt)) bracket.totalpop = startingdraw[belt - 1];
+    if (title != "No Title") {
+        bracket.heading.caption = title + " Tournament";
+    } else {
+        bracket.totalpop = "5";
+        bracket.heading.caption = "One Night Tournament";
+    }
+    game.dialogs.inform(
+        "Choose the 8 wrestlers to be involved in the tournament, in the order that they will fill the brackets.");
+    bracket.numchosen = "0";
+    pickentrants(game);
+    game.booking.hide();
+    combo.visible = false;
+}
+
 void kingofthering(game::Game& game) {
+    if (toofewfit(game)) {
+        game.dialogs.inform("The King Of The Ring needs 8 wrestlers who are not injured. Tonight's Pay Per View "
+                            "will be a standard show.");
+        game.booking.show();
+        game.main.hide();
+        return;
+    }
     game.dialogs.inform(
         "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they will "
         "fill the brackets.");
     game.bracket.numchosen = "0";
     starttournament(game);
+    // No belt is at stake, whatever an earlier tournament put on the line.
+    game.booking.tournamentTitleCombo.setText("None");
     game.bracket.heading.caption = "King Of The Ring Tournament";
     pickentrants(game);
     game.main.hide();

@@ -1,9 +1,12 @@
 #pragma once
 // The start of a one-night tournament: the "One Night Tournament" format of a
-// TV show night and the King Of The Ring of the June PPV share these steps.
+// TV show night with its title step, and the King Of The Ring of the June PPV.
 #include "game/fwd.h"
 
 namespace events {
+
+// Fewer fit wrestlers than a bracket holds: the tournament cannot be filled.
+bool toofewfit(game::Game& game);
 
 // Booking mode "t", the show screen's tournament button, the tournament's
 // totals from nothing.
@@ -13,8 +16,17 @@ void starttournament(game::Game& game);
 // screen, the profile's "Book In Match".
 void pickentrants(game::Game& game);
 
+// "One Night Tournament": the booking screen offers the title choice, the
+// five singles belts and "No Title". Refused, and the format choice stays,
+// when the roster cannot fill the bracket.
+void onenighttournament(game::Game& game);
+
+// The title chosen: the tournament's starting draw and heading, then the picks.
+void tournamenttitle(game::Game& game);
+
 // The June PPV under the "WWF" code: the player picks the King Of The Ring's
-// eight entrants.
+// eight entrants; no title is at stake. When the roster cannot fill the
+// bracket, the PPV is booked as a standard show.
 void kingofthering(game::Game& game);
 
 }  // namespace events

@@ -33,7 +33,7 @@ void checkforfeud(game::Game& game) {
                              on(4, cd ? s.d : s.c);
         }
         const double bonus = state::Int(s.heat.width() / 1000.0);
-        for (int t = 0; t < tests; ++t) night.totalpop = state::text(state::val(night.totalpop) + bonus);
+        for (int t = 0; t < tests; ++t) state::add(night.totalpop, bonus);
     }
 }
 

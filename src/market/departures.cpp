@@ -20,9 +20,6 @@ int band(double pop) {
     return -1;
 }
 
-void lower(std::string& value, double by) { value = state::text(state::val(value) - by); }
-void raise(std::string& value, double by) { value = state::text(state::val(value) + by); }
-
 }  // namespace
 
 std::string destinationdraw(game::Game& game, double pop) {
@@ -91,14 +88,14 @@ void departureeffects(game::Game& game, double pop, const std::string& code, Dep
     auto& tv = game.tv;
     if (code == info(game, shell::settings::rivalCode)) {
         const double rise = kRivalRise[static_cast<size_t>(who)][b];
-        raise(tv.opphighestrating, rise);
-        raise(tv.opplowestrating, rise);
+        state::add(tv.opphighestrating, rise);
+        state::add(tv.opplowestrating, rise);
     }
     if (who == Departure::raid) return;
     static constexpr std::array<std::array<double, 3>, 6> kLoss = {{
         {90, 40, 25}, {700, 300, 150}, {50, 20, 10}, {400, 200, 80}, {20, 10, 5}, {800, 400, 200}}};
     std::string* const potentials[] = {&tv.show1aud, &tv.show1att, &tv.show2aud, &tv.show2att, &tv.ppvaud, &tv.ppvatt};
-    for (size_t k = 0; k < kLoss.size(); ++k) lower(*potentials[k], kLoss[k][b]);
+    for (size_t k = 0; k < kLoss.size(); ++k) state::add(*potentials[k], -kLoss[k][b]);
 }
 
 }  // namespace market

@@ -21,9 +21,9 @@ void groupaverage(game::Game& game, std::string roster::Wrestler::*column) {
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i) {
         if (table[i].*column != m.merchfaction) continue;
-        m.merchpop = text(val(m.merchpop) + val(table[i].pop));
-        m.merchmorale = text(val(m.merchmorale) + val(table[i].morale));
-        m.merchfactioncount = text(val(m.merchfactioncount) + 1);
+        state::add(m.merchpop, val(table[i].pop));
+        state::add(m.merchmorale, val(table[i].morale));
+        state::add(m.merchfactioncount, 1);
     }
     m.merchpop = text(state::Int(val(m.merchpop) / val(m.merchfactioncount)));
     m.merchmorale = text(state::Int(val(m.merchmorale) / val(m.merchfactioncount)));

@@ -1,7 +1,7 @@
-#include "contracts/negotiation_screen.h"
+#include "otherrosters/approach.h"
+
 #include "game/game.h"
-#include "otherrosters/other_rosters_screen.h"
-#include "otherrosters/outside_profile_screen.h"
+#include "otherrosters/pages.h"
 #include "shell/settings.h"
 
 namespace otherrosters {
@@ -60,12 +60,11 @@ void approachtosign(game::Game& game) {
     n.lastoffer = "0";
     n.wageoffered.caption = price;
     n.wageHeading.caption = "Your Offer";
-    n.confirmOffer.caption = contracts::kConfirmOffer;
     n.leave.caption = "Cancel Interest";
     n.wrestlername.caption = name;
     n.wages.caption = p.wages.caption;
     n.role.caption = p.role.caption;
-    contracts::showbidding(game);
+    n.showBid();
     n.show();
     game.outsideProfile.hide();
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/source_roster.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -78,34 +77,5 @@ private:
                                   {wrestler9, pop9, ent9, wages9, value9},
                                   {wrestler10, pop10, ent10, wages10, value10}}};
 };
-
-using shell::SourceRoster;
-
-// The heading of each roster the screen can show.
-std::string rivalHeading(game::Game& game);
-std::string thirdHeading(game::Game& game);
-extern const char* const kOtherHeading;
-
-// Every source roster whose heading test holds for the screen's heading, in
-// the order of the tests; the tests are independent, so equal display names
-// select two rosters.
-std::vector<SourceRoster*> shownrosters(game::Game& game);
-
-// The main screen's main rival button: page 1 of that roster.
-void openrivalroster(game::Game& game);
-// The main screen's third promotion button: page 1 of the third promotion's roster.
-void openthirdroster(game::Game& game);
-// The main screen's "More": page 1 of the other promotions and the unemployed.
-void openmorerosters(game::Game& game);
-
-// Rewrites the fifty cells from item topnum of `source`.
-void fillrosterpage(game::Game& game, const SourceRoster& source);
-
-// "Next >>>": one page on, back to page 1 past the last wrestler.
-void nextpage(game::Game& game);
-// "<<< Prev": one page back, from page 1 to the last page.
-void previouspage(game::Game& game);
-// Row-1 item of the last page of a roster: never an empty page, never below 1.
-int findlasttopnum(const SourceRoster& source);
 
 }  // namespace otherrosters

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "shell/source_roster.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -35,15 +34,5 @@ public:
     ui::Label approachToSign{*this, "Label2", "Approach To Sign"};
     ui::Label back{*this, "Label24", "Back to Roster"};
 };
-
-// A click on the name in row k of the other rosters screen: that wrestler's profile.
-void rowclick(game::Game& game, int k);
-
-// Fills the profile from every record of `source` named as the profile's
-// heading; the last of several records with that name stands.
-void profilefill(game::Game& game, const shell::SourceRoster& source);
-
-// "Approach To Sign": the negotiation screen, bidding for permission to talk.
-void approachtosign(game::Game& game);
 
 }  // namespace otherrosters

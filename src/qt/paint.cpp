@@ -84,6 +84,9 @@ void paintLabel(QPainter& p, const ui::Label& label, const ui::Screen& s, QRect 
         drawFrame(p, r, borderWidth(sc), toQColor(label.foreColour));
     else if (outlined(label, s))
         drawFrame(p, r, borderWidth(sc), toQColor(ui::style::contrast));
+    // An opaque label's text in its own background's colour is hidden on
+    // purpose (the bracket's winners before their cue).
+    if (!label.transparent && label.foreColour == label.backColour) return;
     const QRectF inner = textArea(label, r, sc);
     QColor fore = readableOn(toQColor(label.foreColour), back);
     if (!label.enabled) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "roster/pages.h"
 #include "state/value.h"
 
 namespace roster {
@@ -26,9 +27,8 @@ void valuewalk(game::Game& game, std::string Wrestler::*column) {
 void moraleclamp(game::Game& game) {
     RosterTable& t = game.roster.table;
     for (int i = 1; i < t.count(); ++i) {
-        std::string& m = t[i].morale;
-        if (state::val(m) < 0) m = "0";
-        if (state::val(m) > 100) m = "100";
+        state::atLeast(t[i].morale, 0);
+        state::atMost(t[i].morale, 100);
     }
 }
 
@@ -44,7 +44,7 @@ void datewalk(game::Game& game) {
             for (int i = 1; i < t.count(); ++i)
                 if (t[i].style == want) listrow(game, i);
         }
-        s.sortyear = state::text(state::val(s.sortyear) + 1);
+        state::add(s.sortyear, 1);
     }
 }
 

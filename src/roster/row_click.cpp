@@ -4,22 +4,15 @@
 
 #include "feuds/feud_picks.h"
 #include "game/game.h"
+#include "roster/roles.h"
 #include "shell/calendar.h"
 #include "state/value.h"
+#include "titles/champions.h"
 #include "titles/champions_screen.h"
 
 namespace roster {
 
 namespace {
-
-std::string noneForNo(const std::string& s) { return s == "no" ? "None" : s; }
-
-std::string roleword(const std::string& role) {
-    if (role == "1") return "Lower Card Worker";
-    if (role == "2") return "Mid Card Worker";
-    if (role == "3") return "Upper Card Worker";
-    return {};
-}
 
 // "Cleared to wrestle from <date>." on the profile, from the Friday on which
 // the wrestler's weeks run out; the game's calendar is never moved.
@@ -69,7 +62,7 @@ bool fillprofile(game::Game& game, const std::string& name, bool withHidden) {
             p.wages.caption = w.wages;
             p.price.caption = w.values;
             p.faction.caption = noneForNo(w.faction);
-            p.role.caption = roleword(w.roles);
+            p.role.caption = roleWord(w.roles);
             p.faceheel.caption = w.faceheel;
             p.tagteam.caption = noneForNo(w.tagteam);
             p.manager.caption = noneForNo(w.manager);

@@ -13,6 +13,7 @@
 #include "shell/settings.h"
 #include "state/lines.h"
 #include "state/list.h"
+#include "titles/champions.h"
 #include "titles/champions_screen.h"
 
 namespace saves {

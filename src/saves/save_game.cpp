@@ -27,9 +27,10 @@ void carryOver(const platform::Files& files, const std::string& from, const std:
     }
 }
 
-}  // namespace
-
-bool writeSaveFolder(game::Game& game, const std::string& folder) {
+// Writes the folder beside the old one and swaps it in, then writes the index
+// file when one is named. Until the last step has succeeded the old folder is
+// kept aside, so any failure puts it back as it was and leaves no new folder.
+bool writeSave(game::Game& game, const std::string& folder, const std::string* indexFile) {
     const platform::Files& files = game.files;
     const std::string fresh = freshFolder(folder), old = oldFolder(folder);
     files.removeFolder(fresh);  // left by a save that was cut short
@@ -49,9 +50,11 @@ bool writeSaveFolder(game::Game& game, const std::string& folder) {
             return false;
         }
     }
-    if (!files.rename(fresh, folder)) {
+    const bool swapped = files.rename(fresh, folder);
+    // The index file is written whole or not at all, so a failed write leaves the old one.
+    if (!swapped || (indexFile && !files.write(*indexFile, indexText(game, folder)))) {
+        files.removeFolder(swapped ? folder : fresh);
         if (replacing) files.rename(old, folder);
-        files.removeFolder(fresh);
         return false;
     }
     if (replacing) {
@@ -62,9 +65,12 @@ bool writeSaveFolder(game::Game& game, const std::string& folder) {
     return true;
 }
 
+}  // namespace
+
+bool writeSaveFolder(game::Game& game, const std::string& folder) { return writeSave(game, folder, nullptr); }
+
 bool savegame(game::Game& game, const std::string& indexFile) {
-    const std::string& name = game.main.whichsave;
-    const bool saved = writeSaveFolder(game, name) && game.files.write(indexFile, indexText(game, name));
+    const bool saved = writeSave(game, game.main.whichsave, &indexFile);
     game.dialogs.inform(saved ? kSaved : kNotSaved);
     return saved;
 }

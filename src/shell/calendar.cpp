@@ -45,7 +45,7 @@ bool isleapyear(const std::string& year) {
 }
 
 void stepdate(Calendar& c) {
-    c.number = state::text(state::val(c.number) + 1);
+    state::add(c.number, 1);
     c.day = nextWeekday(c.day);
     if (c.month == "February") {
         if (c.number == "30" || (c.number == "29" && !isleapyear(c.year))) {
@@ -56,7 +56,7 @@ void stepdate(Calendar& c) {
     }
     for (const auto& end : kMonthEnds) {
         if (c.month == end.month && c.number == end.rollsAt) {
-            if (c.month == "December") c.year = state::text(state::val(c.year) + 1);
+            if (c.month == "December") state::add(c.year, 1);
             c.month = end.next;
             c.number = "1";
             return;
@@ -90,7 +90,7 @@ void watchbalance(BalanceWatch watch) { balanceWatch() = std::move(watch); }
 void addtobalance(game::Game& game, double amount) {
     if (balanceWatch()) balanceWatch()(game, amount);
     auto& balance = game.main.balance.caption;
-    balance = state::text(state::val(balance) + amount);
+    state::add(balance, amount);
 }
 
 std::optional<Calendar> lookahead(const game::Game& game, const std::function<bool(const Calendar&)>& reached,

@@ -53,8 +53,8 @@ void rivaldrift(game::Game& game, const std::string& profile) {
         return;
     auto& tv = game.tv;
     auto move = [&tv](double by) {
-        tv.opphighestrating = text(val(tv.opphighestrating) + by);
-        tv.opplowestrating = text(val(tv.opplowestrating) + by);
+        state::add(tv.opphighestrating, by);
+        state::add(tv.opplowestrating, by);
     };
     if (val(tv.opphighestrating) < 820 && r <= 3) move(9);
     if (val(tv.opplowestrating) > floor && r == 4) move(-1);
@@ -104,7 +104,7 @@ void nextday(game::Game& game) {
     booking::updateturnslists(game);
 
     auto& ppv = game.ppv;
-    ppv.extrapop = text(val(ppv.extrapop) + val(ppv.levelofpromotion));
+    state::add(ppv.extrapop, val(ppv.levelofpromotion));
 
     if (day == "Saturday") merchandise::merchandisesales(game);
     m.openMerchandise.visible = day == "Saturday";

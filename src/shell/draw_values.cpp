@@ -15,7 +15,7 @@ void changedrawvalues(game::Game& game) {
         if (val(w.pop) >= 97) continue;
         const double morale = val(w.morale);
         // Each rule reads the draw value as the rules before it left it.
-        auto raise = [&w](double by) { w.pop = text(val(w.pop) + by); };
+        auto raise = [&w](double by) { state::add(w.pop, by); };
         if (morale > 80 && morale < 90) raise(1);
         if (morale > 90) {
             if (val(w.pop) < 60) raise(5);

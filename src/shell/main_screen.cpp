@@ -1,20 +1,20 @@
 #include "shell/main_screen.h"
 
 #include "business/meeting.h"
-#include "business/ppv_screen.h"
-#include "business/tv_screen.h"
+#include "business/ppv_promotion.h"
+#include "business/tv.h"
 #include "contracts/news_screen.h"
 #include "contracts/training_camp.h"
-#include "feuds/feud_screen.h"
+#include "feuds/feud_slots.h"
 #include "game/game.h"
-#include "market/deals_screen.h"
-#include "merchandise/merchandise_screen.h"
-#include "otherrosters/other_rosters_screen.h"
-#include "roster/roster_screen.h"
+#include "market/deals.h"
+#include "merchandise/pages.h"
+#include "otherrosters/pages.h"
+#include "roster/pages.h"
 #include "saves/save_panel.h"
-#include "shell/calendar.h"
 #include "shell/daily.h"
-#include "titles/champions_screen.h"
+#include "shell/exit.h"
+#include "titles/champions.h"
 
 namespace shell {
 
@@ -122,16 +122,6 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     saveSelected.onClick = [&game] { saves::saveselected(game); };
     newSave.onClick = [&game] { saves::newsave(game); };
     deleteSave.onClick = [&game] { saves::deletesave(game); };
-}
-
-void confirmexit(game::Game& game) {
-    if (game.dialogs.confirm("Are you sure you want to quit Brawlhaven?")) throw game::ProgramEnd{};
-}
-
-void closewindow(game::Game& game) {
-    // The calendar is empty until a new game or a load has filled it.
-    if (calendarOf(game) == Calendar{}) throw game::ProgramEnd{};
-    confirmexit(game);
 }
 
 }  // namespace shell

@@ -77,11 +77,4 @@ public:
     std::string merchpop, merchmorale, merchfaction, merchfactioncount;
 };
 
-// The main screen's "Exit": asks, then ends the program.
-void confirmexit(game::Game& game);
-
-// Closing the window: once a game exists it asks as "Exit" does; before that
-// the program just ends.
-void closewindow(game::Game& game);
-
 }  // namespace shell

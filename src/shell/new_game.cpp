@@ -10,6 +10,7 @@
 #include "shell/calendar.h"
 #include "shell/new_game_files.h"
 #include "shell/settings.h"
+#include "titles/champions.h"
 #include "titles/champions_screen.h"
 
 namespace shell {

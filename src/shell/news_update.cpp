@@ -1,6 +1,5 @@
 #include "shell/news_update.h"
 
-#include "contracts/news.h"
 #include "game/game.h"
 
 namespace shell {
@@ -10,7 +9,7 @@ void newsupdate(game::Game& game) {
     if (s.newslist.empty()) return;
     s.news.caption = s.newslist.front();
     s.newslist.erase(s.newslist.begin());
-    contracts::newsmode(game);
+    s.showNews();
     s.show();
     game.main.hide();
 }

@@ -1,5 +1,6 @@
 #include "shell/shownights.h"
 
+#include "booking/match_definition.h"
 #include "business/ppv_calendar.h"
 #include "events/tournament_start.h"
 #include "game/game.h"
@@ -17,7 +18,12 @@ namespace {
 
 std::string profileOf(game::Game& game) { return settings::read(game.world.info, settings::profile); }
 
+// A night no match can be booked for is not held: the player stays on the main screen.
 void openBooking(game::Game& game) {
+    if (booking::nomatchfits(game)) {
+        game.dialogs.inform(booking::kNoShowTonight);
+        return;
+    }
     game.booking.show();
     game.main.hide();
 }
@@ -81,7 +87,8 @@ void shownights(game::Game& game) {
     }
     // The June PPV is the King Of The Ring under the "WWF" code. Under any
     // other code it is an ordinary PPV: its cost has been paid and it is named.
-    if (game.world.federation == "WWF")
+    // Without a single match to book it is not held either way.
+    if (game.world.federation == "WWF" && !booking::nomatchfits(game))
         events::kingofthering(game);
     else
         openBooking(game);

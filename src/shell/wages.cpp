@@ -14,7 +14,7 @@ void paywages(game::Game& game) {
     auto& total = game.world.wagetotal;
     total = "0";
     const auto& table = game.roster.table;
-    for (int i = 1; i < table.count(); ++i) total = text(val(total) + val(table[i].wages));
+    for (int i = 1; i < table.count(); ++i) state::add(total, val(table[i].wages));
     addtobalance(game, -val(total));
     contracts::appendnews(game, "The total amount of wages paid this week was $" + total + ".");
 }

@@ -4,8 +4,8 @@
 #include "game/game.h"
 #include "shell/settings.h"
 #include "shownight/show_sequence.h"
-#include "shownight/show_totals.h"
 #include "shownight/stipulations.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -24,16 +24,16 @@ void pricetitle(game::Game& game, const std::string& title) {
     if (game.booking.titleflag != "yes") return;
     const auto& info = world.info;
     if (title == shell::settings::read(info, shell::settings::beltName(1))) {
-        addto(night.totalpop, val(world.topbeltvalue));
-        addto(world.belt1count, 1);
+        state::add(night.totalpop, val(world.topbeltvalue));
+        state::add(world.belt1count, 1);
     }
     if (title == shell::settings::read(info, shell::settings::beltName(2))) {
-        addto(night.totalpop, 20);
-        addto(world.belt2count, 1);
+        state::add(night.totalpop, 20);
+        state::add(world.belt2count, 1);
     }
     if (title == shell::settings::read(info, shell::settings::beltName(6))) {
-        addto(night.totalpop, 15);
-        addto(world.belt6count, 1);
+        state::add(night.totalpop, 15);
+        state::add(world.belt6count, 1);
     }
 }
 
@@ -42,8 +42,8 @@ void pricestipulation(game::Game& game, const std::string& stipulation) {
     if (stipulation == "None") {
         night.injuryrisk = "100";
     } else if (stipulation == "Special Guest Referee") {
-        addto(night.totalpop, 15);
-        addto(night.totalent, 15);
+        state::add(night.totalpop, 15);
+        state::add(night.totalent, 15);
         night.numtochoose = "3";
         // Its own risk, as a match without stipulation: left unset it would
         // take the previous match's, or hurt everyone on a fresh start.
@@ -76,14 +76,14 @@ void confirmmatch(game::Game& game) {
     auto& b = game.booking;
     game.profile.thismatch.clear();
     if (b.matchtype.text == "6 Man Tag") {
-        addto(night.totalpop, 10);
-        addto(night.totalent, 10);
+        state::add(night.totalpop, 10);
+        state::add(night.totalent, 10);
     }
     pricetitle(game, b.titleonline.text);
     pricestipulation(game, b.stipulation.text);
     booking::moralechange(game);
 
-    b.matchnum.caption = text(val(b.matchnum.caption) + 1);
+    state::add(b.matchnum.caption, 1);
     const bool sunday = game.main.day == "Sunday";
     const std::string level = matchlevelOf(sunday, b.matchnum.caption);
     if (!level.empty()) b.matchlevel.caption = level;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/game.h"
-#include "shownight/show_totals.h"
 #include "state/list.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -76,7 +76,7 @@ void addpopent(game::Game& game) {
             // Every roster row of the name counts, not only the first.
             for (int i = 1; i < table.count(); ++i) {
                 if (table[i].names != slot.wrestler) continue;
-                if (int cut = moralecut(val(table[i].morale))) slot.ent = text(val(slot.ent) - cut);
+                if (int cut = moralecut(val(table[i].morale))) state::add(slot.ent, -cut);
             }
         }
     } else {
@@ -99,8 +99,8 @@ void addpopent(game::Game& game) {
     } else {
         return;
     }
-    addto(night.totalpop, Int(draw));
-    addto(night.totalent, Int(ent));
+    state::add(night.totalpop, Int(draw));
+    state::add(night.totalent, Int(ent));
 }
 
 void bestworstmatch(game::Game& game) {
@@ -121,15 +121,8 @@ void bestworstmatch(game::Game& game) {
         cases.push_back({(val(night.ent1) + val(night.ent2) + val(night.ent3)) / 3,
                          [&] { return night.wrestler1 + " vs " + night.wrestler2 + " vs " + night.wrestler3; }});
     if (n == "4")
-        cases.push_back({(val(night.ent1) + val(night.ent2) + val(night.ent3) + val(night.ent4)) / 4, [&] {
-                             lineup.team1name = night.wrestler1 + " & " + night.wrestler2;
-                             if (night.tagteam1 != "None" && night.tagteam1 == night.tagteam2)
-                                 lineup.team1name = night.tagteam1;
-                             lineup.team2name = night.wrestler3 + " & " + night.wrestler4;
-                             if (night.tagteam3 != "None" && night.tagteam3 == night.tagteam4)
-                                 lineup.team2name = night.tagteam3;
-                             return lineup.team1name + " vs " + lineup.team2name;
-                         }});
+        cases.push_back({(val(night.ent1) + val(night.ent2) + val(night.ent3) + val(night.ent4)) / 4,
+                         [&] { return night.sideName(1) + " vs " + night.sideName(2); }});
     if (n == "6")
         cases.push_back({sixmanSum(game, kSixManEnt) / 6, [&] {
                              return itemAt(game.show.sixmantag, kSixManTeam1) + " vs " +
@@ -193,8 +186,8 @@ void maineventbonus(game::Game& game) {
     } else {
         return;
     }
-    if (double change = bandChange(bands, sum)) addto(night.totalpop, change);
-    if (type == "Singles" && guestReferee(game)) addto(night.totalpop, val(night.pop3) - 70);
+    if (double change = bandChange(bands, sum)) state::add(night.totalpop, change);
+    if (type == "Singles" && guestReferee(game)) state::add(night.totalpop, val(night.pop3) - 70);
 }
 
 }  // namespace shownight

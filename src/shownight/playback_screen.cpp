@@ -12,8 +12,8 @@ PlaybackScreen::PlaybackScreen(game::Game& game) : ui::Screen(game.desktop, "For
         {commentary, grid::left, grid::row(5), grid::width, 3150},
         {prompt, grid::left, grid::closeTop, grid::width, grid::rowHeight},
     });
-    ui::style::pictureWithCaption(pictureWithCaption(), grid::centred(grid::pictureWidth), grid::row(0),
-                                  grid::pictureWidth, grid::pictureHeight);
+    shownight::placePictureWithCaption(pictureWithCaption(), grid::centred(grid::pictureWidth), grid::row(0),
+                                       grid::pictureWidth, grid::pictureHeight);
     commentary.font.points = ui::style::points::subheading;
     prompt.font.points = ui::style::points::body;
     for (ui::Label* l : {&commentary, &prompt}) l->align = ui::Align::Centre;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shownight/picture_with_caption.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -12,7 +13,7 @@ public:
 
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
-    ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
+    shownight::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
     ui::Label commentary{*this, "commentary"};  // the line now played
     ui::Label prompt{*this, "Label1", "Press Space To Advance"};
 };

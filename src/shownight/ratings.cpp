@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
-#include "shownight/show_totals.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -18,31 +18,43 @@ namespace {
 
 bool midweek(const std::string& day) { return day == "Wednesday" || day == "Thursday"; }
 
-// The rating of a show draw over divisor D for audience potential A, each
-// step written to the store and read back as the rules keep it. Never below 0.
-void rate(std::string& store, const std::string& draw, double divisor, const std::string& audience) {
-    store = text(Int(val(draw) / divisor * 100));
+// The rating of draw percentage P for audience potential A, each step
+// written to the store and read back as the rules keep it. Never below 0.
+void rate(std::string& store, const std::string& percentage, const std::string& audience) {
+    store = percentage;
     store = text(val(store) / 100 * val(audience));
     store = text(std::max(0.0, Int(val(store)) / 100));
 }
 
 }  // namespace
 
-void popenttvprod(game::Game& game) {
-    auto& night = game.night;
+void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
     const auto& tv = game.tv;
     const std::string& day = game.main.day;
-    addto(night.totalpop, val(tv.quality) * 10);
+    state::add(pop, val(tv.quality) * 10);
     const std::string* comm = nullptr;
     if (day == "Monday" || day == "Sunday") comm = &tv.commtotal1;
     if (midweek(day)) comm = &tv.commtotal2;
     if (!comm) return;
     const double bonus = Int(val(*comm) / 2);
-    addto(night.totalpop, bonus);
-    addto(night.totalent, bonus);
+    state::add(pop, bonus);
+    state::add(ent, bonus);
 }
 
+void popenttvprod(game::Game& game) { addproductionbonus(game, game.night.totalpop, game.night.totalent); }
+
 void ratings(game::Game& game) {
+    auto& night = game.night;
+    const std::string& day = game.main.day;
+    double divisor = 1;
+    if (day == "Monday") divisor = 660;
+    if (midweek(day)) divisor = 580;
+    if (day == "Sunday") divisor = 950;
+    ratingsfrompercentage(game, text(Int(val(night.totalpop) / divisor * 100)),
+                          {night.rating1, night.rating2, night.rating1, 345000});
+}
+
+void ratingsfrompercentage(game::Game& game, const std::string& percentage, const PpvFigures& ppv) {
     auto& night = game.night;
     auto& tv = game.tv;
     const auto& m = game.main;
@@ -51,7 +63,7 @@ void ratings(game::Game& game) {
     namespace s = shell::settings;
 
     if (m.day == "Monday") {
-        rate(night.rating1, night.totalpop, 660, tv.show1aud);
+        rate(night.rating1, percentage, tv.show1aud);
         const double low = val(tv.opplowestrating), high = val(tv.opphighestrating);
         const double span = high - low + 1;
         const double rival = span >= 1 ? Int(low) + game.dice.draw(static_cast<int>(span)) - 1 : Int(low);
@@ -63,19 +75,19 @@ void ratings(game::Game& game) {
                                         s::read(info, s::rivalMondayShow) + "'s " + night.rating2);
     }
     if ((m.day == "Wednesday" && profile == "2") || (m.day == "Thursday" && profile == "1")) {
-        rate(night.rating1, night.totalpop, 580, tv.show2aud);
+        rate(night.rating1, percentage, tv.show2aud);
         contracts::appendnews(game, "This week's " + s::read(info, s::midweekShow) + " drew a " + night.rating1 +
                                         " rating.");
     }
     if (m.day == "Sunday") {
-        rate(night.rating1, night.totalpop, 950, tv.ppvaud);
-        night.rating2 = text(Int(val(night.rating1) * 345000));
-        contracts::appendnews(game, game.booking.ppvCaption.caption + " drew a buy rate of " + night.rating1 +
-                                        " with " + night.rating2 + " buys.");
-        game.world.lastppvbuyrate = night.rating1;
-        night.rating1 = text(val(night.rating2) * 15);
-        contracts::appendnews(game, "The company gross from the Pay Per View was $" + night.rating1);
-        shell::addtobalance(game, val(night.rating1));
+        rate(ppv.buyRate, percentage, tv.ppvaud);
+        ppv.buys = text(Int(val(ppv.buyRate) * ppv.buysPerPoint));
+        contracts::appendnews(game, game.booking.ppvCaption.caption + " drew a buy rate of " + ppv.buyRate +
+                                        " with " + ppv.buys + " buys.");
+        game.world.lastppvbuyrate = ppv.buyRate;
+        ppv.gross = text(val(ppv.buys) * 15);
+        contracts::appendnews(game, "The company gross from the Pay Per View was $" + ppv.gross);
+        shell::addtobalance(game, val(ppv.gross));
     }
 }
 

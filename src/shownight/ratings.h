@@ -1,12 +1,31 @@
 #pragma once
 // A show's business figures: production and commentary bonuses, the TV
 // rating or the PPV's buy rate, buys and gross, and tonight's crowd.
+#include <string>
+
 #include "game/fwd.h"
 
 namespace shownight {
 
 void popenttvprod(game::Game& game);
 void ratings(game::Game& game);
+
+// The production bonus into a night's draw, the commentary bonus of the
+// day's show into its draw and its entertainment.
+void addproductionbonus(game::Game& game, std::string& pop, std::string& ent);
+
+// Where a PPV night keeps its buy rate, buys and gross, and the buys per
+// point of buy rate.
+struct PpvFigures {
+    std::string& buyRate;
+    std::string& buys;
+    std::string& gross;
+    double buysPerPoint;
+};
+// A night's figures from its draw as a whole percentage of the day's show:
+// Monday's TV rating and the rival's, the midweek show's rating, or the PPV's
+// buy rate, buys and gross paid in; each with its news. Never below 0.
+void ratingsfrompercentage(game::Game& game, const std::string& percentage, const PpvFigures& ppv);
 void putonattendence(game::Game& game);
 
 }  // namespace shownight

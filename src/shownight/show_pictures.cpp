@@ -4,25 +4,25 @@
 
 namespace shownight {
 
-std::array<ui::PictureWithCaption, 3> showPictures(game::Game& game) {
+std::array<PictureWithCaption, 3> showPictures(game::Game& game) {
     return {game.booking.pictureWithCaption(), game.show.pictureWithCaption(), game.playback.pictureWithCaption()};
 }
 
 void shareShowPicture(game::Game& game) {
-    for (ui::PictureWithCaption p : showPictures(game)) p.picture.picture = game.booking.showPicture.picture;
+    for (PictureWithCaption p : showPictures(game)) p.picture.picture = game.booking.showPicture.picture;
 }
 
 void showPictureOnPlayback(game::Game& game) { game.playback.showPicture.picture = game.show.showPicture.picture; }
 
 void showPpvCaption(game::Game& game, bool ppv) {
-    for (ui::PictureWithCaption p : showPictures(game)) {
+    for (PictureWithCaption p : showPictures(game)) {
         p.caption.visible = ppv;
         p.picture.visible = !ppv;
     }
 }
 
 void setPpvCaption(game::Game& game, const std::string& caption) {
-    for (ui::PictureWithCaption p : showPictures(game)) p.caption.caption = caption;
+    for (PictureWithCaption p : showPictures(game)) p.caption.caption = caption;
 }
 
 }  // namespace shownight

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "game/fwd.h"
-#include "ui/screen.h"
+#include "shownight/picture_with_caption.h"
 
 namespace shownight {
 
-std::array<ui::PictureWithCaption, 3> showPictures(game::Game& game);
+std::array<PictureWithCaption, 3> showPictures(game::Game& game);
 // The show and playback screens show the picture the booking screen loaded.
 void shareShowPicture(game::Game& game);
 // The highlights play under the show screen's picture.

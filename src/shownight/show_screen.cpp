@@ -19,8 +19,8 @@ ShowScreen::ShowScreen(game::Game& game) : ui::Screen(game.desktop, "Form16") {
         {viewTournamentHighlights, button, grid::row(9), buttonWidth, grid::rowHeight},
         {skipToResults, button, grid::row(10), buttonWidth, grid::rowHeight},
     });
-    ui::style::pictureWithCaption(pictureWithCaption(), grid::centred(grid::pictureWidth), grid::row(0),
-                                  grid::pictureWidth, grid::pictureHeight);
+    shownight::placePictureWithCaption(pictureWithCaption(), grid::centred(grid::pictureWidth), grid::row(0),
+                                       grid::pictureWidth, grid::pictureHeight);
     for (ui::Label* l : {&viewHighlights, &skipToResults, &viewTournamentHighlights}) ui::style::menuEntry(*l);
     viewTournamentHighlights.visible = false;
     for (ui::Label* l : {&livefrom, &dateofshow, &attendenceCaption, &attendence}) l->align = ui::Align::Centre;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "shownight/picture_with_caption.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -15,7 +16,7 @@ public:
 
     ui::Image showPicture{*this, "Image1"};
     ui::Label ppvCaption{*this, "Label7"};  // in the picture's place on a PPV night
-    ui::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
+    shownight::PictureWithCaption pictureWithCaption() { return {showPicture, ppvCaption}; }
     ui::Label viewHighlights{*this, "Label1", "View Highlights "};
     ui::Label skipToResults{*this, "Label2", "Skip To Results Screen"};
     ui::Label viewTournamentHighlights{*this, "Label3", "Tournament Highlights"};  // tournament nights only

@@ -2,6 +2,7 @@
 
 #include "angles/midweek.h"
 #include "angles/monday.h"
+#include "booking/match_definition.h"
 #include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/dispatch.h"
@@ -9,8 +10,8 @@
 #include "shownight/injuries.h"
 #include "shownight/match_scoring.h"
 #include "shownight/ratings.h"
-#include "shownight/show_totals.h"
 #include "shownight/verdict.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -48,7 +49,8 @@ void runshow(game::Game& game) {
     auto& lineup = game.lineup;
     const bool sunday = day == "Sunday";
 
-    if (lineup.row(sunday ? 7 : 5).match.caption.empty()) {
+    const bool full = !lineup.row(sunday ? 7 : 5).match.caption.empty();
+    if (!full && !booking::nomatchfits(game)) {
         permatchstep(game);
         endofmatch(game);
         game.booking.show();
@@ -56,12 +58,15 @@ void runshow(game::Game& game) {
         return;
     }
 
+    // A card no further match can be added to ends with this one.
+    if (!full) game.dialogs.inform(booking::kCardEndsHere);
+
     if (sunday) {
         maineventbonus(game);
         permatchstep(game);
         popenttvprod(game);
         auto& ppv = game.ppv;
-        addto(game.night.totalpop, state::val(ppv.extrapop));
+        state::add(game.night.totalpop, state::val(ppv.extrapop));
         game.main.ppvpromotion = "n";
         ppv.levelofpromotion = "0";
         ppv.extrapop = "0";

@@ -44,17 +44,17 @@ const Stipulation* findstipulation(std::string_view name) {
 void usestipulation(game::Game& game, const Stipulation& s) {
     auto& night = game.night;
     std::string& pop = game.world.*s.pop;
-    night.totalpop = text(val(night.totalpop) + val(pop));
-    night.totalent = text(val(night.totalent) + s.entBonus);
+    state::add(night.totalpop, val(pop));
+    state::add(night.totalent, s.entBonus);
     night.injuryrisk = text(s.injuryRisk);
     game.world.*s.days = "0";
-    pop = text(val(pop) - s.popDrop);
+    state::add(pop, -s.popDrop);
 }
 
 void stipulationsupdate(game::Game& game) {
     for (const Stipulation& s : stipulations()) {
         std::string& days = game.world.*s.days;
-        days = text(val(days) + 1);
+        state::add(days, 1);
         // Only on the very day the rest ends: days already past it never restore.
         if (days == text(s.restDays)) game.world.*s.pop = text(s.startPop);
     }

@@ -6,7 +6,7 @@
 #include "contracts/news.h"
 #include "game/game.h"
 #include "shell/settings.h"
-#include "shownight/show_totals.h"
+#include "state/value.h"
 
 namespace shownight {
 
@@ -45,35 +45,46 @@ double percentage(const game::Game& game, double divisor) { return Int(val(game.
 
 }  // namespace
 
-void changeaverage(game::Game& game) {
+const char* verdictending(double verdict) { return bandOf(verdict).ending; }
+
+void ppvverdict(game::Game& game, double verdict) {
+    const VerdictBand& b = bandOf(verdict);
+    auto& tv = game.tv;
+    const std::array<std::string*, 6> potentials = {&tv.show1aud, &tv.show2aud, &tv.ppvaud,
+                                                    &tv.show1att, &tv.show2att, &tv.ppvatt};
+    for (size_t i = 0; i < potentials.size(); ++i) state::add(*potentials[i], b.ppvChanges[i]);
+    contracts::appendnews(game, b.ppvSentence);
+}
+
+void tvverdict(game::Game& game, double counted, const std::string& ending) {
     auto& lineup = game.lineup;
     const std::string& day = game.main.day;
     const auto& info = game.world.info;
     namespace s = shell::settings;
-
     if (day == "Monday") {
-        addto(lineup.numberofmondays, 1);
-        addto(lineup.runningmondaytotal, percentage(game, 600));
-        const VerdictBand& b = bandOf(percentage(game, 600));
-        // The Monday show's very-good ending carries eight blanks after its full stop.
-        const std::string ending = &b == &kBands[1] ? std::string(b.ending) + "        " : b.ending;
+        state::add(lineup.numberofmondays, 1);
+        state::add(lineup.runningmondaytotal, counted);
         contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::mondayShowInRatings) + ending);
     }
     if (day == "Thursday" || day == "Wednesday") {
-        addto(lineup.numberofmidweeks, 1);
-        // The month's total takes another divisor than tonight's verdict.
-        addto(lineup.midweekrunningtotal, percentage(game, 675));
-        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::midweekShow) +
-                                        bandOf(percentage(game, 550)).ending);
+        state::add(lineup.numberofmidweeks, 1);
+        state::add(lineup.midweekrunningtotal, counted);
+        contracts::appendnews(game, "The fans thought this week's " + s::read(info, s::midweekShow) + ending);
     }
-    if (day == "Sunday") {
-        const VerdictBand& b = bandOf(percentage(game, 720));
-        auto& tv = game.tv;
-        const std::array<std::string*, 6> potentials = {&tv.show1aud, &tv.show2aud, &tv.ppvaud,
-                                                        &tv.show1att, &tv.show2att, &tv.ppvatt};
-        for (size_t i = 0; i < potentials.size(); ++i) addto(*potentials[i], b.ppvChanges[i]);
-        contracts::appendnews(game, b.ppvSentence);
+}
+
+void changeaverage(game::Game& game) {
+    const std::string& day = game.main.day;
+    if (day == "Monday") {
+        const VerdictBand& b = bandOf(percentage(game, 600));
+        // The Monday show's very-good ending carries eight blanks after its full stop.
+        const std::string ending = &b == &kBands[1] ? std::string(b.ending) + "        " : b.ending;
+        tvverdict(game, percentage(game, 600), ending);
     }
+    // The month's total takes another divisor than tonight's verdict.
+    if (day == "Thursday" || day == "Wednesday")
+        tvverdict(game, percentage(game, 675), verdictending(percentage(game, 550)));
+    if (day == "Sunday") ppvverdict(game, percentage(game, 720));
 }
 
 void weretheybooked(game::Game& game) {
@@ -89,7 +100,7 @@ void weretheybooked(game::Game& game) {
         if (p > 70 && p <= 80) odds = 5;
         if (p > 80 && p <= 90) odds = 3;
         if (p > 90) odds = 2;
-        if (odds && game.dice.draw(odds) == 1) addto(table[i].morale, -1);
+        if (odds && game.dice.draw(odds) == 1) state::add(table[i].morale, -1);
     }
 }
 

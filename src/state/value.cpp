@@ -64,6 +64,16 @@ std::string text(double x) {
 
 double Int(double x) { return std::floor(x); }
 
+void add(std::string& store, double by) { store = text(val(store) + by); }
+
+void atLeast(std::string& store, double floor) {
+    if (val(store) < floor) store = text(floor);
+}
+
+void atMost(std::string& store, double ceiling) {
+    if (val(store) > ceiling) store = text(ceiling);
+}
+
 bool isPlainNumber(std::string_view s) {
     size_t digits;
     return scanDecimal(s, 0, digits) == s.size() && digits > 0;

@@ -17,6 +17,14 @@ std::string text(double x);
 // Rounds down, towards minus infinity.
 double Int(double x);
 
+// A number store changed by `by` (lowered when it is negative), written back
+// as its text: store = text(val(store) + by).
+void add(std::string& store, double by);
+// A number store kept within a bound: below `floor` (above `ceiling`) it
+// becomes the bound's text; otherwise it stays as it is written.
+void atLeast(std::string& store, double floor);
+void atMost(std::string& store, double ceiling);
+
 // True when the whole text (no blanks) is a plain decimal number: optional
 // sign, digits, optional point and digits, at least one digit.
 bool isPlainNumber(std::string_view s);

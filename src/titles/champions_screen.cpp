@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "game/game.h"
-#include "shell/settings.h"
 #include "state/value.h"
+#include "titles/champions.h"
 #include "ui/style.h"
 
 namespace titles {
@@ -61,41 +61,6 @@ std::vector<std::string>& ChampionsScreen::history(int belt) {
     std::vector<std::string>* histories[] = {&belt1History, &belt2History, &belt3History,
                                              &belt4History, &belt5History, &belt6History};
     return *histories[belt - 1];
-}
-
-void showbeltnames(game::Game& game) {
-    namespace settings = shell::settings;
-    const auto& info = game.world.info;
-    auto& c = game.champions;
-    c.heading.caption = "Current " + settings::read(info, settings::promotionCode) + " Title Holders";
-    for (int belt = 1; belt <= kBelts; ++belt)
-        c.caption(belt).caption = settings::read(info, settings::beltCaption(belt));
-}
-
-void openchampions(game::Game& game) {
-    showbeltnames(game);
-    game.champions.show();
-    game.main.hide();
-}
-
-void closechampions(game::Game& game) {
-    game.main.show();
-    game.champions.hide();
-}
-
-void openhistory(game::Game& game, int belt) {
-    auto& c = game.champions;
-    auto& h = game.titleHistory;
-    c.vacatenum = state::text(belt);
-    h.historyList.items = c.history(belt);
-    h.historyList.index = -1;
-    h.heading.caption = "History of " + shell::settings::read(game.world.info, shell::settings::beltName(belt));
-    const std::string& length = h.recordLength(belt);
-    h.recordreign.caption = h.recordHolder(belt);
-    if (length != "0") h.recordreign.caption += " - " + length + " days";
-    h.vacatable = c.holder(belt).caption == "Vacant" ? "no" : "yes";
-    h.show();
-    c.hide();
 }
 
 }  // namespace titles

@@ -50,16 +50,4 @@ public:
     std::vector<std::string>& history(int belt);
 };
 
-// The main screen's "Championships": the champions screen.
-void openchampions(game::Game& game);
-
-// Writes the belt captions and the heading from the promotion settings list.
-void showbeltnames(game::Game& game);
-
-// A belt caption's click: that belt's title history.
-void openhistory(game::Game& game, int belt);
-
-// "Back to Main Screen".
-void closechampions(game::Game& game);
-
 }  // namespace titles

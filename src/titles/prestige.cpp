@@ -19,16 +19,14 @@ struct Audience {
     int show1aud = 0, show2aud = 0, ppvaud = 0, show1att = 0, show2att = 0, ppvatt = 0;
 };
 
-void add(std::string& store, double by) { store = text(val(store) + by); }
-
 void move(game::Game& game, const Audience& a) {
     auto& tv = game.tv;
-    add(tv.show1aud, a.show1aud);
-    add(tv.show2aud, a.show2aud);
-    add(tv.ppvaud, a.ppvaud);
-    add(tv.show1att, a.show1att);
-    add(tv.show2att, a.show2att);
-    add(tv.ppvatt, a.ppvatt);
+    state::add(tv.show1aud, a.show1aud);
+    state::add(tv.show2aud, a.show2aud);
+    state::add(tv.ppvaud, a.ppvaud);
+    state::add(tv.show1att, a.show1att);
+    state::add(tv.show2att, a.show2att);
+    state::add(tv.ppvatt, a.ppvatt);
 }
 
 // Every roster row of that name, the placeholder row skipped.
@@ -99,22 +97,22 @@ int moralemove(double value) {
 
 void worldtitlevalue(game::Game& game) {
     auto& w = game.world;
-    add(w.dayssincewin, 1);
+    state::add(w.dayssincewin, 1);
     const double days = val(w.dayssincewin);
     const double expected = val(shell::settings::read(w.info, shell::settings::expectedChampionDraw));
     for (const Milestone& m : kMilestones) {
         if (days != m.days) continue;
-        add(w.topbeltvalue, m.growth);
+        state::add(w.topbeltvalue, m.growth);
         eachrow(game, game.champions.belt1Champion.caption, [&](const roster::Wrestler& r) {
             const double pop = val(r.pop);
             if (pop < expected - 29) {
-                add(w.topbeltvalue, m.weakPenalty);
+                state::add(w.topbeltvalue, m.weakPenalty);
                 move(game, m.weak);
             }
             if (m.hasStrong && pop > expected) move(game, m.strong);
         });
     }
-    if (val(w.topbeltvalue) > 60) w.topbeltvalue = "60";
+    state::atMost(w.topbeltvalue, 60);
 }
 
 void changetopbeltvalue(game::Game& game) {
@@ -122,12 +120,12 @@ void changetopbeltvalue(game::Game& game) {
     const double days = val(w.dayssincewin);
     for (const Cut& c : kCuts) {
         if (days < c.below) {
-            add(w.topbeltvalue, c.value);
+            state::add(w.topbeltvalue, c.value);
             move(game, c.audience);
             break;
         }
     }
-    if (val(w.topbeltvalue) < 0) w.topbeltvalue = "0";
+    state::atLeast(w.topbeltvalue, 0);
 }
 
 void newchampeffect(game::Game& game) {
@@ -138,15 +136,15 @@ void newchampeffect(game::Game& game) {
         for (const Band& b : kBands) {
             if (pop > b.above) {
                 move(game, b.audience);
-                add(w.topbeltvalue, b.value);
+                state::add(w.topbeltvalue, b.value);
                 break;
             }
         }
     });
     const int morale = moralemove(val(w.topbeltvalue));
-    eachrow(game, champion, [&](roster::Wrestler& r) { add(r.morale, morale); });
-    if (val(w.topbeltvalue) > 60) w.topbeltvalue = "60";
-    if (val(w.topbeltvalue) < 0) w.topbeltvalue = "0";
+    eachrow(game, champion, [&](roster::Wrestler& r) { state::add(r.morale, morale); });
+    state::atMost(w.topbeltvalue, 60);
+    state::atLeast(w.topbeltvalue, 0);
 }
 
 }  // namespace titles

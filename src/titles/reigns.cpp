@@ -18,7 +18,7 @@ void recordreignupdate(game::Game& game) {
         const std::string& holder = c.holder(belt).caption;
         if (holder == "Vacant") continue;
         std::string& current = h.currentreign(belt);
-        current = text(val(current) + 1);
+        state::add(current, 1);
         if (val(h.recordLength(belt)) + 1 == val(current))
             contracts::appendnews(game, holder + (belt == kTagBelt ? " have" : " has") +
                                             " broken the previous record for the longest reign as " +
@@ -30,27 +30,26 @@ void frequencytitlechanges(game::Game& game) {
     auto& w = game.world;
     if (w.startday != game.main.number) return;
     auto& tv = game.tv;
-    auto lose = [](std::string& store, double by) { store = text(val(store) - by); };
     const double world = val(w.belt1count);
     const double second = val(w.belt2count);
     if (world > 5) {
         contracts::appendnews(game, "The fans feel that the World Title is being defended too often.");
-        lose(tv.show1aud, 2);
+        state::add(tv.show1aud, -2);
     }
     if (world < 2) {
         contracts::appendnews(game, "The fans feel that the World Title isn't being defended enough.");
-        lose(tv.show1aud, 2);
+        state::add(tv.show1aud, -2);
     }
     const std::string name = shell::settings::read(w.info, shell::settings::beltName(2));
     if (second > 6) {
         contracts::appendnews(game, "The fans feel that the " + name + " is being defended too often.");
-        lose(tv.show1aud, 1);
-        lose(tv.show2aud, 1);
+        state::add(tv.show1aud, -1);
+        state::add(tv.show2aud, -1);
     }
     if (second < 3) {
         contracts::appendnews(game, "The fans feel that the " + name + " isn't being defended enough.");
-        lose(tv.show1aud, 1);
-        lose(tv.show2aud, 1);
+        state::add(tv.show1aud, -1);
+        state::add(tv.show2aud, -1);
     }
     for (std::string* count : {&w.belt1count, &w.belt2count, &w.belt3count, &w.belt4count, &w.belt5count,
                                &w.belt6count})

@@ -35,15 +35,11 @@ void singlesbelt(game::Game& game, int belt, const std::string& title) {
     }
 }
 
-std::string sidename(const std::string& a, const std::string& b, const std::string& ga, const std::string& gb) {
-    return ga != "None" && gb == ga ? ga : a + " & " + b;
-}
-
 void tagbelt(game::Game& game) {
     auto& n = game.night;
     auto& l = game.lineup;
-    l.team1name = sidename(n.wrestler1, n.wrestler2, n.tagteam1, n.tagteam2);
-    l.team2name = sidename(n.wrestler3, n.wrestler4, n.tagteam3, n.tagteam4);
+    l.team1name = n.sideName(1);
+    l.team2name = n.sideName(2);
 
     const auto& c = game.champions;
     auto arechampions = [&c](const std::string& a, const std::string& b) {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "contracts/news.h"
 #include "game/game.h"
 #include "state/value.h"
+#include "titles/title_history.h"
 #include "titles/title_records.h"
 #include "ui/style.h"
 
@@ -55,36 +55,6 @@ std::string& TitleHistoryScreen::currentreign(int belt) {
     std::string* fields[] = {&currentreign1, &currentreign2, &currentreign3,
                              &currentreign4, &currentreign5, &currentreign6};
     return ofBelt(belt, fields);
-}
-
-void vacatetitle(game::Game& game) {
-    auto& h = game.titleHistory;
-    auto& c = game.champions;
-    const int belt = static_cast<int>(state::val(c.vacatenum));
-    if (belt < 1 || belt > kBelts) return;
-    if (h.vacatable == "no") {
-        game.dialogs.inform("This belt is already vacant.");
-        return;
-    }
-    if (!game.dialogs.confirm("Are you sure you want to vacate this Title?", "Ringhollow")) return;
-
-    ui::Label& holder = c.holder(belt);
-    if (endreign(game, belt, holder.caption))
-        contracts::appendnews(game, belt == kTagBelt
-                                        ? holder.caption + " have set a new record with their Title reign."
-                                        : holder.caption + "'s Title reign has set a new record.");
-    holder.caption = "Vacant";
-    if (belt == kTagBelt) {
-        c.tagchamp1.clear();
-        c.tagchamp2.clear();
-    }
-    addhistoryline(game, belt, "Vacant");
-    h.vacatable = "no";
-}
-
-void closehistory(game::Game& game) {
-    game.champions.show();
-    game.titleHistory.hide();
 }
 
 }  // namespace titles

@@ -46,10 +46,4 @@ public:
     std::string& currentreign(int belt);
 };
 
-// "Vacate This Title": asks, then vacates the belt whose history is on show.
-void vacatetitle(game::Game& game);
-
-// "Back to Current Champions Screen".
-void closehistory(game::Game& game);
-
 }  // namespace titles

@@ -115,23 +115,11 @@ void Screen::keyDown(Key k) {
     if (onKeyDown) onKeyDown(k);
 }
 
-Control* Screen::find(const std::string& name) const {
-    for (Control* c : controls_)
-        if (c->name() == name) return c;
-    return nullptr;
-}
-
 Screen* Desktop::top() const {
     Screen* best = nullptr;
     for (Screen* s : screens_)
         if (s->visible() && (!best || s->order() > best->order())) best = s;
     return best;
-}
-
-Screen* Desktop::find(const std::string& name) const {
-    for (Screen* s : screens_)
-        if (s->name() == name) return s;
-    return nullptr;
 }
 
 }  // namespace ui

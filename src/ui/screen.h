@@ -196,12 +196,6 @@ struct Place {
 // in one block.
 void placeTwips(std::initializer_list<Place> table);
 
-// A show's picture and the caption that stands in its place on a PPV night.
-struct PictureWithCaption {
-    Image& picture;
-    Label& caption;
-};
-
 class Timer {
 public:
     Timer(Screen& owner, std::string name, int intervalMs);
@@ -239,7 +233,6 @@ public:
 
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<Timer*>& timers() const { return timers_; }
-    Control* find(const std::string& name) const;
     unsigned order() const { return order_; }
 
 private:
@@ -259,7 +252,6 @@ class Desktop {
 public:
     const std::vector<Screen*>& screens() const { return screens_; }
     Screen* top() const;
-    Screen* find(const std::string& name) const;
 
 private:
     friend class Screen;

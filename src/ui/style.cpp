@@ -43,12 +43,4 @@ void columnHeading(Label& l, const Control& first, const Control& last) {
 
 void columnHeading(Label& l, const Control& column) { columnHeading(l, column, column); }
 
-void pictureWithCaption(const PictureWithCaption& p, int left, int top, int width, int height) {
-    p.picture.placeTwips(left, top, width, height);
-    constexpr int captionHeight = 675;
-    heading(p.caption, points::subheading);
-    p.caption.placeTwips(left, top + (height - captionHeight) / 2, width, captionHeight);
-    p.caption.visible = false;
-}
-
 }  // namespace ui::style

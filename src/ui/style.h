@@ -50,13 +50,12 @@ constexpr int columnWidth(int n) { return (width - gap * (n - 1)) / n; }
 constexpr int column(int k, int n) { return left + k * (columnWidth(n) + gap); }
 // Left edge of a box of the given width centred in the content.
 constexpr int centred(int boxWidth) { return left + (width - boxWidth) / 2; }
-// A show's picture, centred under the heading over rows 0 to 3.
+// A picture box, centred under the heading over rows 0 to 3.
 constexpr int pictureWidth = 4620;
 constexpr int pictureHeight = 2520;
 }  // namespace grid
 
 class Label;
-struct PictureWithCaption;
 
 namespace style {
 
@@ -99,10 +98,6 @@ void columnHeading(Label& l);
 // keeps its own top and height, and its width unless the column is wider.
 void columnHeading(Label& l, const Control& first, const Control& last);
 void columnHeading(Label& l, const Control& column);
-
-// A show's picture in the given place in twips, its PPV caption centred over
-// it and hidden until a PPV night.
-void pictureWithCaption(const PictureWithCaption& p, int left, int top, int width, int height);
 
 }  // namespace style
 }  // namespace ui

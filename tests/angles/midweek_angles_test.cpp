@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "angles/midweek_fixture.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 using namespace midweek_testing;
 
@@ -35,7 +38,7 @@ TEST_F(Midweek, WithNoFeudTheOpeningLineStandsAloneAndTheOrderIsStillDrawn) {
 // each drawn order sends the three segments to their lists, and the free
 // slot's and the tag feud's lists get nothing (the tag feud comes after a
 // singles feud has been built, and still gets no copy of it).
-TEST_F(Midweek, EachDrawnOrderPutsEachSlotsSegmentInItsList) {
+TEST(MidweekCases, EachDrawnOrderPutsEachSlotsSegmentInItsList) {
     struct Case {
         int draw;
         const char* lists[5];  // the feud slot whose segment list k gets, or "-"
@@ -48,7 +51,8 @@ TEST_F(Midweek, EachDrawnOrderPutsEachSlotsSegmentInItsList) {
     };
     for (const Case& c : cases) {
         MidweekGame g;
-        for (const char* name : {"A1", "A2", "C1", "C2", "T1", "T2", "T3", "T4", "E1", "E2"}) g.add(name, "Face");
+        for (const char* name : {"A1", "A2", "C1", "C2", "T1", "T2", "T3", "T4", "E1", "E2"})
+            addWrestler(g.game, {.names = name, .faceheel = "Face", .manager = "no", .finishertype = "p"});
         g.feud(1, {"A1", "A2"});
         g.feud(3, {"C1", "C2"});
         g.feud(4, {"T1", "T2", "T3", "T4"});
@@ -68,7 +72,8 @@ TEST_F(Midweek, EachDrawnOrderPutsEachSlotsSegmentInItsList) {
 }
 
 TEST_F(Midweek, ATagFeudGetsNoCopyOfTheSegmentLastBuilt) {
-    for (const char* name : {"A1", "A2", "T1", "T2", "T3", "T4"}) add(name, "Face");
+    for (const char* name : {"A1", "A2", "T1", "T2", "T3", "T4"})
+        addWrestler(game, {.names = name, .faceheel = "Face", .manager = "no", .finishertype = "p"});
     feud(1, {"A1", "A2"});
     feud(2, {"T1", "T2", "T3", "T4"});
     play(1, {{9, 1}});  // slot 1 into list 2, slot 2 into list 4
@@ -81,7 +86,7 @@ TEST_F(Midweek, ATagFeudGetsNoCopyOfTheSegmentLastBuilt) {
 }
 
 // The working values of a pair, the draw they make and the kind it picks.
-TEST_F(Midweek, TheKindIsDrawnFromTheFirstCaseThatHolds) {
+TEST(MidweekCases, TheKindIsDrawnFromTheFirstCaseThatHolds) {
     struct Case {
         const char* what;
         const char *a1, *m1, *s1, *a2, *m2, *s2;
@@ -136,12 +141,12 @@ TEST_F(Midweek, TheKindIsDrawnFromTheFirstCaseThatHolds) {
 
 // Each lookup starts from another man's values: none of them may stay.
 TEST_F(Midweek, TheLookupTakesTheLastRosterRowAndTheLastManagerListsWord) {
-    add("Ash", "Face");
-    add("Bo", "Heel", "Silas Grey");
-    add("Cy", "Face", "Vera Vance");
-    add("Dax", "Heel");
-    add("Dax", "Face", "Lady Sorrel");
-    add("Eve", "Heel", "Nobody Known");
+    addWrestler(game, {.names = "Ash", .faceheel = "Face", .manager = "no", .finishertype = "p"});
+    addWrestler(game, {.names = "Bo", .faceheel = "Heel", .manager = "Silas Grey", .finishertype = "p"});
+    addWrestler(game, {.names = "Cy", .faceheel = "Face", .manager = "Vera Vance", .finishertype = "p"});
+    addWrestler(game, {.names = "Dax", .faceheel = "Heel", .manager = "no", .finishertype = "p"});
+    addWrestler(game, {.names = "Dax", .faceheel = "Face", .manager = "Lady Sorrel", .finishertype = "p"});
+    addWrestler(game, {.names = "Eve", .faceheel = "Heel", .manager = "Nobody Known", .finishertype = "p"});
     struct Case {
         const char* name;
         const char *faceheel, *manager, *managersex;
@@ -174,9 +179,9 @@ TEST_F(Midweek, TheLookupTakesTheLastRosterRowAndTheLastManagerListsWord) {
 // A feud with a man who has left comes after one whose rival has a female
 // manager: he takes none of her, and the pair draws a kind without a manager.
 TEST_F(Midweek, AWrestlerWhoHasLeftTakesNoOneElsesValues) {
-    add("Rex Calder", "Heel");
-    add("Dunmore", "Face", "Lady Sorrel");
-    add("Brute Haskins", "Heel");
+    addWrestler(game, {.names = "Rex Calder", .faceheel = "Heel", .manager = "no", .finishertype = "p"});
+    addWrestler(game, {.names = "Dunmore", .faceheel = "Face", .manager = "Lady Sorrel", .finishertype = "p"});
+    addWrestler(game, {.names = "Brute Haskins", .faceheel = "Heel", .manager = "no", .finishertype = "p"});
     feud(1, {"Rex Calder", "Dunmore"});
     feud(2, {"Brute Haskins", "Long Gone"});
     play(3, {{13, 12}, {9, 9}});  // kind 14, then kind 11; slot 1 into list 3, slot 2 into list 5
@@ -192,7 +197,9 @@ TEST_F(Midweek, AWrestlerWhoHasLeftTakesNoOneElsesValues) {
 
 // Nothing is drawn and nothing written for a kind outside the seventeen.
 TEST_F(Midweek, AKindNotDrawnYetWritesNothing) {
-    add("Rex Calder", "Heel", "no", "Calder Drop");
+    addWrestler(
+        game,
+        {.names = "Rex Calder", .faceheel = "Heel", .finisher = "Calder Drop", .manager = "no", .finishertype = "p"});
     for (const char* kind : {"", "0", "18", "1 "}) {
         game.show.anglechosen = kind;
         angles::buildangle(game, "Rex Calder", "Dunmore");
@@ -202,7 +209,7 @@ TEST_F(Midweek, AKindNotDrawnYetWritesNothing) {
 
 // The finisher and weapon lines are told once per roster row of the attacker,
 // with that row's move.
-TEST_F(Midweek, TheAttackersLinesComeOncePerRosterRow) {
+TEST(MidweekCases, TheAttackersLinesComeOncePerRosterRow) {
     struct Row {
         const char *finisher, *type, *weapon;
     };
@@ -227,7 +234,13 @@ TEST_F(Midweek, TheAttackersLinesComeOncePerRosterRow) {
     };
     for (const Case& c : cases) {
         MidweekGame g;
-        for (const Row& r : c.rows) g.add("Rex Calder", "Heel", "no", r.finisher, r.type, r.weapon);
+        for (const Row& r : c.rows)
+            addWrestler(g.game, {.names = "Rex Calder",
+                                 .faceheel = "Heel",
+                                 .finisher = r.finisher,
+                                 .manager = "no",
+                                 .weapon = r.weapon,
+                                 .finishertype = r.type});
         auto& s = g.game.show;
         s.anglechosen = c.kind;
         s.manager1 = "no";

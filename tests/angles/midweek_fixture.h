@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "angles/midweek.h"
-#include "angles/midweek.h"
 #include "shell/settings.h"
 #include "support/harness.h"
+#include "support/roster_rows.h"
 
 namespace midweek_testing {
 
@@ -28,23 +28,11 @@ struct MidweekGame : testing_support::TestGame {
         w.wcwmanagersmf = {"m", "m"};
         w.wwfmanagers = {"Lady Sorrel", "Vera Vance"};
         w.wwfmanagersmf = {"f", "f"};
-        add("Placeholder", "Heel", "Lady Sorrel");
+        testing_support::addWrestler(
+            game, {.names = "Placeholder", .faceheel = "Heel", .manager = "Lady Sorrel", .finishertype = "p"});
     }
     ~MidweekGame() { EXPECT_EQ(dice.remaining(), 0u) << "draws scripted but not made"; }
 
-    roster::Wrestler& add(const std::string& name, const std::string& faceheel, const std::string& manager = "no",
-                          const std::string& finisher = "", const std::string& finishertype = "p",
-                          const std::string& weapon = "") {
-        roster::Wrestler r;
-        r.names = name;
-        r.faceheel = faceheel;
-        r.manager = manager;
-        r.finisher = finisher;
-        r.finishertype = finishertype;
-        r.weapon = weapon;
-        game.roster.table.append(r);
-        return game.roster.table[game.roster.table.count() - 1];
-    }
     void feud(int slot, const Lines& members) {
         auto s = game.feuds.slot(slot);
         s.a = members.at(0);

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "angles/midweek_fixture.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 using namespace midweek_testing;
 
@@ -66,8 +69,18 @@ TEST(MidweekKinds, EachKindTellsItsWholeText) {
         SCOPED_TRACE(std::string(c.text) + ": " + c.a1 + " (" + c.m1 + ") vs " + c.a2 + " (" + c.m2 + ")");
         ASSERT_TRUE(expected.count(c.text));
         MidweekGame g;
-        g.add("Rex Calder", c.a1, c.m1, "Calder Drop", "p", "a steel chair");
-        g.add("Dunmore", c.a2, c.m2, "Iron Claw", "s", "a kendo stick");
+        addWrestler(g.game, {.names = "Rex Calder",
+                             .faceheel = c.a1,
+                             .finisher = "Calder Drop",
+                             .manager = c.m1,
+                             .weapon = "a steel chair",
+                             .finishertype = "p"});
+        addWrestler(g.game, {.names = "Dunmore",
+                             .faceheel = c.a2,
+                             .finisher = "Iron Claw",
+                             .manager = c.m2,
+                             .weapon = "a kendo stick",
+                             .finishertype = "s"});
         g.feud(2, {"Rex Calder", "Dunmore"});
         g.play(2, {{c.n, c.value}});  // slot 2 into list 1, after the opening line
         Lines want = {"Welcome everybody to Thursday Thunder!"};

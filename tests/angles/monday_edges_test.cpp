@@ -7,6 +7,9 @@
 
 #include "monday_fixture.h"
 #include "shownight/night_fixture.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -74,8 +77,8 @@ TEST(MondayAngles, OnlyAMondayShowGetsThem) {
         night_test::NightGame g;
         g.set(shell::settings::mondayShow, "Monday Mayhem");
         g.date(c.day, "14", "September", "1998");
-        g.wrestler("I", "60");
-        g.wrestler("J", "60");
+        addWrestler(g.game, {.names = "I", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
+        addWrestler(g.game, {.names = "J", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
         g.define("Singles", "2");
         g.slot(1, "I", "60", "60");
         g.slot(2, "J", "60", "60");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "booking/booking_fixture.h"
+#include "roster/pages.h"
 #include "state/list.h"
 
 using namespace booking_testing;
@@ -12,6 +13,16 @@ using Strings = std::vector<std::string>;
 namespace {
 
 struct MatchCard : BookingNight {
+    // The eighth pick runs the night: its box, its eight coins (each won by
+    // the first-named man) and on a Monday the rival's rating.
+    void bookEighthEntrant(const std::string& name) {
+        clickRow(name);
+        dialogs.expectMessage("All 8 participants in the tournament have now been chosen.");
+        for (int coin = 0; coin < 8; ++coin) dice.then(2, 1);
+        if (game.main.day == "Monday") dice.then(1, 1);
+        run([&] { game.profile.bookInMatch.click(); });
+    }
+
     MatchCard() {
         add("Ace", {.pop = "80", .ent = "70", .morale = "64", .style = "May 2002"});
         add("Brute", {.pop = "60", .ent = "55"});
@@ -328,10 +339,14 @@ TEST_F(MatchCard, TournamentEntrantsFillTheBracketAndTheEighthFillsTheHall) {
     EXPECT_EQ(game.bracket.numchosen, "7");
     EXPECT_EQ(game.desktop.top(), &game.profile);
     run([&] { game.profile.back.click(); });
-    book("Hawk");
+    bookEighthEntrant("Hawk");
     EXPECT_EQ(game.bracket.qfinal8.caption, "Hawk");
-    EXPECT_EQ(game.night.cardList.size(), 8u);
-    EXPECT_EQ(game.show.attendence.caption, "12000");
+    EXPECT_EQ(game.bracket.winner, "Ace");
+    // The night has told its tale and cleared the card.
+    EXPECT_TRUE(game.night.cardList.empty());
+    // Draw 80 + 60 + 6 x 50 = 440 of 1000: 44% of 15000.
+    EXPECT_EQ(game.bracket.percentagepop, "44");
+    EXPECT_EQ(game.show.attendence.caption, "6600");
     EXPECT_EQ(game.desktop.top(), &game.venue);
     EXPECT_FALSE(game.profile.visible());
 }
@@ -340,7 +355,8 @@ TEST_F(MatchCard, TonightsCrowdComesFromTheShowsAttendance) {
     struct Case {
         std::string day, crowd;
     };
-    const Case cases[] = {{"Monday", "1250"}, {"Wednesday", "2500"}, {"Thursday", "2500"}, {"Sunday", "3750"},
+    // On the PPV the night's terrible verdict has just cut the potential by 1000.
+    const Case cases[] = {{"Monday", "1250"}, {"Wednesday", "2500"}, {"Thursday", "2500"}, {"Sunday", "3500"},
                           {"Friday", "unchanged"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
@@ -349,14 +365,16 @@ TEST_F(MatchCard, TonightsCrowdComesFromTheShowsAttendance) {
         game.profile.pickMode(true);
         game.bracket.numchosen = "7";
         game.bracket.qfinal8.caption.clear();
-        game.bracket.percentagepop = "25";
+        // Ace's draw 80 and the Sunday hype 195 make a quarter of 1000 or of 1100.
+        game.bracket.totalpop = c.day == "Sunday" ? "195" : "170";
+        game.ppv.extrapop = "0";
         game.tv.show1att = "5000";
         game.tv.show2att = "10000";
         game.tv.ppvatt = "15000";
         game.show.attendence.caption = "unchanged";
         game.main.show();
         run([&] { roster::showroster(game); });
-        book("Ace");
+        bookEighthEntrant("Ace");
         EXPECT_EQ(game.show.attendence.caption, c.crowd);
         game.bracket.qfinal1.caption.clear();
     }

@@ -8,6 +8,9 @@
 #include "business_fixture.h"
 #include "contracts/news.h"
 #include "shell/news_update.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -42,7 +45,7 @@ TEST(BoardScore, EachPartOfTheBusiness) {
     auto champion = [](const char* pop) {
         return [pop](BusinessGame& g) {
             g.set_(set::topLineDraw, "70");
-            g.wrestler("Champ", pop, "0");
+            addWrestler(g.game, {.names = "Champ", .pop = pop, .faceheel = "Face", .morale = "0"});
             g.game.champions.belt1Champion.caption = "Champ";
         };
     };
@@ -85,11 +88,11 @@ TEST(BoardScore, EachPartOfTheBusiness) {
         {"champion on two rows",
          [&](BusinessGame& g) {
              champion("71")(g);
-             g.wrestler("Champ", "71", "0");
+             addWrestler(g.game, {.names = "Champ", .pop = "71", .faceheel = "Face", .morale = "0"});
          },
          290, 500},
-        {"champion gone from the roster", [](BusinessGame& g) { g.game.champions.belt1Champion.caption = "Gone"; },
-         90, 500},
+        {"champion gone from the roster", [](BusinessGame& g) { g.game.champions.belt1Champion.caption = "Gone"; }, 90,
+         500},
         // The title's prestige.
         {"prestige 60", prestige("60"), 190, 400},
         {"prestige 59", prestige("59"), 185, 400},
@@ -100,12 +103,16 @@ TEST(BoardScore, EachPartOfTheBusiness) {
         // Average morale, the placeholder row left out: Int(141 / 2) = 70.
         {"morale 80 and 61",
          [](BusinessGame& g) {
-             g.wrestler("A", "0", "80");
-             g.wrestler("B", "0", "61");
+             addWrestler(g.game, {.names = "A", .pop = "0", .faceheel = "Face", .morale = "80"});
+             addWrestler(g.game, {.names = "B", .pop = "0", .faceheel = "Face", .morale = "61"});
          },
          160, 400},
-        {"morale 81", [](BusinessGame& g) { g.wrestler("A", "0", "81"); }, 180, 400},
-        {"morale 31", [](BusinessGame& g) { g.wrestler("A", "0", "31"); }, 105, 400},
+        {"morale 81",
+         [](BusinessGame& g) { addWrestler(g.game, {.names = "A", .pop = "0", .faceheel = "Face", .morale = "81"}); },
+         180, 400},
+        {"morale 31",
+         [](BusinessGame& g) { addWrestler(g.game, {.names = "A", .pop = "0", .faceheel = "Face", .morale = "31"}); },
+         105, 400},
         // The player's Monday rating against 4, by profile.
         {"rating 2 below, profile 1", rating("1", "2", "9"), 120, 400},
         {"rating 2 below, profile 2", rating("2", "9", "2"), 110, 400},
@@ -145,7 +152,7 @@ TEST(BoardReview, PerformanceRatingFromThePoints) {
     };
     auto champion = [](BusinessGame& g, const char* pop) {
         g.set_(set::topLineDraw, "70");
-        g.wrestler("Champ", pop, "0");
+        addWrestler(g.game, {.names = "Champ", .pop = pop, .faceheel = "Face", .morale = "0"});
         g.game.champions.belt1Champion.caption = "Champ";
     };
     const Case cases[] = {
@@ -167,7 +174,7 @@ TEST(BoardReview, PerformanceRatingFromThePoints) {
         {"290 of 400",
          [](BusinessGame& g) {
              g.game.world.topbeltvalue = "60";
-             g.wrestler("A", "0", "90");
+             addWrestler(g.game, {.names = "A", .pop = "0", .faceheel = "Face", .morale = "90"});
              g.set_(set::expectedBalance, "-10000000");
          },
          "72"},

@@ -39,16 +39,6 @@ struct BusinessGame : testing_support::TestGame {
         m.month = month;
         m.year = year;
     }
-
-    void wrestler(const std::string& name, const std::string& pop, const std::string& morale,
-                  const std::string& faceheel = "Face") {
-        roster::Wrestler w;
-        w.names = name;
-        w.pop = pop;
-        w.morale = morale;
-        w.faceheel = faceheel;
-        game.roster.table.append(w);
-    }
 };
 
 }  // namespace business_test

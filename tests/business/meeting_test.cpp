@@ -6,6 +6,9 @@
 
 #include "business/meeting.h"
 #include "business_fixture.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -47,7 +50,7 @@ TEST(MeetingLines, ByBand) {
     auto champion = [](const char* pop) {
         return [pop](BusinessGame& g) {
             g.set_(set::expectedChampionDraw, "80");
-            g.wrestler("Champ", pop, "50");
+            addWrestler(g.game, {.names = "Champ", .pop = pop, .faceheel = "Face", .morale = "50"});
             g.game.champions.belt1Champion.caption = "Champ";
         };
     };
@@ -65,7 +68,7 @@ TEST(MeetingLines, ByBand) {
     auto prestige = [](const char* v) { return [v](BusinessGame& g) { g.game.world.topbeltvalue = v; }; };
     auto morale = [](std::vector<const char*> m) {
         return [m](BusinessGame& g) {
-            for (const char* x : m) g.wrestler("W", "0", x);
+            for (const char* x : m) addWrestler(g.game, {.names = "W", .pop = "0", .faceheel = "Face", .morale = x});
         };
     };
     auto rating = [](const char* profile, const char* r) {
@@ -203,7 +206,8 @@ TEST(MeetingLines, TopLineStars) {
     for (const Case& c : cases) {
         BusinessGame g;
         g.set_(set::topLineDraw, "75");
-        for (auto [pop, alignment] : c.wrestlers) g.wrestler("W", pop, "50", alignment);
+        for (auto [pop, alignment] : c.wrestlers)
+            addWrestler(g.game, {.names = "W", .pop = pop, .faceheel = alignment, .morale = "50"});
         const Lines all = business::meetinglines(g.game);
         // The stars' lines stand between the balance and the closing line.
         const Lines got(all.begin() + 6, all.end() - 2);

@@ -9,6 +9,7 @@
 #include "contracts/negotiation_screen.h"
 #include "game/game.h"
 #include "shell/calendar.h"
+#include "shell/exit.h"
 #include "shell/main_screen.h"
 #include "shell/settings.h"
 #include "support/harness.h"

@@ -3,6 +3,9 @@
 #include "day_fixture.h"
 #include "shell/challenge.h"
 #include "shell/daily.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace set = shell::settings;
 
@@ -58,7 +61,7 @@ TEST_F(Challenge, StartsThenCountsWeeksOnItsWeekday) {
     EXPECT_EQ(item(set::challengeJudged), "No");
 }
 
-TEST_F(Challenge, TargetsMustBeBeaten) {
+TEST(ChallengeCases, TargetsMustBeBeaten) {
     struct Case {
         const char* what;
         const char* target;    // the rival's rating for "ahead"
@@ -140,7 +143,7 @@ TEST_F(Challenge, FailureNamesOnlyTheFailedTargetsAndNothingOfTheDayRuns) {
     game.tv.nitrorating.caption = "2.5";
     game.tv.rawrating.caption = "3";
     game.tv.comm1b = "2";
-    wrestler("Paid", "50", "100", "0", "10");
+    addWrestler(game, {.names = "Paid", .pop = "50", .wages = "100", .injury = "0", .morale = "10"});
 
     expectFailure({"Your bank balance wasn't high enough.", "You aren't currently winning in the ratings."});
     EXPECT_FALSE(run([&] { game.main.nextDay.click(); }));

@@ -2,6 +2,9 @@
 
 #include "day_fixture.h"
 #include "shell/daily.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace set = shell::settings;
 
@@ -19,6 +22,7 @@ struct Daily : ::testing::Test, day_test::DayGame {
 }  // namespace
 
 TEST_F(Daily, KeepsSharedValuesWithinBounds) {
+    hands();
     date("Tuesday", "10", "October", "2000");  // to a Wednesday: no news, no show
     set(set::profile, "2");
     auto& tv = game.tv;
@@ -52,7 +56,7 @@ TEST_F(Daily, KeepsSharedValuesWithinBounds) {
     EXPECT_EQ(tv.ppvaud, "350");
 }
 
-TEST_F(Daily, RivalRangeDriftsOnFridays) {
+TEST(DailyCases, RivalRangeDriftsOnFridays) {
     struct Case {
         const char* profile;
         const char* top;
@@ -93,9 +97,9 @@ TEST_F(Daily, RivalRangeDriftsOnFridays) {
 }
 
 TEST_F(Daily, ReleaseRequestsBestWorstAndWorkingChampions) {
-    wrestler("Low", "50", "0", "0", "29");
-    wrestler("Fine", "50", "0", "0", "30");
-    wrestler("Empty", "50", "0", "0", "");
+    addWrestler(game, {.names = "Low", .pop = "50", .wages = "0", .injury = "0", .morale = "29"});
+    addWrestler(game, {.names = "Fine", .pop = "50", .wages = "0", .injury = "0", .morale = "30"});
+    addWrestler(game, {.names = "Empty", .pop = "50", .wages = "0", .injury = "0", .morale = ""});
     game.roster.table[0].morale = "0";
     auto& c = game.champions;
     c.belt1Champion.caption = "World Champ";
@@ -158,13 +162,14 @@ TEST_F(Daily, OwnPromotionsSourceRosterIsEmptiedEveryDay) {
     }
 }
 
-TEST_F(Daily, ListsClearedAndShowNightsByWeekdayAndProfile) {
+TEST(DailyCases, ListsClearedAndShowNightsByWeekdayAndProfile) {
     const char* const week[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     for (const std::string profile : {"1", "2"}) {
         for (int i = 0; i < 7; ++i) {
             const std::string today = week[i];
             SCOPED_TRACE(profile + " " + today);
             day_test::DayGame g;
+            g.hands();
             g.set(set::profile, profile);
             // The 2nd to the 8th: no PPV Sunday, no monthly upkeep.
             g.date(week[(i + 6) % 7], std::to_string(i + 1), "May", "2000");
@@ -202,7 +207,7 @@ TEST_F(Daily, DrawsCallTheOtherPromotionsAndTheCamp) {
 }
 
 TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
-    wrestler("Low", "50", "0", "0", "10");
+    addWrestler(game, {.names = "Low", .pop = "50", .wages = "0", .injury = "0", .morale = "10"});
     date("Monday", "9", "October", "2000");
     quietDay();
     nextDay();
@@ -212,6 +217,7 @@ TEST_F(Daily, TuesdayWithNothingQueuedKeepsTheMainScreen) {
 }
 
 TEST_F(Daily, NewYearsEveToAMondayShowNight) {
+    hands();
     date("Sunday", "31", "December", "2000");
     quietDay();
     nextDay();
@@ -221,6 +227,7 @@ TEST_F(Daily, NewYearsEveToAMondayShowNight) {
 }
 
 TEST_F(Daily, MissingShowPictureIsReportedAndTheShowStillOpens) {
+    hands();
     set(set::mondayPicture, "nowhere.png");
     date("Sunday", "7", "May", "2000");
     quietDay();
@@ -232,7 +239,7 @@ TEST_F(Daily, MissingShowPictureIsReportedAndTheShowStillOpens) {
         EXPECT_TRUE(image->picture.empty()) << image->name();
 }
 
-TEST_F(Daily, ProductionCostFollowsQuality) {
+TEST(DailyCases, ProductionCostFollowsQuality) {
     struct Case {
         const char* quality;
         const char* tv;
@@ -242,6 +249,7 @@ TEST_F(Daily, ProductionCostFollowsQuality) {
          {Case{"5", "950000", "900000"}, Case{"1", "990000", "980000"}, Case{"", "1000000", "1000000"}}) {
         SCOPED_TRACE(c.quality);
         day_test::DayGame g;
+        g.hands();
         g.game.tv.quality = c.quality;
         g.date("Sunday", "7", "May", "2000");
         g.quietDay();
@@ -255,7 +263,7 @@ TEST_F(Daily, ProductionCostFollowsQuality) {
     }
 }
 
-TEST_F(Daily, PpvSundayWindowByProfile) {
+TEST(DailyCases, PpvSundayWindowByProfile) {
     struct Case {
         const char* profile;
         const char* saturday;  // the day before
@@ -269,6 +277,7 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.profile) + " Saturday " + c.saturday);
         day_test::DayGame g;
+        g.hands();
         g.set(set::profile, c.profile);
         g.date("Saturday", c.saturday, "March", "2001");
         g.game.results.match6.visible = false;
@@ -291,7 +300,7 @@ TEST_F(Daily, PpvSundayWindowByProfile) {
     }
 }
 
-TEST_F(Daily, JunePpv) {
+TEST(DailyCases, JunePpv) {
     struct Case {
         const char* profile;
         const char* code;
@@ -300,9 +309,15 @@ TEST_F(Daily, JunePpv) {
     for (const Case& c : {Case{"1", "WWF", true}, Case{"2", "WWF", false}, Case{"1", "XYZ", false}}) {
         SCOPED_TRACE(std::string(c.profile) + " " + c.code);
         day_test::DayGame g;
+        if (!c.kingOfTheRing) g.hands();
         g.set(set::profile, c.profile);
         g.game.world.federation = c.code;
-        g.wrestler("Entrant", "50", "0", "0", "50");
+        // Enough fit wrestlers to fill the bracket.
+        std::vector<std::string> entrants;
+        for (int k = 1; k <= 8; ++k) {
+            entrants.push_back("Entrant " + std::to_string(k));
+            addWrestler(g.game, {.names = entrants.back(), .pop = "50", .wages = "0", .injury = "0", .morale = "50"});
+        }
         g.date("Saturday", c.profile == std::string("2") ? "10" : "20", "June", "2001");
         g.game.bracket.worstmatch = "5";
         g.game.booking.tournamentTitleCombo.visible = true;
@@ -335,6 +350,6 @@ TEST_F(Daily, JunePpv) {
         EXPECT_FALSE(played.show.viewHighlights.visible);
         EXPECT_FALSE(played.show.skipToResults.visible);
         EXPECT_FALSE(played.booking.tournamentTitleCombo.visible);
-        EXPECT_EQ(played.roster.viewNames, (std::vector<std::string>{"Entrant"}));
+        EXPECT_EQ(played.roster.viewNames, entrants);
     }
 }

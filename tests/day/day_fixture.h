@@ -8,6 +8,7 @@
 #include "shell/settings.h"
 #include "state/value.h"
 #include "support/harness.h"
+#include "support/roster_rows.h"
 
 namespace day_test {
 
@@ -67,18 +68,13 @@ struct DayGame : testing_support::TestGame {
         if (next.day == "Friday") dice.then(5, 5);
     }
 
-    // A roster row with the columns the day reads.
-    void wrestler(const std::string& name, const std::string& pop, const std::string& wages,
-                  const std::string& injury, const std::string& morale) {
-        roster::Wrestler w;
-        w.names = name;
-        w.pop = pop;
-        w.wages = wages;
-        w.injury = injury;
-        w.morale = morale;
-        game.roster.table.append(w);
+    // Two fit hands on no wages, so that a show night has a match to book.
+    void hands() {
+        testing_support::addWrestler(game,
+                                     {.names = "Hand One", .pop = "0", .wages = "0", .injury = "0", .morale = "100"});
+        testing_support::addWrestler(game,
+                                     {.names = "Hand Two", .pop = "0", .wages = "0", .injury = "0", .morale = "100"});
     }
-
 };
 
 }  // namespace day_test

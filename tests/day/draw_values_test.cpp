@@ -2,6 +2,9 @@
 
 #include "day_fixture.h"
 #include "shell/draw_values.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -23,7 +26,8 @@ TEST_F(DrawValues, DrawValuesDriftByMorale) {
         {"96", "95", "97"}, {"97", "95", "97"}, {"98", "10", "98"}, {"21", "39", "18"}, {"20", "0", "20"},
         {"60", "40", "60"}, {"60", "", "57"},
     };
-    for (const auto& c : cases) wrestler("W", c.pop, "0", "0", c.morale);
+    for (const auto& c : cases)
+        addWrestler(game, {.names = "W", .pop = c.pop, .wages = "0", .injury = "0", .morale = c.morale});
     game.roster.table[0].pop = "10";
     game.roster.table[0].morale = "99";
     shell::changedrawvalues(game);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "day_fixture.h"
+#include "shell/exit.h"
 #include "shell/main_screen.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include "day_fixture.h"
 #include "shell/injuries.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -12,11 +15,11 @@ struct Injuries : ::testing::Test, day_test::DayGame {
 }  // namespace
 
 TEST_F(Injuries, InjuriesCountDownWithTheirSentences) {
-    wrestler("One Week", "50", "0", "1", "50");
-    wrestler("Two Weeks", "50", "0", "2", "50");
-    wrestler("Five Weeks", "50", "0", "5", "50");
-    wrestler("Fit", "50", "0", "0", "50");
-    wrestler("Blank", "50", "0", "", "50");
+    addWrestler(game, {.names = "One Week", .pop = "50", .wages = "0", .injury = "1", .morale = "50"});
+    addWrestler(game, {.names = "Two Weeks", .pop = "50", .wages = "0", .injury = "2", .morale = "50"});
+    addWrestler(game, {.names = "Five Weeks", .pop = "50", .wages = "0", .injury = "5", .morale = "50"});
+    addWrestler(game, {.names = "Fit", .pop = "50", .wages = "0", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Blank", .pop = "50", .wages = "0", .injury = "", .morale = "50"});
     game.roster.table[0].injury = "3";  // the placeholder row is never visited
     shell::injurychange(game);
     EXPECT_EQ(queue(), (std::vector<std::string>{"One Week is now fit to wrestle again.",

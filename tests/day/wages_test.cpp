@@ -2,6 +2,9 @@
 
 #include "day_fixture.h"
 #include "shell/wages.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -21,9 +24,9 @@ TEST_F(Wages, WagesWithOnlyThePlaceholderRow) {
 
 TEST_F(Wages, WagesMayTakeTheBalanceBelowZero) {
     game.main.balance.caption = "1000";
-    wrestler("A", "50", "1500", "0", "50");
-    wrestler("B", "50", "2500", "0", "50");
-    wrestler("C", "50", "odd", "0", "50");
+    addWrestler(game, {.names = "A", .pop = "50", .wages = "1500", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "B", .pop = "50", .wages = "2500", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "C", .pop = "50", .wages = "odd", .injury = "0", .morale = "50"});
     shell::paywages(game);
     EXPECT_EQ(game.main.balance.caption, "-3000");
     EXPECT_EQ(queue(), (std::vector<std::string>{"The total amount of wages paid this week was $4000."}));

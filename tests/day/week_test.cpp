@@ -2,14 +2,17 @@
 
 #include "day_fixture.h"
 #include "shell/daily.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
 struct Week : ::testing::Test, day_test::DayGame {
     Week() {
-        wrestler("Hurt Harry", "60", "1000", "2", "50");
-        wrestler("Sad Sam", "40", "500", "0", "20");
-        wrestler("Ace Avery", "80", "2000", "0", "60");
+        addWrestler(game, {.names = "Hurt Harry", .pop = "60", .wages = "1000", .injury = "2", .morale = "50"});
+        addWrestler(game, {.names = "Sad Sam", .pop = "40", .wages = "500", .injury = "0", .morale = "20"});
+        addWrestler(game, {.names = "Ace Avery", .pop = "80", .wages = "2000", .injury = "0", .morale = "60"});
     }
 
     // One click of "Next Day"; every draw it makes must have been scripted.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +12,10 @@
 #include "shownight/night_fixture.h"
 #include "shownight/show_sequence.h"
 #include "state/value.h"
+#include "support/roster_rows.h"
+#include "support/transcript.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -24,13 +27,6 @@ std::vector<std::string> names(int n) {
     std::vector<std::string> v;
     for (int i = 1; i <= n; ++i) v.push_back("Wrestler " + std::to_string(i));
     return v;
-}
-
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 struct RumbleGame : night_test::NightGame {
@@ -149,7 +145,7 @@ TEST_F(RumbleTest, TheListRunningEmptyStartsTheRumbleWithEveryonePicked) {
 
 // Fewer than two entrants: none tells nothing and has no winner; one enters
 // and wins unopposed.
-TEST_F(RumbleTest, NoEntrantOrOneStillEndsTheSetUp) {
+TEST(RumbleCases, NoEntrantOrOneStillEndsTheSetUp) {
     struct Case {
         std::vector<std::string> available;
         std::vector<std::string> entries;
@@ -206,7 +202,7 @@ TEST_F(RumbleTest, FiveEntrantsEnterAndGoAsTheDrawsSay) {
                                         "3. Dex Vale by Cole Ridge", "4. Eli Stone by Cole Ridge"}));
     EXPECT_EQ(r.winnerName.caption, "Cole Ridge");
     EXPECT_EQ(r.ringList, std::vector<std::string>{"Cole Ridge"});
-    EXPECT_EQ(game.night.match8, readLines((fixtures() / "events" / "rumble_five.txt").string()));
+    EXPECT_EQ(game.night.match8, testing_support::readLines(fixtures() / "events" / "rumble_five.txt"));
 }
 
 // Whatever the draws: every entrant enters once, each elimination throws a
@@ -285,9 +281,9 @@ TEST_F(RumbleTest, ALaterYearSetsUpAfreshAndTheResultsOkGoesToTheMainScreen) {
     EXPECT_FALSE(r.visible());
     EXPECT_EQ(r.winnerName.caption, "Ash Corbin");
 
-    wrestler("Bram Duke", "60");
-    wrestler("Hurt Hale", "60", "80", "3");
-    wrestler("Cole Ridge", "60");
+    addWrestler(game, {.names = "Bram Duke", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
+    addWrestler(game, {.names = "Hurt Hale", .pop = "60", .ent = "50", .injury = "3", .morale = "80"});
+    addWrestler(game, {.names = "Cole Ridge", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
     run([&] { shownight::royalrumblesetup(game); });
     EXPECT_EQ(game.desktop.top(), &r);
     EXPECT_EQ(r.heading.caption, "Royal Rumble Setup");
@@ -300,7 +296,7 @@ TEST_F(RumbleTest, ALaterYearSetsUpAfreshAndTheResultsOkGoesToTheMainScreen) {
 
 // The results "OK" of the night opens the results view whether the player
 // watched the rumble to its last line or skipped to the results.
-TEST_F(RumbleTest, TheResultsViewFollowsTheNightWatchedOrSkipped) {
+TEST(RumbleCases, TheResultsViewFollowsTheNightWatchedOrSkipped) {
     for (bool watched : {true, false}) {
         RumbleGame t;
         t.date("Sunday", "23", "January", "2000");

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "feuds/feuds_fixture.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 using namespace feuds_testing;
 
@@ -101,7 +104,8 @@ TEST(TagFeud, HeadingSidesByTagTeam) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FeudGame t;
-        for (const auto& [name, team] : c.roster) t.add(name, team);
+        for (const auto& [name, team] : c.roster)
+            addWrestler(t.game, {.names = name, .pop = "50", .tagteam = team, .injury = "0"});
         t.game.feuds.numtochoose = "4";
         t.game.feuds.numchosen = "0";
         t.game.main.booking = "f";
@@ -133,7 +137,7 @@ TEST_F(Feuds, StartRefusals) {
     run([&] { game.feuds.heading.click(); });
     EXPECT_EQ(game.main.booking, "n");
 
-    add("G1");
+    addWrestler(game, {.names = "G1", .pop = "50", .tagteam = "no", .injury = "0"});
     running(5, {"F1", "G1"});
     for (ui::Label* start : {&game.feuds.heading, &game.feuds.newTagFeud}) {
         dialogs.expectMessage("You will have to end a feud to start another.");

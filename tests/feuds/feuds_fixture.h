@@ -9,6 +9,7 @@
 #include "feuds/feud_screen.h"
 #include "game/game.h"
 #include "support/harness.h"
+#include "support/roster_rows.h"
 
 namespace feuds_testing {
 
@@ -23,16 +24,9 @@ struct FeudGame : testing_support::TestGame {
         game.main.booking = "n";
         game.main.show();
     }
-    void add(const std::string& name, const std::string& tagteam = "no") {
-        roster::Wrestler w;
-        w.names = name;
-        w.tagteam = tagteam;
-        w.injury = "0";
-        w.pop = "50";
-        game.roster.table.append(w);
-    }
     void addAll(const Lines& names) {
-        for (const auto& n : names) add(n);
+        for (const auto& n : names)
+            testing_support::addWrestler(game, {.names = n, .pop = "50", .tagteam = "no", .injury = "0"});
     }
     // A running feud put straight into slot n, as a loaded game has it.
     void running(int n, const Lines& members, int heat = 15, ui::Colour state = feuds::kRising) {

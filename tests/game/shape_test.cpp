@@ -16,6 +16,13 @@ using testing_support::sourceDir;
 
 namespace {
 
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // Files of the scanned folders, outside the allowed paths, where the pattern
 // matches at least `distinct` different texts.
 std::vector<std::string> offenders(const std::regex& pattern, const std::vector<std::string>& allowedDirs,
@@ -32,16 +39,54 @@ std::vector<std::string> offenders(const std::regex& pattern, const std::vector<
             bool allowed = false;
             for (const auto& dir : allowedDirs) allowed = allowed || rel.rfind(dir, 0) == 0;
             if (allowed) continue;
-            std::ifstream in(e.path());
-            std::stringstream ss;
-            ss << in.rdbuf();
-            const std::string text = ss.str();
+            const std::string text = fileText(e.path());
             std::set<std::string> found;
             for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m) found.insert(m->str());
             if (found.size() >= distinct) out.push_back(rel);
         }
     }
     return out;
+}
+
+
+// Names of the free functions a header declares or defines outside its
+// classes: a statement at namespace level with a parameter list and no "="
+// before it.
+std::vector<std::string> freeFunctions(const std::string& header) {
+    // Comments and preprocessor lines out.
+    std::string code = std::regex_replace(header, std::regex(R"(//[^\n]*|/\*[\s\S]*?\*/|#[^\n]*)"), " ");
+    std::vector<std::string> found;
+    const std::regex function(R"(^[^=(]*?(\w+)\s*\()");
+    auto skipBlock = [&code](std::size_t open) {
+        int depth = 0;
+        for (std::size_t i = open; i < code.size(); ++i) {
+            if (code[i] == '{') ++depth;
+            if (code[i] == '}' && --depth == 0) return i;
+        }
+        return code.size();
+    };
+    std::string statement;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c != '{' && c != ';' && c != '}') {
+            statement += c;
+            continue;
+        }
+        std::smatch m;
+        const bool isFunction = std::regex_search(statement, m, function) && m[1] != "operator";
+        if (c == '{' && std::regex_search(statement, std::regex(R"(^\s*namespace\b)"))) {
+            // A namespace: its body is namespace level too.
+        } else if (c == '{') {
+            if (isFunction && !std::regex_search(statement, std::regex(R"(\b(class|struct|union|enum)\b)")))
+                found.push_back(m[1]);
+            i = skipBlock(i);
+            continue;  // a type's declaration goes on to its ";"
+        } else if (c == ';' && isFunction) {
+            found.push_back(m[1]);
+        }
+        statement.clear();
+    }
+    return found;
 }
 
 }  // namespace
@@ -125,4 +170,27 @@ TEST(Shape, NumberedFamiliesAreListedOnlyOnTheirScreen) {
     // No hand-made lists of controls by casts or member pointers.
     std::regex handLists(R"(static_cast<ui::Control\s*\*>|ui::\w+\s+[\w:]+::\*)");
     EXPECT_EQ(offenders(handLists, {"tests/"}), std::vector<std::string>{});
+}
+
+// A screen header declares its screen class and nothing else: the rules live
+// in headers of their own, so that a rule's signature does not rebuild every
+// file that includes game.h.
+TEST(Shape, ScreenHeadersDeclareNoFreeFunction) {
+    // The check finds a rule put back into a screen header, and nothing else there.
+    std::string roster = fileText(sourceDir() / "src/roster/roster_screen.h");
+    const std::string end = "}  // namespace roster";
+    ASSERT_NE(roster.find(end), std::string::npos);
+    roster.insert(roster.find(end),
+                  "// Page 1.\nvoid showroster(game::Game& game);\ninline int rows() { return 10; }\n");
+    EXPECT_EQ(freeFunctions(roster), (std::vector<std::string>{"showroster", "rows"}));
+
+    int headers = 0;
+    for (auto& e : fs::recursive_directory_iterator(sourceDir() / "src")) {
+        const std::string name = e.path().filename().string();
+        if (name.size() < 9 || name.substr(name.size() - 9) != "_screen.h") continue;
+        ++headers;
+        EXPECT_EQ(freeFunctions(fileText(e.path())), std::vector<std::string>{})
+            << fs::relative(e.path(), sourceDir()).string();
+    }
+    EXPECT_GT(headers, 20);
 }

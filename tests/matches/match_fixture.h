@@ -38,16 +38,6 @@ struct MatchGame : testing_support::TestGame {
         game.booking.titleonline.text = "None";
     }
 
-    // A roster row with its morale, draw value and roster tag team ("no" = none).
-    void addRow(const std::string& name, const std::string& morale = "50", const std::string& pop = "60",
-                const std::string& tagteam = "no") {
-        roster::Wrestler w;
-        w.names = name;
-        w.morale = morale;
-        w.pop = pop;
-        w.tagteam = tagteam;
-        game.roster.table.append(w);
-    }
     std::string morale(const std::string& name) {
         std::string m = "(none)";
         game.roster.table.forEachNamed(name, [&](roster::Wrestler& w) { m = w.morale; });

@@ -25,7 +25,7 @@ struct FiledShow : testing_support::TestGame {
 
 struct Filing : ::testing::Test, FiledShow {};
 
-TEST_F(Filing, FilesUnderTheMatchNumberLessOne) {
+TEST(FilingCases, FilesUnderTheMatchNumberLessOne) {
     struct Case {
         const char* matchnum;
         int filed;  // 0: nothing filed

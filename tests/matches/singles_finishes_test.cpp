@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "matches/singles/singles_finishes.h"
 #include "shell/settings.h"
 #include "titles/title_records.h"
+#include "transcript.h"
 
 namespace {
 
@@ -368,58 +371,34 @@ TEST(SinglesFinish, ScriptsReadInOrderByFinisherType) {
         const char* what;
         std::function<void(Slot W, Slot L)> setup;
         Draws draws;
-        Lines told;
         const char* result = "Rex Calder defeats Dunmore";
     };
     const Script scripts[] = {
-        {"heel faction beat-down, pin", [](Slot W, Slot) { winnerFaction(W); }, {{2, 1}},
-         {"Dunmore is thrown to the outside!",
-          "Rex Calder distracts the referee while The Order attack Dunmore on the outside!",
-          "Ash Peel and Bo Dray send a battered Dunmore back in the ring!", "He is easy pickings now for Rex Calder!",
-          "Rex Calder hits Dunmore with the Calder Drop!", "The referee counts the three!", "Rex Calder wins the match!"}},
-        {"heel plain finish, an empty finisher type submits",
-         [](Slot W, Slot) { W.finishertype = ""; },
-         {},
-         {"Rex Calder locks on the Calder Drop on Dunmore!",
-          "After a struggle to get to the ropes, Dunmore is forced to tap out!", "Rex Calder wins the match!"}},
+        {"heel faction beat-down, pin", [](Slot W, Slot) { winnerFaction(W); }, {{2, 1}}},
+        {"heel plain finish, an empty finisher type submits", [](Slot W, Slot) { W.finishertype = ""; }, {}},
         {"the loser's near-finish by his type, the winner's hold by his",
          [](Slot W, Slot L) {
              W.finishertype = "s";
              winnerManager(W, "m");
              loserFeud(L);
          },
-         {{2, 1}},
-         {"Dunmore hits the Grave Lock on Rex Calder!", "But as he makes the cover, Mira Holt distracts the referee!",
-          "Jo Kett has hit the ring!", "Jo Kett attacks Dunmore with a chair!",
-          "Jo Kett makes a quick exit, and the referee hasn't noticed a thing!",
-          "Rex Calder manages to get the Calder Drop locked on Dunmore!", "Dunmore is forced to give up!",
-          "Rex Calder wins the match!"}},
+         {{2, 1}}},
         {"a member steals it, the loser submitting first",
          [](Slot W, Slot L) {
              L.finishertype = "s";
              winnerManager(W);
              winnerFaction(W, 3);
          },
-         {{2, 1}, {2, 2}},
-         {"Dunmore gets the Grave Lock on Rex Calder!", "Rex Calder is tapping out!",
-          "But Mira Holt is distracting the referee!",
-          "And while the referee's back is turned, in comes Cy Lutz and hits Dunmore with a crowbar!",
-          "Cy Lutz rolls Rex Calder over to cover Dunmore!", "The referee turns around and makes the three count!",
-          "Rex Calder wins the match!"}},
+         {{2, 1}, {2, 2}}},
         {"the faction meets the heel's rival, no blank before \"hits\"",
          [](Slot W, Slot) {
              winnerFaction(W);
              winnerFeud(W);
          },
-         {{2, 2}},
-         {"Rex Calderhits the Calder Drop on Dunmore!", "The referee makes the three count!",
-          "Rex Calder wins the match!", "Here comes Sam Veitch!", "Sam Veitch unloading on Rex Calder!",
-          "But here comes the rest of The Order!", "The Order overpowers Dunmore and leaves him lying in the ring!"}},
+         {{2, 2}}},
         {"the heel's rival causes the DQ",
          [](Slot W, Slot) { winnerFeud(W); },
          {{2, 2}},
-         {"Sam Veitch comes running to the ring!", "He goes straight for Rex Calder!",
-          "The referee calls for the bell!", "Rex Calder wins the match by disqualification!"},
          "Rex Calder defeats Dunmore by DQ"},
         {"a member breaks up the face's first attempt, a submission",
          [](Slot W, Slot L) {
@@ -427,38 +406,22 @@ TEST(SinglesFinish, ScriptsReadInOrderByFinisherType) {
              W.finishertype = "s";
              loserFaction(L, 2);
          },
-         {{2, 2}, {1, 1}},
-         {"Rex Calder gets Dunmore in the Calder Drop!", "But in comes Eli Rusk with a chair!",
-          "Rex Calder sees it, and sends Eli Rusk to the outside with a clothesline over the top rope!",
-          "Rex Calder puts Dunmore back in the Calder Drop!", "Dunmore taps out!", "Rex Calder wins the match!"}},
-        {"the loser disqualified", [](Slot W, Slot) { face(W); }, {{4, 4}},
-         {"Dunmore has got a chair!", "He hits Rex Calder with a chair!",
-          "The referee calls for the bell! He's disqualified Dunmore!", "Rex Calder wins by disqualification!"},
-         "Rex Calder defeats Dunmore by DQ"},
+         {{2, 2}, {1, 1}}},
+        {"the loser disqualified", [](Slot W, Slot) { face(W); }, {{4, 4}}, "Rex Calder defeats Dunmore by DQ"},
         {"the roll-up names no finisher",
          [](Slot W, Slot L) {
              face(W);
              loserFeud(L);
              L.tagteampartner = "Lou Barr";
          },
-         {{2, 1}},
-         {"Lou Barr is coming to the ring!", "Lou Barr stands on the apron, and Dunmore irish whips Rex Calder towards him!",
-          "But Rex Calder reverses, and sends Dunmore colliding into Lou Barr!", "Rex Calder rolls Dunmore up!",
-          "He gets the 3 count!", "Rex Calder wins the match!", "But Dunmore is furious! He attacks Rex Calder!",
-          "Lou Barr comes into the ring!", "Lou Barr holds back Rex Calder while Dunmore delivers some vicious right hands!",
-          "But out of nowhere, someone takes out Dunmore from behind!", "It's Jo Kett!",
-          "Lou Barr and Dunmore get out of the ring!"}},
+         {{2, 1}}},
         {"the loser's tag team overpower his rival",
          [](Slot W, Slot L) {
              face(W);
              loserFeud(L);
              L.tagteampartner = "Lou Barr";
          },
-         {{2, 2}},
-         {"Rex Calder gets the Calder Drop on Dunmore!", "The referee makes the 3 count!", "Rex Calder wins the match!",
-          "But Dunmore attacks Rex Calder while he celebrates!", "And now here comes Jo Kett!",
-          "Jo Kett is brawling with Dunmore!", "But now Lou Barr has come to the aid of Dunmore!",
-          "Night Crew overpower Jo Kett and leave him lying in the ring!"}},
+         {{2, 2}}},
         {"the chair: a DQ in the middle of the story",
          [](Slot W, Slot L) {
              face(W);
@@ -466,19 +429,17 @@ TEST(SinglesFinish, ScriptsReadInOrderByFinisherType) {
              loserFeud(L);
          },
          {{2, 2}},
-         {"Sam Veitch has come to the ring with a chair!",
-          "Sam Veitch cracks the chair over the skull of Rex Calder, right in front of the referee!",
-          "The referee has to disqualify Dunmore!", "Dunmore asks Sam Veitch for the chair!",
-          "Sam Veitch gives Dunmore the chair, and he hits the referee with it!",
-          "And now he attacks Rex Calder with the chair! Nobody can stop him!", "Here comes Jo Kett!",
-          "Jo Kett knocks Dunmore out of the ring!", "Dunmore is furious!"},
          "Rex Calder defeats Dunmore by DQ"},
     };
+    // The stories, after the header: tests/data/matches/singles_finishes.txt.
+    const std::map<std::string, Lines> told = match_testing::stories("singles_finishes.txt");
+    EXPECT_EQ(told.size(), std::size(scripts)) << "a story without its script";
     for (const Script& s : scripts) {
         Card g;
         s.setup(g.W(), g.L());
         g.finish(s.draws);
-        EXPECT_EQ(g.told(), s.told) << s.what;
+        ASSERT_TRUE(told.contains(s.what)) << s.what;
+        EXPECT_EQ(g.told(), told.at(s.what)) << s.what;
         EXPECT_EQ(g.game.results.match1.caption, s.result) << s.what;
     }
 }

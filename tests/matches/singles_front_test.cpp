@@ -5,6 +5,9 @@
 
 #include "match_fixture.h"
 #include "matches/engine/fronts.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -14,9 +17,9 @@ using match_testing::MatchGame;
 
 struct SinglesGame : MatchGame {
     SinglesGame() {
-        addRow("Rex Calder");
-        addRow("Dunmore");
-        addRow("Sam Veitch");
+        addWrestler(game, {.names = "Rex Calder", .pop = "60", .tagteam = "no", .morale = "50"});
+        addWrestler(game, {.names = "Dunmore", .pop = "60", .tagteam = "no", .morale = "50"});
+        addWrestler(game, {.names = "Sam Veitch", .pop = "60", .tagteam = "no", .morale = "50"});
         // Alignments that have no finish of their own: the report ends with
         // what the front wrote, and the finish draws nothing.
         book(1, {.name = "Rex Calder", .ringstyle = "Big Man", .faceheel = ""});
@@ -182,8 +185,8 @@ TEST(SinglesMorale, WinnerUpLoserDownAndTheUpsetComplaint) {
         bool one = std::string(c.code) != "2";
         const char* winner = one ? "Rex Calder" : "Dunmore";
         const char* loser = one ? "Dunmore" : "Rex Calder";
-        g.addRow(winner, c.moraleWinner, "49");
-        g.addRow(loser, c.moraleLoser, "95");
+        addWrestler(g.game, {.names = winner, .pop = "49", .tagteam = "no", .morale = c.moraleWinner});
+        addWrestler(g.game, {.names = loser, .pop = "95", .tagteam = "no", .morale = c.moraleLoser});
         g.book(one ? 1 : 2, {.name = winner, .pop = c.popWinner});
         g.book(one ? 2 : 1, {.name = loser, .pop = c.popLoser});
         g.game.night.whowins = c.code;
@@ -202,8 +205,8 @@ TEST(SinglesMorale, WinnerUpLoserDownAndTheUpsetComplaint) {
 
 TEST(SinglesMorale, EveryRowOfANameChangesAndAMissingNameStillComplains) {
     MatchGame g;
-    g.addRow("Rex Calder", "50");
-    g.addRow("Rex Calder", "10");
+    addWrestler(g.game, {.names = "Rex Calder", .pop = "60", .tagteam = "no", .morale = "50"});
+    addWrestler(g.game, {.names = "Rex Calder", .pop = "60", .tagteam = "no", .morale = "10"});
     g.book(1, {.name = "Rex Calder", .pop = "30"});
     g.book(2, {.name = "Gone Man", .pop = "95"});
     g.game.night.whowins = "1";

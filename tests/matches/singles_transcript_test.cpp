@@ -3,8 +3,11 @@
 #include <string>
 
 #include "shell/settings.h"
+#include "support/roster_rows.h"
 #include "titles/title_records.h"
 #include "transcript.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -15,7 +18,8 @@ using match_testing::MatchGame;
 // faction and slot 2 a face, as the booking leaves them.
 struct SinglesCard : MatchGame {
     SinglesCard() {
-        for (const char* n : {"Rex Calder", "Dunmore", "Ash Peel", "Bo Dray", "Jo Kett", "Lou Barr"}) addRow(n);
+        for (const char* n : {"Rex Calder", "Dunmore", "Ash Peel", "Bo Dray", "Jo Kett", "Lou Barr"})
+            addWrestler(game, {.names = n, .pop = "60", .tagteam = "no", .morale = "50"});
         book(1, {.name = "Rex Calder", .ringstyle = "Powerful", .faceheel = "Heel", .finisher = "Calder Drop"});
         book(2, {.name = "Dunmore", .ringstyle = "High Flyer", .faceheel = "Face", .finisher = "Grave Lock",
                  .finishertype = "s", .tagteam = "Night Crew"});

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "match_fixture.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -21,7 +24,7 @@ struct SixManGame : MatchGame {
         for (int k = 0; k < 6; ++k) {
             std::string name = kNames[k];
             card.insert(card.end(), {name, "60", "50", name + " Driver", types[k], "50", "no", "no", pushed[k]});
-            addRow(name);
+            addWrestler(game, {.names = name, .pop = "60", .tagteam = "no", .morale = "50"});
         }
         card.push_back("The Iron Pact");
         card.push_back("Night Crew");

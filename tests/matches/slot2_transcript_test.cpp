@@ -3,8 +3,11 @@
 #include <string>
 
 #include "shell/settings.h"
+#include "support/roster_rows.h"
 #include "titles/title_records.h"
 #include "transcript.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -15,7 +18,8 @@ using match_testing::MatchGame;
 // match without stipulation.
 struct Slot2Match : MatchGame {
     Slot2Match(const char* alignment, const char* finishertype) {
-        for (const char* n : {"Rex Calder", "Dunmore", "Sam Veitch", "Ty Orne", "Ash Peel", "Bo Dray"}) addRow(n);
+        for (const char* n : {"Rex Calder", "Dunmore", "Sam Veitch", "Ty Orne", "Ash Peel", "Bo Dray"})
+            addWrestler(game, {.names = n, .pop = "60", .tagteam = "no", .morale = "50"});
         book(1, {.name = "Rex Calder", .ringstyle = "Cruiserweight", .faceheel = "Face", .finisher = "Calder Drop"});
         book(2, {.name = "Dunmore", .ringstyle = "Technical Wrestler", .faceheel = alignment, .finisher = "Grave Lock",
                  .finishertype = finishertype});

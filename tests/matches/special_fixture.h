@@ -6,14 +6,15 @@
 
 #include "match_fixture.h"
 #include "matches/engine/report.h"
+#include "support/roster_rows.h"
 #include "titles/title_records.h"
 
 namespace match_testing {
 
 struct SpecialGame : MatchGame {
     explicit SpecialGame(const std::string& stipulation = "Cage Match") {
-        addRow("Rex Calder");
-        addRow("Dunmore");
+        testing_support::addWrestler(game, {.names = "Rex Calder", .pop = "60", .tagteam = "no", .morale = "50"});
+        testing_support::addWrestler(game, {.names = "Dunmore", .pop = "60", .tagteam = "no", .morale = "50"});
         card({.name = "Rex Calder"}, {.name = "Dunmore"});
         define("Singles", stipulation);
     }

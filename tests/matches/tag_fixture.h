@@ -7,6 +7,7 @@
 
 #include "match_fixture.h"
 #include "shell/settings.h"
+#include "support/roster_rows.h"
 #include "titles/champions_screen.h"
 
 namespace match_testing {
@@ -15,11 +16,12 @@ struct TagScriptGame : MatchGame {
     static constexpr const char* kMen[] = {"Rex Calder", "Dunmore", "Ty Orne", "Lou Barr"};
 
     TagScriptGame() {
-        for (const char* n : kMen) addRow(n);
-        addRow("Mo Hale", "50", "60", "Dark Tide");
-        addRow("Jo Kett", "50", "60", "Dark Tide");
-        addRow("Al Voss", "50", "60", "Red Sun");
-        addRow("Cy Brand", "50", "60", "Red Sun");
+        for (const char* n : kMen)
+            testing_support::addWrestler(game, {.names = n, .pop = "60", .tagteam = "no", .morale = "50"});
+        testing_support::addWrestler(game, {.names = "Mo Hale", .pop = "60", .tagteam = "Dark Tide", .morale = "50"});
+        testing_support::addWrestler(game, {.names = "Jo Kett", .pop = "60", .tagteam = "Dark Tide", .morale = "50"});
+        testing_support::addWrestler(game, {.names = "Al Voss", .pop = "60", .tagteam = "Red Sun", .morale = "50"});
+        testing_support::addWrestler(game, {.names = "Cy Brand", .pop = "60", .tagteam = "Red Sun", .morale = "50"});
         const char* finishers[] = {"Calder Drop", "Dun Lock", "Orne Bomb", "Barr Crab"};
         const char* weapons[] = {"a chair", "a kendo stick", "a lead pipe", "a trash can"};
         for (int s = 1; s <= 4; ++s) {

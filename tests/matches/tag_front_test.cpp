@@ -5,6 +5,9 @@
 
 #include "match_fixture.h"
 #include "matches/engine/fronts.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -13,7 +16,8 @@ using match_testing::MatchGame;
 
 struct TagGame : MatchGame {
     TagGame() {
-        for (const char* n : {"Rex Calder", "Dunmore", "Ty Orne", "Lou Barr"}) addRow(n);
+        for (const char* n : {"Rex Calder", "Dunmore", "Ty Orne", "Lou Barr"})
+            addWrestler(game, {.names = n, .pop = "60", .tagteam = "no", .morale = "50"});
         book(1, {.name = "Rex Calder"});
         book(2, {.name = "Dunmore", .faceheel = "Heel"});  // a mixed side: its story draws nothing
         book(3, {.name = "Ty Orne"});
@@ -130,7 +134,8 @@ TEST(TagFront, RivalTeamName) {
     };
     for (const Case& c : cases) {
         TagGame g;
-        for (auto [name, team] : c.rows) g.addRow(name, "50", "60", team);
+        for (auto [name, team] : c.rows)
+            addWrestler(g.game, {.names = name, .pop = "60", .tagteam = team, .morale = "50"});
         g.feud(2, "Mo Hale", "Jo Kett", "Rex Calder", "Dunmore");
         g.dice.then(2, 1);
         g.play();

@@ -18,22 +18,7 @@ namespace {
 
 using match_testing::Lines;
 using match_testing::TagScriptGame;
-
-struct Section {
-    std::string heading;
-    Lines lines;
-};
-
-std::vector<Section> sections() {
-    std::vector<Section> all;
-    for (const std::string& line : match_testing::readLines("tag_stories.txt")) {
-        if (line.starts_with("== "))
-            all.push_back({line.substr(3), {}});
-        else if (!all.empty())
-            all.back().lines.push_back(line);
-    }
-    return all;
-}
+using testing_support::Section;
 
 Lines play(const std::string& heading) {
     std::istringstream in(heading);
@@ -57,11 +42,11 @@ Lines play(const std::string& heading) {
 }
 
 TEST(TagStories, EachStoryReadsAsRecorded) {
-    const std::vector<Section> all = sections();
+    const std::vector<Section> all = testing_support::readSections(match_testing::transcriptFile("tag_stories.txt"));
     ASSERT_GT(all.size(), 60u);
     for (const Section& s : all) {
         const Lines actual = play(s.heading);
-        EXPECT_EQ(s.lines, actual) << s.heading << ":\n" << match_testing::difference(s.lines, actual);
+        EXPECT_EQ(s.lines, actual) << s.heading << ":\n" << testing_support::difference(s.lines, actual);
     }
 }
 

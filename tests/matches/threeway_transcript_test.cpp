@@ -3,7 +3,10 @@
 #include <string>
 
 #include "special_fixture.h"
+#include "support/roster_rows.h"
 #include "transcript.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -13,9 +16,9 @@ using match_testing::SpecialGame;
 
 TEST(Transcript, ATripleThreatUnderScriptedDice) {
     MatchGame g;
-    g.addRow("Rex Calder");
-    g.addRow("Dunmore", "99");
-    g.addRow("Sam Veitch", "0");
+    addWrestler(g.game, {.names = "Rex Calder", .pop = "60", .tagteam = "no", .morale = "50"});
+    addWrestler(g.game, {.names = "Dunmore", .pop = "60", .tagteam = "no", .morale = "99"});
+    addWrestler(g.game, {.names = "Sam Veitch", .pop = "60", .tagteam = "no", .morale = "0"});
     g.book(1, {.name = "Rex Calder", .ringstyle = "Technical Wrestler", .finisher = "Calder Drop"});
     g.book(2, {.name = "Dunmore", .ringstyle = "Powerful", .finisher = "Grave Lock", .finishertype = "s"});
     g.book(3, {.name = "Sam Veitch", .ringstyle = "Cruiserweight", .finisher = "Veitch Bomb"});

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "match_fixture.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -20,7 +23,7 @@ struct TripleThreat : MatchGame {
                           const std::vector<std::string>& types = {"p", "p", "p"}) {
         const std::string names[] = {A, B, C};
         for (int k = 0; k < 3; ++k) {
-            addRow(names[k]);
+            addWrestler(game, {.names = names[k], .pop = "60", .tagteam = "no", .morale = "50"});
             book(k + 1, {.name = names[k], .ringstyle = styles[k], .finisher = names[k] + " Driver",
                          .finishertype = types[k]});
         }
@@ -88,7 +91,7 @@ TEST(TripleThreat, TheWinnerGainsThreeUpToAHundredAndEachLoserLosesOneDownToNoth
 
 TEST(TripleThreat, MoraleMovesOnEveryRowOfTheNameAndNeverOnThePlaceholder) {
     TripleThreat g;
-    g.addRow(B, "10");
+    addWrestler(g.game, {.names = B, .pop = "60", .tagteam = "no", .morale = "10"});
     g.game.roster.table[0].names = A;
     g.dice.then(2, 1).then(6, 1).then(6, 1);
     g.play();

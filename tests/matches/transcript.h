@@ -1,14 +1,10 @@
 #pragma once
-// A whole match compared with its transcript under tests/data/matches, the
-// difference printed on failure.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-#include <sstream>
+// A whole match compared with its transcript under tests/data/matches.
+#include <map>
 #include <string>
 
 #include "match_fixture.h"
+#include "support/transcript.h"
 
 namespace match_testing {
 
@@ -21,31 +17,19 @@ inline Lines transcript(MatchGame& g) {
     return out;
 }
 
-inline Lines readLines(const std::string& file) {
-    std::ifstream in(testing_support::fixtures() / "matches" / file);
-    Lines lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+inline std::filesystem::path transcriptFile(const std::string& file) {
+    return testing_support::fixtures() / "matches" / file;
 }
 
-// The two texts side by side from the first difference on: "-" expected, "+" played.
-inline std::string difference(const Lines& expected, const Lines& actual) {
-    std::ostringstream out;
-    size_t n = std::max(expected.size(), actual.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::string e = i < expected.size() ? expected[i] : "(none)";
-        const std::string a = i < actual.size() ? actual[i] : "(none)";
-        if (e == a)
-            out << "  " << a << "\n";
-        else
-            out << "- " << e << "\n+ " << a << "\n";
-    }
-    return out.str();
+// The sections of a file under tests/data/matches by their headings.
+inline std::map<std::string, Lines> stories(const std::string& file) {
+    std::map<std::string, Lines> all;
+    for (auto& s : testing_support::readSections(transcriptFile(file))) all[s.heading] = s.lines;
+    return all;
 }
 
 inline void expectTranscript(const std::string& file, MatchGame& g) {
-    Lines expected = readLines(file), actual = transcript(g);
-    EXPECT_EQ(expected, actual) << "tests/data/matches/" << file << " differs:\n" << difference(expected, actual);
+    testing_support::expectAsRecorded(transcript(g), transcriptFile(file));
 }
 
 }  // namespace match_testing

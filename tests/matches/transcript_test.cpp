@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "support/roster_rows.h"
 #include "transcript.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -12,9 +15,9 @@ using match_testing::MatchGame;
 
 TEST(Transcript, ASinglesMatchUnderScriptedDice) {
     MatchGame g;
-    g.addRow("Rex Calder", "60", "30");
-    g.addRow("Dunmore", "70", "92");
-    g.addRow("Sam Veitch");
+    addWrestler(g.game, {.names = "Rex Calder", .pop = "30", .tagteam = "no", .morale = "60"});
+    addWrestler(g.game, {.names = "Dunmore", .pop = "92", .tagteam = "no", .morale = "70"});
+    addWrestler(g.game, {.names = "Sam Veitch", .pop = "60", .tagteam = "no", .morale = "50"});
     g.book(1, {.name = "Rex Calder", .ringstyle = "Cruiserweight", .faceheel = "Face", .finisher = "Calder Drop",
                .pop = "30"});
     g.book(2, {.name = "Dunmore", .ringstyle = "Technical Wrestler", .faceheel = "Heel", .finisher = "Grave Lock",
@@ -29,9 +32,10 @@ TEST(Transcript, ASinglesMatchUnderScriptedDice) {
 
 TEST(Transcript, ATagMatchUnderScriptedDice) {
     MatchGame g;
-    for (const char* n : {"Rex Calder", "Dunmore", "Ty Orne", "Lou Barr"}) g.addRow(n);
-    g.addRow("Mo Hale", "50", "60", "Dark Tide");
-    g.addRow("Jo Kett", "50", "60", "Dark Tide");
+    for (const char* n : {"Rex Calder", "Dunmore", "Ty Orne", "Lou Barr"})
+        addWrestler(g.game, {.names = n, .pop = "60", .tagteam = "no", .morale = "50"});
+    addWrestler(g.game, {.names = "Mo Hale", .pop = "60", .tagteam = "Dark Tide", .morale = "50"});
+    addWrestler(g.game, {.names = "Jo Kett", .pop = "60", .tagteam = "Dark Tide", .morale = "50"});
     g.book(1, {.name = "Rex Calder", .tagteam = "Iron Pact"});
     g.book(2, {.name = "Dunmore", .tagteam = "Iron Pact"});
     g.book(3, {.name = "Ty Orne"});

@@ -9,6 +9,9 @@
 #include "merchandise/merchandise_screen.h"
 #include "merchandise/sales.h"
 #include "support/harness.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -17,24 +20,13 @@ using Lines = std::vector<std::string>;
 
 struct Merchandise : ::testing::Test, TestGame {
     Merchandise() {
-        add("Placeholder", "0", "0");
+        addWrestler(game, {.names = "Placeholder", .pop = "0", .tagteam = "no", .morale = "0", .faction = "no"});
         game.tv.show1aud = "500";
         game.tv.ppvaud = "200";
         game.main.balance.caption = "100000";
         game.main.show();
     }
 
-    roster::Wrestler& add(const std::string& name, const std::string& pop, const std::string& morale,
-                          const std::string& faction = "no", const std::string& tagteam = "no") {
-        roster::Wrestler w;
-        w.names = name;
-        w.pop = pop;
-        w.morale = morale;
-        w.faction = faction;
-        w.tagteam = tagteam;
-        game.roster.table.append(w);
-        return game.roster.table[game.roster.table.count() - 1];
-    }
     merchandise::MerchandiseScreen& screen() { return game.merchandise; }
     void line(const std::string& subject, const std::string& items) {
         screen().spaces.push_back(subject);
@@ -65,7 +57,7 @@ struct Merchandise : ::testing::Test, TestGame {
 };
 
 TEST_F(Merchandise, WorkedExample) {
-    add("Ace", "80", "80");
+    addWrestler(game, {.names = "Ace", .pop = "80", .tagteam = "no", .morale = "80", .faction = "no"});
     line("Ace", "2500");
     merchandise::merchandisesales(game);
     EXPECT_EQ(screen().made[0], "25000");  // demand 2524, only 2500 items to sell
@@ -75,11 +67,15 @@ TEST_F(Merchandise, WorkedExample) {
 }
 
 TEST_F(Merchandise, WhoseNumbersALineSellsOn) {
-    add("Row1", "70", "60", "Crew");
-    add("Row2", "81", "61", "Crew", "Duo");
-    add("Row3", "90", "65", "Crew", "Duo");
-    add("Solo", "50", "50", "Solo");  // his own name is also the last faction row
-    add("Later", "50", "50", "Pair", "Pair");
+    addWrestler(game, {.names = "Row1", .pop = "70", .tagteam = "no", .morale = "60", .faction = "Crew"});
+    addWrestler(game, {.names = "Row2", .pop = "81", .tagteam = "Duo", .morale = "61", .faction = "Crew"});
+    addWrestler(game, {.names = "Row3", .pop = "90", .tagteam = "Duo", .morale = "65", .faction = "Crew"});
+    addWrestler(game, {.names = "Solo",
+                       .pop = "50",
+                       .tagteam = "no",
+                       .morale = "50",
+                       .faction = "Solo"});  // his own name is also the last faction row
+    addWrestler(game, {.names = "Later", .pop = "50", .tagteam = "Pair", .morale = "50", .faction = "Pair"});
     // demand = Int(pop x morale x 500 x 200 / 253500), ten dollars an item
     struct Case {
         const char* subject;
@@ -97,7 +93,7 @@ TEST_F(Merchandise, WhoseNumbersALineSellsOn) {
 }
 
 TEST_F(Merchandise, DemandAndItemsDecideTheTakings) {
-    add("Ace", "80", "80");
+    addWrestler(game, {.names = "Ace", .pop = "80", .tagteam = "no", .morale = "80", .faction = "no"});
     EXPECT_EQ(sell("Ace", "3000"), "25240");  // more items than demand
     EXPECT_EQ(sell("Ace", "0"), "0");
     game.tv.ppvaud = "0";
@@ -110,8 +106,8 @@ TEST_F(Merchandise, DemandAndItemsDecideTheTakings) {
 }
 
 TEST_F(Merchandise, BalanceTakesEveryLinesTakingsThenEveryOrder) {
-    add("Ace", "80", "80");
-    add("Empty", "", "");
+    addWrestler(game, {.names = "Ace", .pop = "80", .tagteam = "no", .morale = "80", .faction = "no"});
+    addWrestler(game, {.names = "Empty", .tagteam = "no", .faction = "no"});
     game.roster.table[2].names = "";  // an empty ring name never sells an empty subject
     line("Ace", "2500");
     line("Gone", "300");
@@ -170,11 +166,15 @@ TEST_F(Merchandise, OrderButtons) {
 }
 
 TEST_F(Merchandise, AddListOffersEachSubjectOnce) {
-    add("A", "50", "50", "X", "no");
-    add("B", "50", "50", "no", "T");
-    add("C", "50", "50", "X", "T");
-    add("D", "50", "50", "no", "no");
-    add("A", "50", "50", "None", "D");  // "None" and a listed name are never offered as groups
+    addWrestler(game, {.names = "A", .pop = "50", .tagteam = "no", .morale = "50", .faction = "X"});
+    addWrestler(game, {.names = "B", .pop = "50", .tagteam = "T", .morale = "50", .faction = "no"});
+    addWrestler(game, {.names = "C", .pop = "50", .tagteam = "T", .morale = "50", .faction = "X"});
+    addWrestler(game, {.names = "D", .pop = "50", .tagteam = "no", .morale = "50", .faction = "no"});
+    addWrestler(game, {.names = "A",
+                       .pop = "50",
+                       .tagteam = "D",
+                       .morale = "50",
+                       .faction = "None"});  // "None" and a listed name are never offered as groups
     line("B", "0");
     click(game.main.openMerchandise);
     click(screen().addLine);

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "otherrosters/other_rosters_screen.h"
 #include "otherrosters/outside_profile_screen.h"
+#include "otherrosters/pages.h"
 #include "shell/settings.h"
 #include "support/harness.h"
 

@@ -13,6 +13,7 @@
 #include "events/tournament_start.h"
 #include "events/royal_rumble.h"
 #include "merchandise/merchandise_screen.h"
+#include "merchandise/pages.h"
 #include "qt/dialogs.h"
 #include "qt/window.h"
 #include "roster/roster_screen.h"
@@ -122,6 +123,50 @@ void lineUp(TestGame& g) {
         click(g, g.game.roster.row(k).name);
         if (++booked < 4) click(g, g.game.profile.bookInMatch);
     }
+}
+
+// The eight entrants picked from the roster's first fit rows, the night run
+// with coins that alternate between the two men, and the bracket opened from
+// the show screen.
+void pickAndPlayNight(TestGame& g) {
+    auto& game = g.game;
+    std::vector<std::string> entrants;
+    for (int k = 1; k <= roster::kRows && entrants.size() < 8; ++k) {
+        if (game.roster.row(k).name.backColour == roster::kInjuredRow) continue;
+        entrants.push_back(game.roster.row(k).name.caption);
+        g.dice.then(2, 2);
+        click(g, game.roster.row(k).name);
+        if (entrants.size() < 8) click(g, game.profile.bookInMatch);
+    }
+    g.dialogs.expectMessage("All 8 participants in the tournament have now been chosen.");
+    for (int coin = 0; coin < 8; ++coin) g.dice.then(2, 1 + coin % 2);
+    if (game.main.day == "Monday") g.dice.then(static_cast<int>(state::val(game.tv.opphighestrating) -
+                                                                state::val(game.tv.opplowestrating) + 1),
+                                               1);
+    // The stars left off the night keep their morale.
+    const auto& t = game.roster.table;
+    for (int i = 1; i < t.count(); ++i) {
+        const double pop = state::val(t[i].pop);
+        if (pop <= 70 || std::find(entrants.begin(), entrants.end(), t[i].names) != entrants.end()) continue;
+        g.dice.then(pop > 90 ? 2 : pop > 80 ? 3 : 5, 2);
+    }
+    click(g, game.profile.bookInMatch);
+    g.run([&] {
+        game.show.show();
+        game.venue.hide();
+    });
+    click(g, game.show.viewTournamentHighlights);
+}
+
+// The June PPV's King Of The Ring, its night played into the bracket.
+void kingOfTheRing(TestGame& g) {
+    newGame(g);
+    auto& m = g.game.main;
+    m.day = "Sunday";
+    m.month = "June";
+    g.dialogs.expectMessage();
+    g.run([&] { events::kingofthering(g.game); });
+    pickAndPlayNight(g);
 }
 
 // The royal rumble's set-up as the January PPV's last match opens it.
@@ -269,7 +314,7 @@ std::vector<State> table() {
          [](TestGame& g) {
              newGame(g);
              contracts::appendnews(g.game, "Rook Calder has signed a two year contract with the promotion.");
-             contracts::newsmode(g.game);
+             g.game.news.showNews();
              over(g, g.game.news);
              click(g, g.game.news.ok);
          }},
@@ -456,16 +501,21 @@ std::vector<State> table() {
          }},
         {"bracket",
          [](TestGame& g) {
-             newGame(g);
+             // The King Of The Ring as the quarter-finals end: three names revealed.
+             kingOfTheRing(g);
+             for (int line = 0; line < 18; ++line) g.run([&] { g.game.bracket.keyDown(ui::Key::Space); });
+         }},
+        {"bracket_end",
+         [](TestGame& g) {
+             // A one-night tournament for a belt, its last line on screen.
+             mondayNight(g);
+             g.game.main.day = "Monday";
+             click(g, g.game.booking.chooseTournament);
              g.dialogs.expectMessage();
-             g.run([&] { events::kingofthering(g.game); });
-             for (int k = 1; k <= 8; ++k) {
-                 g.dice.then(2, 2);
-                 click(g, g.game.roster.row(k).name);
-                 click(g, g.game.profile.bookInMatch);
-             }
-             // The night's venue is chosen next; the bracket stands behind it.
-             g.run([&] { g.game.bracket.show(); });
+             g.run([&] { g.game.booking.tournamentTitleCombo.pick(1); });
+             pickAndPlayNight(g);
+             while (!g.game.bracket.commentaryLines.empty())
+                 g.run([&] { g.game.bracket.keyDown(ui::Key::Space); });
          }},
         {"rumble",
          [](TestGame& g) {

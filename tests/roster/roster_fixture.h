@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "roster/pages.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "support/harness.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "roster/pages.h"
 #include "roster/roster_screen.h"
 #include "roster/roster_views.h"
 #include "roster/row_click.h"

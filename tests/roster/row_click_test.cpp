@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "feuds/feud_screen.h"
+#include "roster/pages.h"
 #include "roster/roster_fixture.h"
 #include "roster/row_click.h"
 

@@ -1,6 +1,5 @@
 // A save that is missing a file, cut short or garbled is refused with a box
 // naming the file, and the game at its title screen stays as it was.
-#include <algorithm>
 
 #include "saves/load_game.h"
 #include "saves_fixture.h"
@@ -15,14 +14,7 @@ struct DamagedLoad : ::testing::Test, SavesGame {
 
     // Tries to load "Kept" into a fresh game; true when it loaded.
     bool tryLoad(game::Game& g) {
-        auto& t = g.world;
-        run([&] { t.openLoadPanel.click(); }, &g);
-        const auto& items = t.saveFiles.items;
-        auto it = std::find(items.begin(), items.end(), "Kept.sav");
-        EXPECT_NE(it, items.end());
-        run([&] { t.saveFiles.pick(static_cast<int>(it - items.begin())); }, &g);
-        EXPECT_TRUE(t.loadSelected.enabled);
-        run([&] { t.loadSelected.click(); }, &g);
+        loadThroughPanel(g, "Kept");
         return g.main.visible();
     }
 

@@ -180,28 +180,33 @@ TEST_F(SavePanel, SaveOverAChosenEntryWritesTheFolderItsFirstLineNames) {
 
 TEST_F(SavePanel, AFailedSaveLeavesTheOldSaveWhole) {
     saveAs("Whole");
+    folder.write("Whole/notes.txt", "mine");
     const auto index = read("Whole.sav");
     const auto before = saveFolder("Whole");
+    const auto working = workingFolder();
     game.main.balance.caption = "1";
-    for (const auto& f : saves::savedFiles()) {
-        files.failing = f.name;
+    std::vector<std::string> failing = {"Whole.sav"};  // the index file, written last
+    for (const auto& f : saves::savedFiles()) failing.push_back(f.name);
+    for (const auto& name : failing) {
+        files.failing = name;
         toggle();
         pick("Whole.sav");
         dialogs.expectMessage("The game could not be saved.");
         run([&] { m.saveSelected.click(); });
-        EXPECT_EQ(saveFolder("Whole"), before) << f.name;
-        EXPECT_EQ(read("Whole.sav"), index) << f.name;
-        EXPECT_FALSE(exists("Whole:new")) << f.name;
+        EXPECT_EQ(saveFolder("Whole"), before) << name;
+        EXPECT_EQ(read("Whole.sav"), index) << name;
+        EXPECT_EQ(workingFolder(), working) << name;  // nothing new beside it
         expectClosed();
     }
-    // A new save that fails leaves nothing behind.
-    files.failing = "info.txt";
-    toggle();
-    dialogs.expectInput("Fresh");
-    dialogs.expectMessage("The game could not be saved.");
-    run([&] { m.newSave.click(); });
-    EXPECT_FALSE(exists("Fresh"));
-    EXPECT_FALSE(exists("Fresh.sav"));
+    // A new save that fails leaves nothing behind, whichever file fails.
+    for (const std::string name : {"info.txt", "Fresh.sav"}) {
+        files.failing = name;
+        toggle();
+        dialogs.expectInput("Fresh");
+        dialogs.expectMessage("The game could not be saved.");
+        run([&] { m.newSave.click(); });
+        EXPECT_EQ(workingFolder(), working) << name;
+    }
 }
 
 TEST_F(SavePanel, DeleteRemovesOnlyTheSavesOwnFiles) {

@@ -14,13 +14,7 @@ struct RoundTrip : ::testing::Test, SavesGame {
     // Loads `name` into a fresh game at its title screen through the load panel.
     std::unique_ptr<game::Game> loadInto(const std::string& name) {
         auto g = freshGame();
-        auto& t = g->world;
-        run([&] { t.openLoadPanel.click(); }, g.get());
-        const auto& items = t.saveFiles.items;
-        auto it = std::find(items.begin(), items.end(), name + ".sav");
-        EXPECT_NE(it, items.end());
-        run([&] { t.saveFiles.pick(static_cast<int>(it - items.begin())); }, g.get());
-        run([&] { t.loadSelected.click(); }, g.get());
+        loadThroughPanel(*g, name);
         return g;
     }
 };

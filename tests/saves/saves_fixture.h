@@ -4,6 +4,7 @@
 // working folder to load into.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,6 +61,18 @@ struct SavesGame {
         auto g = std::make_unique<game::Game>(services);
         g->world.show();
         return g;
+    }
+
+    // Loads the save `name` into `g`, at its title screen, through the load panel.
+    void loadThroughPanel(game::Game& g, const std::string& name) {
+        auto& t = g.world;
+        run([&] { t.openLoadPanel.click(); }, &g);
+        const auto& items = t.saveFiles.items;
+        auto it = std::find(items.begin(), items.end(), name + ".sav");
+        ASSERT_NE(it, items.end()) << name;
+        run([&] { t.saveFiles.pick(static_cast<int>(it - items.begin())); }, &g);
+        EXPECT_TRUE(t.loadSelected.enabled);
+        run([&] { t.loadSelected.click(); }, &g);
     }
 
     // What some weeks of play leave in the stores the new game does not fill.

@@ -4,6 +4,9 @@
 #include "shownight/injuries.h"
 #include "shownight/match_scoring.h"
 #include "state/value.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -17,7 +20,7 @@ TEST(MoraleCut, BandsIncludeTheirLowerBound) {
     for (auto [morale, cut] : cases) EXPECT_EQ(shownight::moralecut(morale), cut) << morale;
 }
 
-TEST_F(ScoringTest, MatchDrawAndEntertainmentWithTheMoralePenalty) {
+TEST(ScoringCases, MatchDrawAndEntertainmentWithTheMoralePenalty) {
     struct Case {
         const char* what;
         const char* numtochoose;
@@ -53,7 +56,7 @@ TEST_F(ScoringTest, MatchDrawAndEntertainmentWithTheMoralePenalty) {
         g.game.night.totalpop = "0";
         int k = 1;
         for (auto [name, pop, ent, morale] : c.slots) {
-            if (*morale) g.wrestler(name, pop, morale);
+            if (*morale) addWrestler(g.game, {.names = name, .pop = pop, .ent = "50", .injury = "0", .morale = morale});
             g.slot(k++, name, pop, ent);
         }
         shownight::addpopent(g.game);
@@ -66,7 +69,11 @@ TEST_F(ScoringTest, MatchDrawAndEntertainmentWithTheMoralePenalty) {
 
 TEST_F(ScoringTest, SixManTagUsesTheMoraleCopiedOntoItsCardAndNotTheSlots) {
     define("6 Man Tag", "6");
-    wrestler("A", "90", "90");  // roster morale differs from the card's
+    addWrestler(game, {.names = "A",
+                       .pop = "90",
+                       .ent = "50",
+                       .injury = "0",
+                       .morale = "90"});  // roster morale differs from the card's
     slot(1, "A", "100", "100");
     sixman({{"A", "60", "60", "40"}, {"B", "60", "60", "80"}, {"C", "60", "60", "80"},
             {"D", "61", "60", "80"}, {"E", "60", "60", "80"}, {"F", "60", "61", "80"}},
@@ -115,13 +122,13 @@ TEST_F(ScoringTest, TagSidesAreNamedByTheirTeamOnlyWhenBothShareOne) {
     slot(2, "B", "0", "50", "Hounds");
     slot(3, "C", "0", "50", "None");
     slot(4, "D", "0", "50", "None");
+    EXPECT_EQ(game.night.sideName(1), "Hounds");
+    EXPECT_EQ(game.night.sideName(2), "C & D");
     shownight::bestworstmatch(game);
-    EXPECT_EQ(game.lineup.team1name, "Hounds");
-    EXPECT_EQ(game.lineup.team2name, "C & D");
     EXPECT_EQ(game.lineup.worstmatch, "Critics are saying the worst match at the last show was Hounds vs C & D.");
 }
 
-TEST_F(ScoringTest, MainEventBands) {
+TEST(ScoringCases, MainEventBands) {
     struct Case {
         const char* type;
         std::vector<double> pops;  // slots, or the six-man card
@@ -162,7 +169,7 @@ TEST_F(ScoringTest, MainEventBands) {
     }
 }
 
-TEST_F(ScoringTest, InjuryDrawsOnePerParticipantAndNeverTheReferee) {
+TEST(ScoringCases, InjuryDrawsOnePerParticipantAndNeverTheReferee) {
     struct Case {
         const char* numtochoose;
         const char* stipulation;
@@ -199,9 +206,11 @@ TEST_F(ScoringTest, InjuryDrawsOnePerParticipantAndNeverTheReferee) {
 }
 
 TEST_F(ScoringTest, InjuryLengthsReplaceTheWeeksOfEveryRowOfTheName) {
-    wrestler("A", "50", "80", "5");
-    wrestler("B", "50");
-    wrestler("A", "50");  // a second row of the same name
+    addWrestler(game, {.names = "A", .pop = "50", .ent = "50", .injury = "5", .morale = "80"});
+    addWrestler(game, {.names = "B", .pop = "50", .ent = "50", .injury = "0", .morale = "80"});
+    addWrestler(
+        game,
+        {.names = "A", .pop = "50", .ent = "50", .injury = "0", .morale = "80"});  // a second row of the same name
     game.night.injuries = {"A", "Nobody", "B", "B"};
     dice.then(18, 17).then(18, 3).then(18, 12).then(18, 4);
     shownight::injurylengths(game);
@@ -216,11 +225,11 @@ TEST_F(ScoringTest, InjuryLengthsReplaceTheWeeksOfEveryRowOfTheName) {
                           "B picked up an injury at the last show and will be out for 2 weeks."}));
 }
 
-TEST_F(ScoringTest, EveryInjuryDrawGivesItsWeeks) {
+TEST(ScoringCases, EveryInjuryDrawGivesItsWeeks) {
     const char* weeks[] = {"1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "3", "4", "4", "4", "6", "6", "8", "12"};
     for (int r = 1; r <= 18; ++r) {
         NightGame g;
-        g.wrestler("A", "50");
+        addWrestler(g.game, {.names = "A", .pop = "50", .ent = "50", .injury = "0", .morale = "80"});
         g.game.night.injuries = {"A"};
         g.dice.then(18, r);
         shownight::injurylengths(g.game);

@@ -8,6 +8,7 @@
 #include "shell/settings.h"
 #include "state/value.h"
 #include "support/harness.h"
+#include "support/roster_rows.h"
 
 namespace night_test {
 
@@ -58,17 +59,6 @@ struct NightGame : testing_support::TestGame {
         m.year = year;
     }
 
-    void wrestler(const std::string& name, const std::string& pop, const std::string& morale = "80",
-                  const std::string& injury = "0") {
-        roster::Wrestler w;
-        w.names = name;
-        w.pop = pop;
-        w.ent = "50";
-        w.morale = morale;
-        w.injury = injury;
-        game.roster.table.append(w);
-    }
-
     // Card slot k as a pick fills it.
     void slot(int k, const std::string& name, const std::string& pop, const std::string& ent,
               const std::string& tagteam = "None") {
@@ -102,6 +92,14 @@ struct NightGame : testing_support::TestGame {
         b.titleflag = flag;
         b.stipulation.text = stipulation;
         game.night.numtochoose = numtochoose;
+    }
+
+    // Fit wrestlers left over, so that the card stays open for another match.
+    void spares() {
+        testing_support::addWrestler(game,
+                                     {.names = "Spare One", .pop = "50", .ent = "50", .injury = "0", .morale = "80"});
+        testing_support::addWrestler(game,
+                                     {.names = "Spare Two", .pop = "50", .ent = "50", .injury = "0", .morale = "80"});
     }
 
     const std::vector<std::string>& news() const { return game.news.newslist; }

@@ -3,6 +3,9 @@
 #include "night_fixture.h"
 #include "shownight/ratings.h"
 #include "shownight/verdict.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
@@ -10,7 +13,7 @@ using night_test::NightGame;
 
 struct FiguresTest : ::testing::Test, NightGame {};
 
-TEST_F(FiguresTest, ProductionAndCommentaryBonusesByDay) {
+TEST(FiguresCases, ProductionAndCommentaryBonusesByDay) {
     struct Case {
         const char* day;
         const char* pop;
@@ -30,7 +33,7 @@ TEST_F(FiguresTest, ProductionAndCommentaryBonusesByDay) {
     }
 }
 
-TEST_F(FiguresTest, MondayRatingPassesThroughItsTextForm) {
+TEST(FiguresCases, MondayRatingPassesThroughItsTextForm) {
     struct Case {
         const char* draw;
         const char* audience;
@@ -64,7 +67,7 @@ TEST_F(FiguresTest, MondayNewsRivalRatingAndDateLine) {
                   "This week's Monday night ratings: Monday Mayhem drew a 4.24 compared to Rival Rumble's 4.5"}));
 }
 
-TEST_F(FiguresTest, MidweekRatingOnlyOnTheProfilesDay) {
+TEST(FiguresCases, MidweekRatingOnlyOnTheProfilesDay) {
     struct Case {
         const char* day;
         const char* profile;
@@ -86,7 +89,7 @@ TEST_F(FiguresTest, MidweekRatingOnlyOnTheProfilesDay) {
     }
 }
 
-TEST_F(FiguresTest, PayPerViewBuysAndGross) {
+TEST(FiguresCases, PayPerViewBuysAndGross) {
     struct Case {
         const char* draw;
         const char* audience;
@@ -115,7 +118,7 @@ TEST_F(FiguresTest, PayPerViewBuysAndGross) {
     }
 }
 
-TEST_F(FiguresTest, AttendanceKeepsThePercentageUncutAndNeverGoesBelowZero) {
+TEST(FiguresCases, AttendanceKeepsThePercentageUncutAndNeverGoesBelowZero) {
     struct Case {
         const char* day;
         const char* draw;
@@ -136,7 +139,7 @@ TEST_F(FiguresTest, AttendanceKeepsThePercentageUncutAndNeverGoesBelowZero) {
     }
 }
 
-TEST_F(FiguresTest, TheFansVerdictOfATvShow) {
+TEST(FiguresCases, TheFansVerdictOfATvShow) {
     struct Case {
         const char* day;
         const char* ent;
@@ -172,7 +175,7 @@ TEST_F(FiguresTest, TheFansVerdictOfATvShow) {
     }
 }
 
-TEST_F(FiguresTest, AnAverageOrWorsePayPerViewLowersEveryPotential) {
+TEST(FiguresCases, AnAverageOrWorsePayPerViewLowersEveryPotential) {
     struct Case {
         const char* ent;
         const char* sentence;
@@ -203,13 +206,15 @@ TEST_F(FiguresTest, AnAverageOrWorsePayPerViewLowersEveryPotential) {
 }
 
 TEST_F(FiguresTest, StarsLeftOffTheCardMayLoseMorale) {
-    wrestler("On Card", "99", "50");
-    wrestler("Seventy", "70", "50");
-    wrestler("Low Star", "71", "50");
-    wrestler("Mid Star", "90", "50");
-    wrestler("Top Star", "91", "0");
-    wrestler("Lucky", "91", "50");
-    wrestler("on card", "80", "50");  // another case is another name
+    addWrestler(game, {.names = "On Card", .pop = "99", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Seventy", .pop = "70", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Low Star", .pop = "71", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Mid Star", .pop = "90", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(game, {.names = "Top Star", .pop = "91", .ent = "50", .injury = "0", .morale = "0"});
+    addWrestler(game, {.names = "Lucky", .pop = "91", .ent = "50", .injury = "0", .morale = "50"});
+    addWrestler(
+        game,
+        {.names = "on card", .pop = "80", .ent = "50", .injury = "0", .morale = "50"});  // another case is another name
     game.night.cardList = {"World Title", "On Card"};
     dice.then(5, 1).then(3, 1).then(2, 1).then(2, 2).then(5, 1);
     shownight::weretheybooked(game);

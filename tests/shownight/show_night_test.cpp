@@ -3,14 +3,15 @@
 #include "night_fixture.h"
 #include "shownight/end_of_show.h"
 #include "shownight/lineup_confirmation.h"
+#include "support/roster_rows.h"
+
+using testing_support::addWrestler;
 
 namespace {
 
 using night_test::NightGame;
 
-struct ConfirmTest : ::testing::Test, NightGame {};
-
-TEST_F(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
+TEST(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
     struct Case {
         const char* type;
         const char* title;
@@ -33,6 +34,7 @@ TEST_F(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
     };
     for (const Case& c : cases) {
         NightGame g;
+        g.spares();
         g.define(c.type, "0", c.stipulation, c.title, c.flag);
         g.game.night.injuryrisk = "7";
         g.game.profile.thismatch = {"A", "B"};
@@ -56,7 +58,7 @@ TEST_F(ConfirmTest, PricesTypeTitleAndStipulationEachOnItsOwn) {
     }
 }
 
-TEST_F(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
+TEST(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
     struct Case {
         const char* day;
         std::vector<std::string> levels;  // after each confirmation
@@ -67,6 +69,7 @@ TEST_F(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
     };
     for (const Case& c : cases) {
         NightGame g;
+        g.spares();
         g.date(c.day, "20", "September", "1998");
         for (size_t i = 0; i < c.levels.size(); ++i) {
             g.define("Singles", "0");
@@ -83,8 +86,8 @@ TEST_F(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
 struct ShowNightTest : ::testing::Test, NightGame {
     ShowNightTest() {
         for (const char* n : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"})
-            wrestler(n, "60");
-        wrestler("Idle Star", "95");
+            addWrestler(game, {.names = n, .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
+        addWrestler(game, {.names = "Idle Star", .pop = "95", .ent = "50", .injury = "0", .morale = "80"});
     }
 
     // Books match n as a singles bout of two roster names and confirms it.
@@ -179,7 +182,7 @@ TEST_F(ShowNightTest, ARumbleCaptionOfAnotherYearGoesToTheVenue) {
     EXPECT_FALSE(game.rumble.visible());
 }
 
-TEST_F(ShowNightTest, TheEndOfShowPostsOnlyTheSentencesTonightWrote) {
+TEST(ShowNightCases, TheEndOfShowPostsOnlyTheSentencesTonightWrote) {
     struct Case {
         const char* best;
         const char* worst;

@@ -3,16 +3,11 @@
 // venue booked, the night played back line by line and its results read.
 // Every draw is scripted from the transcript under tests/data/shownight; the
 // run writes the same transcript (draws, boxes, playback, results, news) and
-// compares it with the checked-in one, printing the difference.
-//
-// When a change of the rules rightly changes the night, record the transcript
-// afresh with BRAWLHAVEN_RECORD_TRANSCRIPTS=1 and read its difference.
+// compares it with the checked-in one (tests/support/transcript.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -24,22 +19,17 @@
 #include "shell/settings.h"
 #include "shell/shownights.h"
 #include "support/harness.h"
+#include "support/roster_rows.h"
+#include "support/transcript.h"
 
 namespace {
 
 namespace s = shell::settings;
 using testing_support::fixtures;
+using testing_support::readLines;
+using testing_support::recordingTranscripts;
 
 const std::string kTranscript = (fixtures() / "shownight" / "monday_show.txt").string();
-
-bool recording() { return std::getenv("BRAWLHAVEN_RECORD_TRANSCRIPTS") != nullptr; }
-
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // Replays the draws of the transcript strictly; when recording, draws from a
 // seeded generator instead. Either way every draw is logged.
@@ -138,30 +128,28 @@ struct MondayShow {
             {"Nate Voss", "64", "59", "77", "no"},
         };
         for (const W& w : roster) {
-            roster::Wrestler r;
-            r.names = w.name;
-            r.pop = w.pop;
-            r.ent = w.ent;
-            r.wages = "2000";
-            r.values = "100000";
-            r.roles = "2";
-            r.faceheel = "Face";
-            r.style = "March 2001";
-            r.finisher = std::string(w.name) + " Special";
-            r.tagteam = w.tagteam;
-            r.injury = "0";
-            r.morale = w.morale;
-            r.faction = "no";
-            r.manager = "no";
-            r.weapon = "a chair";
-            r.finishertype = "p";
-            r.ringstyle = "Brawler";
-            game.roster.table.append(r);
+            testing_support::addWrestler(game, {.names = w.name,
+                                                .pop = w.pop,
+                                                .ent = w.ent,
+                                                .wages = "2000",
+                                                .values = "100000",
+                                                .roles = "2",
+                                                .faceheel = "Face",
+                                                .style = "March 2001",
+                                                .finisher = std::string(w.name) + " Special",
+                                                .tagteam = w.tagteam,
+                                                .injury = "0",
+                                                .morale = w.morale,
+                                                .faction = "no",
+                                                .manager = "no",
+                                                .weapon = "a chair",
+                                                .finishertype = "p",
+                                                .ringstyle = "Brawler"});
         }
         game.champions.belt1Champion.caption = "Iron Vance";
         game.lineup.worldchamp = "Iron Vance";
 
-        if (!recording()) {
+        if (!recordingTranscripts()) {
             for (const std::string& line : readLines(recorded)) {
                 std::istringstream in(line);
                 std::string word;
@@ -255,53 +243,21 @@ struct MondayShow {
     }
 };
 
-// Lines only in the expected transcript with "-", only in the actual with "+".
-std::string difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
-    const size_t n = expected.size(), m = actual.size();
-    std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
-    for (size_t i = n; i-- > 0;)
-        for (size_t j = m; j-- > 0;)
-            lcs[i][j] = expected[i] == actual[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
-    std::ostringstream out;
-    size_t i = 0, j = 0;
-    while (i < n || j < m) {
-        if (i < n && j < m && expected[i] == actual[j]) {
-            ++i;
-            ++j;
-        } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-            out << "+ " << actual[j++] << "\n";
-        } else {
-            out << "- " << expected[i++] << "\n";
-        }
-    }
-    return out.str();
-}
-
 // Plays the show and compares what it wrote with its recorded transcript.
 template <class Show>
-void expectAsRecorded(Show& show, const std::string& recorded) {
+void playAsRecorded(Show& show, const std::string& recorded) {
     try {
         show.play();
     } catch (const platform::ScriptError& e) {
         ADD_FAILURE() << e.what();
     }
-    const std::vector<std::string> actual = show.whole();
-    if (recording()) {
-        std::ofstream out(recorded);
-        for (const auto& line : actual) out << line << "\n";
-        GTEST_SKIP() << "recorded " << recorded;
-    }
-    const std::vector<std::string> expected = readLines(recorded);
-    EXPECT_TRUE(expected == actual) << "the night differs from " << recorded
-                                    << " (record it afresh with BRAWLHAVEN_RECORD_TRANSCRIPTS=1 when the change is "
-                                       "meant):\n"
-                                    << difference(expected, actual);
+    testing_support::expectAsRecorded(show.whole(), recorded);
     EXPECT_TRUE(show.dice.script.empty()) << show.dice.script.size() << " draws of the transcript were not made";
 }
 
 TEST(Transcript, AWholeMondayShowPlaysAsRecorded) {
     MondayShow show;
-    expectAsRecorded(show, kTranscript);
+    playAsRecorded(show, kTranscript);
 }
 
 // A Thursday show of the first promotion, with two singles feuds and a tag
@@ -354,7 +310,7 @@ struct MidweekShow : MondayShow {
 
 TEST(Transcript, AWholeMidweekShowPlaysItsFeudSegmentsAsRecorded) {
     MidweekShow show;
-    expectAsRecorded(show, kMidweekTranscript);
+    playAsRecorded(show, kMidweekTranscript);
 }
 
 }  // namespace

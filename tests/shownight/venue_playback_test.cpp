@@ -8,7 +8,7 @@ using night_test::NightGame;
 
 struct VenueTest : ::testing::Test, NightGame {};
 
-TEST_F(VenueTest, ABookingSellsOnTheSmallerOfCrowdAndCapacity) {
+TEST(VenueCases, ABookingSellsOnTheSmallerOfCrowdAndCapacity) {
     struct Case {
         const char* day;
         int row;
@@ -140,7 +140,7 @@ TEST_F(PlaybackTest, SkipLeavesTheUnplayedLinesAndTournamentHighlightsRestoresTh
     EXPECT_TRUE(show.skipToResults.visible);
 }
 
-TEST_F(PlaybackTest, ResultsOkOpensTheRumbleOnlyAfterARumbleWasHeldTonight) {
+TEST(PlaybackCases, ResultsOkOpensTheRumbleOnlyAfterARumbleWasHeldTonight) {
     struct Case {
         const char* day;
         const char* month;

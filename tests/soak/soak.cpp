@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "booking/match_definition.h"
 #include "game/game.h"
 #include "platform/files.h"
 #include "platform/random_dice.h"
@@ -21,7 +23,7 @@
 #include "saves/save_game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
-#include "shownight/end_of_show.h"
+#include "shell/startup.h"
 #include "state/value.h"
 #include "support/harness.h"
 #include "support/play.h"
@@ -38,8 +40,11 @@ struct ChanceDialogs : platform::Dialogs {
     platform::Dice& dice;
     int boxes = 0;
     explicit ChanceDialogs(platform::Dice& d) : dice(d) {}
-    platform::Answer message(const std::string&, platform::Buttons buttons, const std::string&) override {
+    int shortCards = 0, notHeld = 0;
+    platform::Answer message(const std::string& text, platform::Buttons buttons, const std::string&) override {
         ++boxes;
+        shortCards += text == booking::kCardEndsHere;
+        notHeld += text == booking::kNoShowTonight;
         if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
         return dice.draw(2) == 1 ? platform::Answer::Yes : platform::Answer::No;
     }
@@ -89,6 +94,28 @@ std::map<std::string, Standing> ringNames(const game::Game& g) {
 
 const char* const kRetired = " has announced his retirement as an active wrestler.";
 
+std::string captionOf(const ui::Control* c) {
+    if (auto* l = dynamic_cast<const ui::Label*>(c)) return l->caption;
+    if (auto* b = dynamic_cast<const ui::Button*>(c)) return b->caption;
+    return {};
+}
+
+bool live(const ui::Control& c) { return c.visible && c.enabled && c.onClick; }
+
+// The captions a player reads as the way off a screen.
+bool leadsBack(const std::string& caption) {
+    return caption.starts_with("Back") || caption.starts_with("Cancel") || caption == "OK";
+}
+
+// A screen's name and what it offers to click, for a failure.
+std::string describe(const ui::Screen& s) {
+    std::string offers;
+    for (const ui::Control* c : s.controls())
+        if (live(*c))
+            offers += (offers.empty() ? "" : ", ") + (captionOf(c).empty() ? c->name() : "\"" + captionOf(c) + "\"");
+    return s.name() + (offers.empty() ? ", which offers nothing to click" : ", which offers " + offers);
+}
+
 class Player {
 public:
     Player(const Options& o, Figures& f)
@@ -116,6 +143,7 @@ public:
     }
 
     std::string run() {
+        std::string failure;
         try {
             newGame();
             for (day_ = 1; day_ <= options_.days; ++day_) {
@@ -127,12 +155,14 @@ public:
                                 game().roster.table.count() - 1, figures_.nights, figures_.matches, figures_.actions);
             }
         } catch (const Failure& f) {
-            return where() + f.what;
+            failure = where() + f.what;
         } catch (const std::exception& e) {
-            return where() + "an exception: " + e.what();
+            failure = where() + "an exception: " + e.what();
         }
         figures_.boxes = dialogs_.boxes;
-        return {};
+        figures_.shortCards = dialogs_.shortCards;
+        figures_.notHeld = dialogs_.notHeld;
+        return failure;
     }
 
 private:
@@ -149,7 +179,11 @@ private:
 
     std::unique_ptr<game::Game> freshGame() {
         auto g = std::make_unique<game::Game>(platform::Services{gameDice_, dialogs_, clock_, pictures_, files_});
-        g->world.show();
+        // Started as the program starts: the disclaimer and the credits wait out their timers.
+        g->dispatch([&] { shell::startProgram(*g); });
+        for (ui::Timer* t : {&g->startup.disclaimerTimer, &g->startup.creditsTimer})
+            g->dispatch([t] { t->fire(); });
+        expect(g->desktop.top() == &g->world, "the program did not reach the title screen");
         return g;
     }
 
@@ -177,11 +211,11 @@ private:
 
     // What the player may do on the screen on top: click, pick, type, press
     // a key or let a timer tick. Never "Exit", and the day moves on only
-    // when the player means it to.
-    void act() {
+    // when the player means it to. False when the screen offers nothing.
+    bool act() {
         auto& g = game();
         ui::Screen* s = g.desktop.top();
-        if (!s) return;
+        if (!s) return false;
         struct Action {
             std::string label;
             std::function<void()> run;
@@ -212,12 +246,13 @@ private:
             actions.push_back({"a key", [this, s] { s->keyDown(draw(2) == 1 ? ui::Key::Space : ui::Key::Enter); }});
         for (ui::Timer* t : s->timers())
             if (t->enabled) actions.push_back({t->name(), [t] { t->fire(); }});
-        if (actions.empty()) return;
+        if (actions.empty()) return false;
         const Action& chosen = actions[draw(static_cast<int>(actions.size())) - 1];
         if (options_.trace) std::printf("  day %d: %s %s\n", day_, s->name().c_str(), chosen.label.c_str());
         ++figures_.actions;
         g.dispatch(chosen.run);
         noteRetirements();
+        return true;
     }
 
     // Retirements told in the news waiting and in the item on the news screen.
@@ -231,33 +266,123 @@ private:
         note(game().news.news.caption);
     }
 
+    [[noreturn]] void stuck(const ui::Screen& s) { throw Failure{"no way on from the screen " + describe(s)}; }
+
+    void press(ui::Control& c) {
+        game().dispatch([&] { c.click(); });
+        noteRetirements();
+    }
+
+    // Back to the main screen by the screens' own controls, playing to its
+    // end any show night under way.
+    void toMain() {
+        auto& g = game();
+        const ui::Screen* last = nullptr;
+        for (int same = 0; !g.ended() && g.desktop.top() != &g.main;) {
+            ui::Screen* s = g.desktop.top();
+            expect(s != nullptr, "no screen is open");
+            same = s == last ? same + 1 : 0;
+            last = s;
+            if (same > 200) stuck(*s);
+            wayOn(*s);
+        }
+    }
+
+    // One step on from the screen on top, as a player takes it.
+    void wayOn(ui::Screen& s) {
+        auto& g = game();
+        play::Booker booker{g, [this](int n) { return draw(n) - 1; }};
+        if (&s == &g.booking) {
+            auto& b = g.booking;
+            if (options_.beforeBooking) options_.beforeBooking(g);
+            // Now and then a tournament in place of the standard show, for a title or none.
+            if (live(b.chooseTournament) && draw(4) == 1) press(b.chooseTournament);
+            if (b.tournamentTitleCombo.visible) {
+                if (!booker.pickAny(b.tournamentTitleCombo)) stuck(s);
+                return;
+            }
+            if (g.desktop.top() != &b) return;
+            const bool booked = booker.bookMatch();
+            figures_.matches += booker.matches;
+            noteRetirements();
+            if (!booked) stuck(*g.desktop.top());
+        } else if (&s == &g.roster && g.main.booking == "t") {
+            // A tournament's entrants, picked one by one.
+            tournament_ = true;
+            const auto names = booker.available();
+            if (names.empty() || !booker.book(names[draw(static_cast<int>(names.size())) - 1]))
+                stuck(*g.desktop.top());
+        } else if (&s == &g.roster && g.main.booking == "f") {
+            // A feud's wrestlers, each outside any feud.
+            std::vector<std::string> free;
+            const auto& feuding = g.feuds.feudList;
+            for (int i = 1; i < g.roster.table.count(); ++i)
+                if (const std::string& name = g.roster.table[i].names;
+                    std::find(feuding.begin(), feuding.end(), name) == feuding.end())
+                    free.push_back(name);
+            if (free.empty() || !booker.clickRow(free[draw(static_cast<int>(free.size())) - 1])) stuck(s);
+            noteRetirements();
+        } else if (&s == &g.lineup) {
+            press(g.lineup.ok);
+            ++figures_.matches;
+        } else if (&s == &g.venue) {
+            press(g.venue.row(draw(16)).venue);
+        } else if (&s == &g.show) {
+            auto& show = g.show;
+            press(show.viewTournamentHighlights.visible ? show.viewTournamentHighlights
+                  : draw(2) == 1                        ? show.viewHighlights
+                                                        : show.skipToResults);
+        } else if (&s == &g.playback) {
+            // The night's lines, one per Space.
+            for (int lines = 0; g.desktop.top() == &s; ++lines) {
+                if (lines == 100000) stuck(s);
+                g.dispatch([&] { s.keyDown(draw(2) == 1 ? ui::Key::Space : ui::Key::Enter); });
+            }
+        } else if (&s == &g.rumble && live(g.rumble.addEntrant)) {
+            // The rumble's entrants, one "Add >>>" each, until it starts.
+            auto& r = g.rumble;
+            rumble_ = true;
+            if (const int n = static_cast<int>(r.availableList.items.size()))
+                g.dispatch([&] { r.availableList.pick(draw(n) - 1); });
+            press(r.addEntrant);
+        } else {
+            leave(s);
+        }
+    }
+
+    // Any other screen: mostly its way back, else whatever it offers (a
+    // screen may want a choice finished first).
+    void leave(ui::Screen& s) {
+        std::vector<ui::Control*> back;
+        for (ui::Control* c : s.controls())
+            if (live(*c) && leadsBack(captionOf(c))) back.push_back(c);
+        if (!back.empty() && draw(3) > 1)
+            press(*back[draw(static_cast<int>(back.size())) - 1]);
+        else if (!act())
+            stuck(s);
+    }
+
     void playDay() {
         // A wander through the menu, then back to the main screen.
         for (int n = draw(12) - 1; n > 0 && !game().ended(); --n) act();
-        if (!game().ended()) play::backToMain(game());
+        toMain();
         if (!game().ended()) {
             game().dispatch([&] { game().main.nextDay.click(); });
             noteRetirements();
         }
-        if (!game().ended() && game().desktop.top() == &game().booking) {
-            play::Booker booker{game(), [this](int n) { return draw(n) - 1; }};
-            if (booker.playNight()) {
+        if (!game().ended()) {
+            const ui::Screen* s = game().desktop.top();
+            if (s == &game().booking || (s == &game().roster && game().main.booking == "t")) {
                 ++figures_.nights;
-            } else {
-                ++figures_.unbooked;
-                if (options_.verbose)
-                    std::printf("day %d: night left at %s, match %s, %d on the roster, %zu fit and free\n", day_,
-                                game().desktop.top()->name().c_str(), game().booking.matchnum.caption.c_str(),
-                                game().roster.table.count() - 1, booker.available().size());
-                // Too few fit wrestlers left to fill the card: the booking
-                // offers no way out, so the night is closed as its end would.
-                game().dispatch([&] { shownight::endofshow(game()); });
+                ++figures_.unfilled;  // until the night is played through
+                tournament_ = rumble_ = false;
+                toMain();
+                --figures_.unfilled;
+                figures_.tournaments += tournament_;
+                figures_.rumbles += rumble_;
             }
-            figures_.matches += booker.matches;
-            noteRetirements();
         }
-        if (!game().ended()) play::backToMain(game());
-        noteRetirements();
+        toMain();
         if (game().ended()) {
             // Sacked by the board or a failed challenge: a new career.
             newGame();
@@ -352,6 +477,7 @@ private:
     platform::Files files_;
     std::unique_ptr<game::Game> game_;
     int day_ = 0;
+    bool tournament_ = false, rumble_ = false;  // tonight's show held one
 
     double balance_ = 0, moved_ = 0, movedSize_ = 0;
     std::map<std::string, Standing> names_;

@@ -2,9 +2,13 @@
 // A seeded random player: a new game on the shipped data played day by day,
 // every show night booked by chance, side trips through the screens of the
 // main menu clicking whatever the screen offers, and the game's invariants
-// checked after every day.
+// checked after every day. It moves on only by the controls a player has: a
+// screen that offers no way on fails the run.
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "game/fwd.h"
 
 namespace soak {
 
@@ -14,10 +18,15 @@ struct Options {
     int roundTripEvery = 7;  // days between save-load-save checks
     bool verbose = false;    // a line per game month
     bool trace = false;      // a line per action of the player
+    // Run on every booking screen of a show night before a match is booked;
+    // a test uses it to leave the booker with no way on.
+    std::function<void(game::Game&)> beforeBooking;
 };
 
 struct Figures {
-    int days = 0, nights = 0, unbooked = 0, matches = 0, actions = 0, boxes = 0;
+    int days = 0, nights = 0, unfilled = 0, matches = 0, actions = 0, boxes = 0;
+    int shortCards = 0, notHeld = 0;  // nights ended early, or not held, for want of fit wrestlers
+    int tournaments = 0, rumbles = 0;
     int roundTrips = 0, loads = 0, newGames = 0;
 };
 

@@ -3,11 +3,13 @@
 // month, 2 a line per action too. A failure names the seed and day that replay it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "game/game.h"
 #include "soak/soak.h"
 
 namespace {
@@ -28,11 +30,38 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
     const auto t0 = std::chrono::steady_clock::now();
     const std::string failure = soak::run(o, f);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("soak seed %llu: %d days (%.1f years) in %.1f s; %d show nights (%d unbooked), %d matches, "
-                "%d other actions, %d boxes, %d round trips, %d loads, %d new games\n",
-                static_cast<unsigned long long>(o.seed), f.days, f.days / 365.0, s, f.nights, f.unbooked, f.matches,
-                f.actions, f.boxes, f.roundTrips, f.loads, f.newGames);
+    std::printf("soak seed %llu: %d days (%.1f years) in %.1f s; %d show nights (%d unfilled, %d cut short, "
+                "%d not held, %d tournaments, %d rumbles), %d matches, %d other actions, %d boxes, %d round trips, "
+                "%d loads, %d careers\n",
+                static_cast<unsigned long long>(o.seed), f.days, f.days / 365.0, s, f.nights, f.unfilled,
+                f.shortCards, f.notHeld, f.tournaments, f.rumbles, f.matches, f.actions, f.boxes, f.roundTrips,
+                f.loads, f.newGames);
     EXPECT_EQ(failure, "");
+}
+
+// Without a way out of a card that cannot be filled, the soak stops on the
+// booking screen and names it, with the seed and the day to replay.
+TEST(Soak, FailsOnAScreenWithNoWayOn) {
+    soak::Options o;
+    o.days = 30;
+    // On the first night, once a match is booked, everyone still free but one
+    // is hurt: the booking then offers no match that can be filled.
+    o.beforeBooking = [](game::Game& g) {
+        if (g.booking.matchnum.caption != "2") return;
+        auto& t = g.roster.table;
+        const auto& card = g.night.cardList;
+        bool spared = false;
+        for (int i = 1; i < t.count(); ++i) {
+            if (t[i].injury != "0" || std::find(card.begin(), card.end(), t[i].names) != card.end()) continue;
+            if (spared) t[i].injury = "4";
+            spared = true;
+        }
+    };
+    soak::Figures f;
+    const std::string failure = soak::run(o, f);
+    EXPECT_NE(failure.find("seed 1, day "), std::string::npos) << failure;
+    EXPECT_NE(failure.find("no way on from the screen Form13"), std::string::npos) << failure;
+    EXPECT_EQ(f.unfilled, 1);
 }
 
 }  // namespace

@@ -47,30 +47,38 @@ struct Booker {
         return names;
     }
 
-    // A roster row click on the named wrestler, then "Book In Match".
-    bool book(const std::string& name) {
+    // A roster row click on the named wrestler, on the view of the whole
+    // roster, turning pages to find him.
+    bool clickRow(const std::string& name) {
         if (g.desktop.top() != &g.roster) return false;
+        if (g.roster.viewCombo.text != "View All") pick(g.roster.viewCombo, "View All");
         for (int page = 0; page < 40; ++page) {
             for (int k = 1; k <= roster::kRows; ++k) {
                 if (g.roster.row(k).name.caption != name) continue;
                 g.dispatch([&] { g.roster.row(k).name.click(); });
-                if (g.desktop.top() != &g.profile) return false;
-                g.dispatch([&] { g.profile.bookInMatch.click(); });
-                return g.desktop.top() != &g.profile;
+                return true;
             }
             g.dispatch([&] { g.roster.nextPage.click(); });
         }
         return false;
     }
 
+    // The row click, then "Book In Match".
+    bool book(const std::string& name) {
+        if (!clickRow(name) || g.desktop.top() != &g.profile) return false;
+        g.dispatch([&] { g.profile.bookInMatch.click(); });
+        return g.desktop.top() != &g.profile;
+    }
+
     // One match: a match type, title and stipulation as chosen (a title the
     // booking refuses gives way to "None"; a match too big for the fit
-    // wrestlers left, to another choice), then the wrestlers it needs.
+    // wrestlers left, to another choice and soon to a singles match), then
+    // the wrestlers it needs.
     bool bookMatch() {
         auto& b = g.booking;
         if (b.chooseStandard.visible) g.dispatch([&] { b.chooseStandard.click(); });
         for (int tries = 0; tries < 12 && g.desktop.top() == &b; ++tries) {
-            if (!pickAny(b.matchtype)) return false;
+            if (tries < 3 ? !pickAny(b.matchtype) : !pick(b.matchtype, "Singles")) return false;
             pickAny(b.titleonline);
             if (b.titleonline.enabled) pick(b.titleonline, "None");
             pickAny(b.stipulation);

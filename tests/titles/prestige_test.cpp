@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "support/roster_rows.h"
 #include "titles/prestige.h"
 #include "titles/titles_fixture.h"
+
+using testing_support::addWrestler;
 
 using namespace titles_testing;
 
@@ -60,7 +63,7 @@ TEST(WorldTitleValue, MilestonesByChampionDraw) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Prestige t;
-        t.add("Ash", c.pop);
+        addWrestler(t.game, {.names = "Ash", .pop = c.pop, .tagteam = "no", .morale = "60"});
         t.game.world.info[shell::settings::expectedChampionDraw] = "80";
         t.crown(1, c.holder, "5");
         t.game.world.dayssincewin = c.daysBefore;
@@ -131,7 +134,7 @@ TEST(NewChampEffect, DrawBandsThenMoraleByTheUnclampedValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("draw ") + c.pop + ", value " + c.valueBefore);
         Prestige t;
-        t.add("Bo", c.pop, "no", "95");
+        addWrestler(t.game, {.names = "Bo", .pop = c.pop, .tagteam = "no", .morale = "95"});
         t.game.lineup.worldchamp = "Bo";
         t.game.world.topbeltvalue = c.valueBefore;
         t.run([&] { titles::newchampeffect(t.game); });

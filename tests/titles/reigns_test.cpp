@@ -52,7 +52,7 @@ TEST_F(Reigns, EveryHeldBeltGrowsAndAVacantOneIsSkipped) {
                              "Night Owls have broken the previous record for the longest reign as Pairs Champions."}));
 }
 
-TEST_F(Reigns, MonthlyVerdictOnDefences) {
+TEST(ReignsCases, MonthlyVerdictOnDefences) {
     struct Case {
         const char* what;
         const char* startday;

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "support/roster_rows.h"
 #include "titles/title_check.h"
 #include "titles/title_records.h"
 #include "titles/titles_fixture.h"
+
+using testing_support::addWrestler;
 
 using namespace titles_testing;
 using Lines = std::vector<std::string>;
@@ -14,7 +17,8 @@ namespace {
 
 struct Check : TitlesGame {
     Check() {
-        for (const char* n : {"Ash", "Bo", "Cy", "Dax", "Eli", "Fen", "Gus"}) add(n);
+        for (const char* n : {"Ash", "Bo", "Cy", "Dax", "Eli", "Fen", "Gus"})
+            addWrestler(game, {.names = n, .pop = "70", .tagteam = "no", .morale = "60"});
         game.world.dayssincewin = "100";
         game.world.topbeltvalue = "40";
     }

@@ -46,15 +46,6 @@ struct TitlesGame : testing_support::TestGame {
         tv.ppvatt = "9000";
     }
 
-    void add(const std::string& name, const std::string& pop = "70", const std::string& tagteam = "no",
-             const std::string& morale = "60") {
-        roster::Wrestler w;
-        w.names = name;
-        w.pop = pop;
-        w.tagteam = tagteam;
-        w.morale = morale;
-        game.roster.table.append(w);
-    }
     roster::Wrestler& wrestler(const std::string& name) {
         for (auto& w : game.roster.table)
             if (w.names == name) return w;

@@ -4,6 +4,7 @@
 
 #include "angles/midweek_lines.h"
 #include "events/royal_rumble_lines.h"
+#include "events/tournament_lines.h"
 #include "angles/monday_lines.h"
 #include "matches/engine/guest_referee_lines.h"
 #include "matches/engine/lines.h"
@@ -579,6 +580,41 @@ const std::vector<LineTable>& allLineTables() {
         LINES(angles::monday::kTripleThreatSigned),
         LINES(angles::monday::kTripleOpenChallenge),
         LINES(angles::monday::kTitleShotDispute),
+        // The one-night tournament.
+        LINE(events::kWelcomeToMidweekShow),
+        LINE(events::kWelcomeToMondayShow),
+        LINE(events::kWelcomeEveryoneToMondayShow),
+        LINE(events::kWelcomeToKingOfTheRing),
+        LINE(events::kTonightForTheTitle),
+        LINE(events::kTonightNoTitle),
+        LINES(events::kTonightKingOfTheRing),
+        LINE(events::kFirstMatch),
+        LINES(events::kQuarterFinals),
+        LINE(events::kQuarterFinalWinnerIs),
+        LINE(events::kBoutWinner),
+        LINES(events::kAfterQuarterFinal1),
+        LINES(events::kAfterQuarterFinal2),
+        LINES(events::kAfterQuarterFinal3),
+        LINES(events::kAfterQuarterFinal4),
+        LINES(events::kCueLines),
+        LINES(events::kInterviewWithSemiFinalist2),
+        LINES(events::kInterviewWithSemiFinalist4),
+        LINES(events::kSemiFinalsBegin),
+        LINES(events::kSemiFinals),
+        LINE(events::kSemiFinalWinnerIs),
+        LINE(events::kThroughToTheFinal),
+        LINE(events::kFinalistsCollide),
+        LINE(events::kFinalInterview),
+        LINES(events::kFinalistForTheTitle),
+        LINE(events::kFinalistWinningStreak),
+        LINE(events::kFinalistKingOfTheRing),
+        LINES(events::kFinal),
+        LINE(events::kTournamentWinner),
+        LINE(events::kWinsTheTitle),
+        LINE(events::kKingOfTheRing),
+        LINES(events::kShowNews),
+        LINES(events::kPpvNews),
+        LINE(events::kRecordReign),
     };
     return tables;
 }

@@ -46,7 +46,7 @@ void singlesmoralechanger(game::Game& game) {
         return;
     addmorale(game, winner, upset.winnerMorale);
     game.roster.table.forEachNamed(winner,
-                                   [&](roster::Wrestler& row) { row.pop = text(val(row.pop) + upset.winnerPop); });
+                                   [&](roster::Wrestler& row) { state::add(row.pop, upset.winnerPop); });
     addmorale(game, loser, upset.loserMorale);
     game.news.newslist.push_back(expand(upset.complaint, matchContext(game)));
 }

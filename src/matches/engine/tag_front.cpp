@@ -46,11 +46,8 @@ void tagteam(game::Game& game) {
     };
     const bool p1 = pushed(w1), p2 = pushed(w2), p3 = pushed(w3), p4 = pushed(w4);
 
-    LineContext names = matchContext(game);
-    game.lineup.team1name = expand(kSide1Name, names);
-    if (night.tagteam1 != "None" && night.tagteam2 == night.tagteam1) game.lineup.team1name = night.tagteam1;
-    game.lineup.team2name = expand(kSide2Name, names);
-    if (night.tagteam3 != "None" && night.tagteam4 == night.tagteam3) game.lineup.team2name = night.tagteam3;
+    game.lineup.team1name = night.sideName(1);
+    game.lineup.team2name = night.sideName(2);
 
     // A side wins outright only with both its men pushed and neither opponent.
     night.whowins = "r";

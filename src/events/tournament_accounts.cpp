@@ -1,0 +1,59 @@
+// The tournament's accounts: the standard show's rules on the tournament's
+// own totals, percentages and buys per point; and its champion.
+#include <string>
+
+#include "contracts/news.h"
+#include "events/tournament.h"
+#include "events/tournament_lines.h"
+#include "game/game.h"
+#include "matches/engine/lines.h"
+#include "shownight/ratings.h"
+#include "shownight/verdict.h"
+#include "state/value.h"
+#include "titles/prestige.h"
+#include "titles/title_records.h"
+
+namespace events {
+
+using state::val;
+
+void addtvpop(game::Game& game) { shownight::addproductionbonus(game, game.bracket.totalpop, game.bracket.totalent); }
+
+void ratings(game::Game& game) {
+    auto& b = game.bracket;
+    shownight::ratingsfrompercentage(game, b.percentagepop, {b.totalpop, b.rating2, b.totalent, 308695});
+}
+
+void changeaverage(game::Game& game) {
+    const double e = val(game.bracket.percentageent);
+    if (game.main.day == "Sunday")
+        shownight::ppvverdict(game, e);
+    else
+        shownight::tvverdict(game, e, shownight::verdictending(e));
+}
+
+void newchampion(game::Game& game) {
+    const std::string title = game.booking.tournamentTitleCombo.text;
+    const std::string winner = game.bracket.winner;
+    for (int belt : {1, 2, 3, 5, 4}) {
+        if (!titles::isbelt(game, belt, title)) continue;
+        if (belt == 1) {
+            titles::changetopbeltvalue(game);
+            game.world.dayssincewin = "0";
+        }
+        ui::Label& holder = game.champions.holder(belt);
+        if (titles::endreign(game, belt, holder.caption)) {
+            matches::LineContext c;
+            c.name = holder.caption;
+            contracts::appendnews(game, matches::expand(kRecordReign, c));
+        }
+        holder.caption = winner;
+        titles::addhistoryline(game, belt, winner + " (Won Tournament)");
+        if (belt == 1) {
+            titles::workingchamp(game, 1) = winner;
+            titles::newchampeffect(game);
+        }
+    }
+}
+
+}  // namespace events

@@ -1,0 +1,30 @@
+// The tournament played back on the bracket, one line per Space.
+#include <string>
+
+#include "events/tournament.h"
+#include "events/tournament_lines.h"
+#include "game/game.h"
+#include "state/list.h"
+
+namespace events {
+
+void bracketkey(game::Game& game, ui::Key key) {
+    if (key != ui::Key::Space) return;
+    auto& b = game.bracket;
+    b.commentary.caption = state::itemAt(b.commentaryLines, 0);
+    if (!b.commentaryLines.empty()) {
+        b.commentaryLines.erase(b.commentaryLines.begin());
+        for (int k = 1; k <= BracketScreen::kRevealed; ++k)
+            if (b.commentary.caption == kCueLines[k - 1]) b.revealed(k).foreColour = ui::colour::white;
+        return;
+    }
+    // Past the last line the night is over.
+    game.roster.back.visible = true;
+    game.profile.pickMode(false);
+    game.main.booking = "n";
+    game.main.show();
+    b.hide();
+    for (int k = 1; k <= BracketScreen::kEntrants; ++k) b.entrant(k).name.caption.clear();
+}
+
+}  // namespace events

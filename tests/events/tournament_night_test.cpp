@@ -1,0 +1,126 @@
+// The tournament night as the player reads it on the bracket: every line of
+// commentary and every winner the bracket reveals, Space by Space, against
+// the transcripts under tests/data/events, written from the rules' wording.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tournament_fixture.h"
+
+namespace {
+
+using testing_support::fixtures;
+using tournament_test::TournamentGame;
+namespace s = shell::settings;
+
+std::string readFile(const std::string& name) {
+    std::ifstream in(fixtures() / "events" / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct TournamentNight : ::testing::Test, TournamentGame {
+    // What the bracket shows as it opens and after each Space, until the
+    // night ends on the main screen.
+    std::string playback() {
+        auto& b = game.bracket;
+        std::string out;
+        const char* names[] = {"sfinal1", "sfinal2", "sfinal3", "sfinal4", "final1", "final2"};
+        auto reveals = [&] {
+            for (int k = 1; k <= 6; ++k)
+                if (b.revealed(k).foreColour == ui::colour::white && !shown[k - 1]) {
+                    shown[k - 1] = true;
+                    out += std::string("  shows ") + names[k - 1] + ": " + b.revealed(k).caption + "\n";
+                }
+        };
+        out += b.commentary.caption + "\n";
+        reveals();
+        for (int presses = 0; presses < 100 && b.visible(); ++presses) {
+            run([&] { b.keyDown(ui::Key::Space); });
+            if (!b.visible()) break;
+            out += b.commentary.caption + "\n";
+            reveals();
+        }
+        out += "main screen, booking mode " + game.main.booking + "\n";
+        return out;
+    }
+    bool shown[6] = {};
+};
+
+TEST_F(TournamentNight, ATitleNightOnMondayReadsAsTheRulesTellIt) {
+    enterAll();
+    play({2, 1, 2, 1, 2, 1, 2, 2});
+    auto& b = game.bracket;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(b.revealed(k).foreColour, ui::colour::blue) << k;
+    EXPECT_EQ(b.winner, "Gator");
+    EXPECT_EQ(playback(), readFile("tournament_title_night.txt"));
+    // The entrants are blanked for the next tournament; the winners stay.
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(b.entrant(k).name.caption, "") << k;
+    EXPECT_EQ(b.final2.caption, "Gator");
+    EXPECT_EQ(game.desktop.top(), &game.main);
+    EXPECT_TRUE(game.roster.back.visible);
+    EXPECT_TRUE(game.profile.togglePush.visible);
+    EXPECT_FALSE(game.profile.bookInMatch.visible);
+}
+
+TEST_F(TournamentNight, TheKingOfTheRingReadsAsTheRulesTellIt) {
+    date("Sunday", "20", "June", "1998");
+    game.booking.tournamentTitleCombo.text = "None";
+    enterAll();
+    play();
+    EXPECT_EQ(playback(), readFile("tournament_king_of_the_ring.txt"));
+}
+
+TEST(TournamentNightCases, NoTitleOnAWeekdayAndOnASundayTellsTheirOwnLines) {
+    struct Case {
+        const char* day;
+        const char* profile;
+        std::vector<std::string> expected, absent;
+    };
+    const Case cases[] = {
+        {"Thursday", "1",
+         {"Welcome to Midweek Brawl!", "Tonight, an entire 8 man tournament will take place!",
+          "Eagle says he's going to increase his one-night winning streak to 3 wins!"},
+         {"But he's going to do it one more time, and lift the No Title!", "Ace has won the No Title!"}},
+        {"Wednesday", "2", {"Welcome to Midweek Brawl!"}, {}},
+        {"Monday", "2", {"Welcome to Monday Mayhem!"}, {}},
+        // The welcome has no line for a midweek show on the other profile's day.
+        {"Wednesday", "1", {}, {"Welcome to Midweek Brawl!"}},
+        // A Sunday with "No Title" carries both of the finalist's boasts.
+        {"Sunday", "1",
+         {"Eagle says he's going to increase his one-night winning streak to 3 wins!",
+          "Eagle guarantees he is walking out of here tonight the brand new King Of The Ring!"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " " + c.profile);
+        TournamentGame t;
+        t.date(c.day, "1", "June", "1998");
+        t.set(s::profile, c.profile);
+        t.game.booking.tournamentTitleCombo.text = "No Title";
+        t.enterAll();
+        t.play();
+        std::vector<std::string> lines = {t.game.bracket.commentary.caption};
+        for (const auto& l : t.game.bracket.commentaryLines) lines.push_back(l);
+        for (const auto& e : c.expected) EXPECT_NE(std::find(lines.begin(), lines.end(), e), lines.end()) << e;
+        for (const auto& a : c.absent) EXPECT_EQ(std::find(lines.begin(), lines.end(), a), lines.end()) << a;
+    }
+}
+
+TEST_F(TournamentNight, OtherKeysLeaveTheBracketAsItIs) {
+    enterAll();
+    play();
+    auto& b = game.bracket;
+    const std::string line = b.commentary.caption;
+    const size_t left = b.commentaryLines.size();
+    for (ui::Key k : {ui::Key::Enter, ui::Key::Escape, ui::Key::Other}) run([&] { b.keyDown(k); });
+    EXPECT_EQ(b.commentary.caption, line);
+    EXPECT_EQ(b.commentaryLines.size(), left);
+    EXPECT_EQ(game.desktop.top(), &b);
+}
+
+}  // namespace
