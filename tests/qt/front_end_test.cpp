@@ -22,7 +22,7 @@
 #include "qt/pictures.h"
 #include "qt/window.h"
 #include "qt_support.h"
-#include "shell/main_screen.h"
+#include "shell/exit.h"
 #include "support/harness.h"
 
 namespace {
