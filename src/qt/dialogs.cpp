@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "qt/paint.h"
 #include "qt/style.h"
 #include "qt/window.h"
 
@@ -151,7 +152,7 @@ void GameBox::paintEvent(QPaintEvent* event) {
 
 double QtDialogs::windowScale() const {
     auto* window = qobject_cast<Window*>(parent.data());
-    return window ? window->scale() : 1.0;
+    return window ? Fit(window->size()).scale() : 1.0;
 }
 
 platform::Answer QtDialogs::message(const std::string& text, platform::Buttons buttons, const std::string& title) {

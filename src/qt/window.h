@@ -4,7 +4,6 @@
 // events of the game.
 #include <QImage>
 #include <QPointF>
-#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -13,13 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "game/fwd.h"
 #include "ui/screen.h"
 
 class QTimer;
 
-#include "game/fwd.h"
-
 namespace qtfront {
+
+class Fit;
 
 class Window : public QWidget {
     Q_OBJECT
@@ -43,12 +43,6 @@ public:
     // Values are set with signals blocked, so this never runs a handler.
     void sync();
 
-    // The layout is scaled uniformly and centred; the rest of the window shows
-    // the screen's background.
-    double scale() const;
-    QRect toWindow(const ui::Rect& r) const;
-    QPointF toLayout(QPointF windowPos) const;
-
     // The real widget standing for a list, combo, text box or button, once made.
     QWidget* widgetFor(const ui::Control& control) const;
 
@@ -70,14 +64,16 @@ protected:
 
 private:
     struct Bound;
-    struct TimerBinding;
 
     ui::Screen* shown() const;
+    Fit fit() const;
     // The painted control (label or image) under a window position, topmost first.
     ui::Control* paintedControlAt(QPointF windowPos) const;
     void forwardKey(int qtKey);
     // The painted control under the mouse: its cursor and, when clickable, its highlight.
     void hover(ui::Control* c);
+    // The one way the program ends: timers stop, the window closes, and the
+    // application is told once.
     void end();
 
     Bound& bind(ui::Control& control);
@@ -87,17 +83,14 @@ private:
 
     game::Game& game_;
     std::map<const ui::Control*, std::unique_ptr<Bound>> bound_;
-    std::map<const ui::Timer*, std::unique_ptr<TimerBinding>> timers_;
+    std::map<const QObject*, Bound*> boundWidgets_;  // the same, found from the widget
+    std::map<const ui::Timer*, QTimer*> timers_;
     ui::Screen* lastShown_ = nullptr;
     ui::Control* pressed_ = nullptr;
     ui::Control* hovered_ = nullptr;
     int depth_ = 0;  // handlers running; a box shown by one runs its own event loop
     bool ended_ = false;
 };
-
-// Whether a label's or button's caption needs no more room than its control
-// gives it in a window at this scale.
-bool captionFits(const ui::Control& control, double scale);
 
 // Draws the game's current screen into an image of the given size, as the
 // window would show it.

@@ -77,14 +77,6 @@ void Line::betweenTwips(int ax, int ay, int bx, int by) {
             std::min(ty(by), kLayoutHeight - 1));
 }
 
-std::string FileList::item(int i) const { return state::itemAt(items, i); }
-
-void FileList::pick(int i) {
-    if (!visible || !enabled || i < 0 || i >= static_cast<int>(items.size())) return;
-    index = i;
-    if (onClick) onClick();
-}
-
 std::size_t familyIndex(int k, std::size_t size, int first) {
     if (k < first || k - first >= static_cast<long long>(size))
         throw std::out_of_range("no member " + state::text(k) + " in a family numbered from " +

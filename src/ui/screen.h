@@ -37,7 +37,7 @@ class Desktop;
 
 class Control {
 public:
-    enum class Kind { Label, ListBox, ComboBox, TextBox, Button, Image, Shape, Line, FileList };
+    enum class Kind { Label, ListBox, ComboBox, TextBox, Button, Image, Shape, Line };
 
     Control(Screen& owner, std::string name, Kind kind);
     Control(const Control&) = delete;
@@ -173,18 +173,10 @@ public:
 };
 
 // The working folder's files matching a pattern; its owner fills the items.
-class FileList : public Control {
+class FileList : public ListBox {
 public:
-    FileList(Screen& s, std::string name) : Control(s, std::move(name), Kind::FileList) {
-        transparent = false;
-        backColour = colour::white;
-        foreColour = colour::black;
-    }
+    using ListBox::ListBox;
     std::string pattern = "*.*";
-    std::vector<std::string> items;
-    int index = -1;
-    std::string item(int i) const;
-    void pick(int i);
 };
 
 // The index of member k in a family numbered first..first + size - 1; a

@@ -10,11 +10,19 @@
 #include <QSet>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "gallery.h"
 #include "qt/pictures.h"
 #include "qt/window.h"
 #include "qt_support.h"
+#include "shell/exit.h"
 #include "support/harness.h"
 
 namespace {
@@ -112,7 +120,7 @@ TEST_F(TitleGame, DrawsTheTitleMenuScaledAndCentredAtEverySize) {
 
 TEST_F(TitleGame, ClickingChangeBackgroundTurnsTheWindowDarkBlue) {
     const QSize size(1280, 960);
-    qtfront::Window w(game);
+    TestWindow w(game);
     showOffscreen(w, size);
     clickAt(w, scaled(game.world.changeBackground.rect, size).center());
     EXPECT_EQ(game.world.background, ui::colour::navy);
@@ -134,7 +142,7 @@ TEST_F(TitleGame, ClickingChangeBackgroundTurnsTheWindowDarkBlue) {
 
 TEST_F(TitleGame, ExitEndsTheProgramAndClosesTheWindow) {
     const QSize size(1280, 960);
-    qtfront::Window w(game);
+    TestWindow w(game);
     showOffscreen(w, size);
     bool ended = false;
     QObject::connect(&w, &qtfront::Window::programEnded, [&] { ended = true; });
@@ -144,10 +152,83 @@ TEST_F(TitleGame, ExitEndsTheProgramAndClosesTheWindow) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST(QtErrors, AFailingHandlerFailsItsTestAndTheGameGoesOn) {
+    ensureApplication();
+    TestGame t;
+    TestWindow w(t.game);
+    EXPECT_NONFATAL_FAILURE(w.dispatch([] { throw std::runtime_error("the ring gave way"); }), "the ring gave way");
+    EXPECT_FALSE(t.game.ended());
+    EXPECT_TRUE(w.dispatch([&] { t.game.start(); }));
+}
+
+// A game in a state of the gallery, in a window wired as the application
+// wires it: closing asks as "Exit" does.
+struct ClosingWindow : ::testing::Test {
+    std::unique_ptr<TestGame> g;
+    std::unique_ptr<TestWindow> w;
+    int ended = 0;
+
+    void open(const std::string& state) {
+        ensureApplication();
+        const auto& states = gallery::states();
+        auto it = std::find_if(states.begin(), states.end(), [&](auto& s) { return s.name == state; });
+        if (it == states.end()) throw std::invalid_argument("no gallery state " + state);
+        g = gallery::reach(*it);
+        w = std::make_unique<TestWindow>(g->game);
+        w->onCloseRequest = [this] { return !w->dispatch([this] { shell::closewindow(g->game); }); };
+        QObject::connect(w.get(), &qtfront::Window::programEnded, [this] { ++ended; });
+        w->setAttribute(Qt::WA_DontShowOnScreen);
+        w->show();
+    }
+};
+
+TEST_F(ClosingWindow, ClosesOnlyWhenThePlayerConfirms) {
+    open("main");
+    g->dialogs.expectQuestion(false, "Are you sure you want to quit Brawlhaven?");
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(g->game.ended());
+    EXPECT_EQ(ended, 0);
+    // The window goes on answering the player.
+    EXPECT_TRUE(w->dispatch([] {}));
+
+    g->dialogs.expectQuestion(true, "Are you sure you want to quit Brawlhaven?");
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(g->game.ended());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(w->dispatch([] {}));
+    EXPECT_EQ(g->dialogs.remaining(), 0u);
+}
+
+TEST_F(ClosingWindow, BeforeAGameExistsJustCloses) {
+    open("title");
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(g->game.ended());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(g->dialogs.shown().empty());
+}
+
+// A box shown by a handler spins an event loop of its own, in which the
+// player's close arrives; the handler finishes first, and nothing is asked.
+TEST_F(ClosingWindow, WaitsForAHandlerWhoseBoxIsUp) {
+    open("main");
+    bool closed = true;
+    EXPECT_TRUE(w->dispatch([&] { closed = w->close(); }));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(g->game.ended());
+    EXPECT_EQ(ended, 0);
+
+    g->dialogs.expectQuestion(true, "Are you sure you want to quit Brawlhaven?");
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(ended, 1);
+}
+
 TEST(QtTimers, RunWhileTheirModelTimerIsEnabled) {
     ensureApplication();
     TestGame t;
-    qtfront::Window w(t.game);
+    TestWindow w(t.game);
     auto running = [&] {
         std::vector<int> out;
         for (QTimer* q : w.findChildren<QTimer*>())
@@ -185,7 +266,7 @@ TEST(QtWidgets, ShowModelValuesAndRunHandlersOnlyForThePlayer) {
     TestGame t;
     FormScreen form(t.game.desktop);
     form.show();
-    qtfront::Window w(t.game);
+    TestWindow w(t.game);
     w.resize(1024, 768);
 
     // Values set by code reach the widgets and run no handler.

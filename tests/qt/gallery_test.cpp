@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "gallery.h"
-#include "qt/window.h"
+#include "qt/paint.h"
 #include "qt_support.h"
 
 namespace {

@@ -144,7 +144,7 @@ TEST_F(LabelLook, ClickableLabelsShowAHandAndAHighlightUnderTheMouse) {
     ui::Label& l = probe.label;
     ui::style::menuEntry(l);
     l.caption = "Roster";
-    qtfront::Window w(t.game);
+    TestWindow w(t.game);
     w.setAttribute(Qt::WA_DontShowOnScreen);
     w.resize(ui::kLayoutWidth, ui::kLayoutHeight);
     w.show();
@@ -169,7 +169,7 @@ TEST_F(LabelLook, ClickableLabelsShowAHandAndAHighlightUnderTheMouse) {
 }
 
 TEST_F(LabelLook, WindowBearsTheGamesNameAndIcon) {
-    qtfront::Window w(t.game);
+    TestWindow w(t.game);
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("Brawlhaven")));
     EXPECT_FALSE(w.windowIcon().isNull());
     probe.caption = "Roster";
@@ -297,7 +297,7 @@ struct WidgetLook : ::testing::Test {
     void SetUp() override {
         ensureApplication();
         screen.show();
-        window = std::make_unique<qtfront::Window>(t.game);
+        window = std::make_unique<TestWindow>(t.game);
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->resize(ui::kLayoutWidth, ui::kLayoutHeight);
         window->show();

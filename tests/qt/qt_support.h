@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the front-end tests: the one application, and reading what a
-// control looks like in a drawn window.
+// Shared by the front-end tests: the one application, the window as the tests
+// drive it, and reading what a control looks like in a drawn window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "qt/style.h"
+#include "qt/window.h"
 #include "ui/screen.h"
 
 // One application for every test of the front end, with the game's look.
@@ -24,6 +26,15 @@ inline void ensureApplication() {
     new QApplication(argc, argv);
     qtfront::applyLook();
 }
+
+// The game's window, where a handler that fails fails the one test instead
+// of aborting every test of the binary.
+class TestWindow : public qtfront::Window {
+public:
+    explicit TestWindow(game::Game& game) : qtfront::Window(game) {
+        onError = [](const std::string& what) { ADD_FAILURE() << "a handler failed: " << what; };
+    }
+};
 
 inline double scaleOf(QSize window) {
     return std::min(window.width() / double(ui::kLayoutWidth), window.height() / double(ui::kLayoutHeight));
