@@ -1,5 +1,6 @@
 #include "shell/news_update.h"
 
+#include "contracts/news.h"
 #include "game/game.h"
 
 namespace shell {

@@ -139,7 +139,6 @@ public:
         foreColour = colour::black;
     }
     std::string text;
-    bool multiLine = false;
     std::function<void()> onChange;
     void type(const std::string& typed);
 };
@@ -148,7 +147,6 @@ class Image : public Control {
 public:
     Image(Screen& s, std::string name) : Control(s, std::move(name), Kind::Image) {}
     std::string picture;  // path of the loaded picture, empty for none
-    bool stretch = true;
 };
 
 class Shape : public Control {

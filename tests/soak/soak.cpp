@@ -233,8 +233,6 @@ private:
                 pickFrom(c, combo->items.size(), [combo](int i) { combo->pick(i); });
             else if (auto* list = dynamic_cast<ui::ListBox*>(c))
                 pickFrom(c, list->items.size(), [list](int i) { list->pick(i); });
-            else if (auto* files = dynamic_cast<ui::FileList*>(c))
-                pickFrom(c, files->items.size(), [files](int i) { files->pick(i); });
             else if (auto* box = dynamic_cast<ui::TextBox*>(c)) {
                 if (box->onChange)
                     actions.push_back({c->name(), [this, box] { box->type(draw(2) == 1 ? "Soak" : "12"); }});
