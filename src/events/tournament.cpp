@@ -12,13 +12,12 @@
 #include "shell/settings.h"
 #include "shownight/match_scoring.h"
 #include "shownight/show_pictures.h"
-#include "shownight/show_totals.h"
 #include "shownight/verdict.h"
 #include "state/value.h"
 
 namespace events {
 
-using shownight::addto;
+using state::add;
 using state::Int;
 using state::text;
 using state::val;
@@ -175,8 +174,8 @@ void tournament(game::Game& game) {
 
     // The quarter-finals' intake; the first bout is both the best and the worst so far.
     takeofftotalentformorale(game);
-    for (int k = 1; k <= BracketScreen::kEntrants; ++k) addto(b.totalent, val(b.ent(k)));
-    for (int k = 1; k <= BracketScreen::kEntrants; ++k) addto(b.totalpop, val(b.entrant(k).pop));
+    for (int k = 1; k <= BracketScreen::kEntrants; ++k) add(b.totalent, val(b.ent(k)));
+    for (int k = 1; k <= BracketScreen::kEntrants; ++k) add(b.totalpop, val(b.entrant(k).pop));
     auto quarterfinal = [&](int k) {
         return bout(b.entrant(2 * k - 1).name.caption, b.entrant(2 * k).name.caption,
                     val(b.ent(2 * k - 1)) + val(b.ent(2 * k)));
@@ -198,7 +197,7 @@ void tournament(game::Game& game) {
     quarterfinals(game, commentary);
 
     totalentmoralechange2(game);
-    for (int k = 1; k <= 4; ++k) addto(b.totalent, val(b.ent(k)));
+    for (int k = 1; k <= 4; ++k) add(b.totalent, val(b.ent(k)));
     const Bout semi1 = bout(b.sfinal1.caption, b.sfinal2.caption, val(b.ent1) + val(b.ent2));
     const Bout semi2 = bout(b.sfinal3.caption, b.sfinal4.caption, val(b.ent3) + val(b.ent4));
     for (const Bout& semi : {semi1, semi2}) ifbest(game, semi);
@@ -210,7 +209,7 @@ void tournament(game::Game& game) {
     commentary.say(kFinalistsCollide);
 
     totalentmoralefinal(game);
-    for (int k = 1; k <= 2; ++k) addto(b.totalent, val(b.ent(k)));
+    for (int k = 1; k <= 2; ++k) add(b.totalent, val(b.ent(k)));
     const Bout final = bout(b.final1.caption, b.final2.caption, val(b.ent1) + val(b.ent2));
     ifworst(game, final);
     ifbest(game, final);
@@ -228,7 +227,7 @@ void tournament(game::Game& game) {
     addtvpop(game);
     double divisor = 1000;
     if (sunday) {
-        addto(b.totalpop, val(game.ppv.extrapop));
+        add(b.totalpop, val(game.ppv.extrapop));
         game.main.ppvpromotion = "n";
         game.ppv.levelofpromotion = "0";
         game.ppv.extrapop = "0";
