@@ -1,10 +1,10 @@
-#include "shell/injuries.h"
+#include "roster/healing.h"
 
 #include "contracts/news.h"
 #include "game/game.h"
 #include "state/value.h"
 
-namespace shell {
+namespace roster {
 
 using state::text;
 using state::val;
@@ -26,4 +26,4 @@ void injurychange(game::Game& game) {
     }
 }
 
-}  // namespace shell
+}  // namespace roster

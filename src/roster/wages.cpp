@@ -1,11 +1,11 @@
-#include "shell/wages.h"
+#include "roster/wages.h"
 
 #include "contracts/news.h"
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "state/value.h"
 
-namespace shell {
+namespace roster {
 
 using state::text;
 using state::val;
@@ -15,8 +15,8 @@ void paywages(game::Game& game) {
     total = "0";
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i) state::add(total, val(table[i].wages));
-    addtobalance(game, -val(total));
+    shell::addtobalance(game, -val(total));
     contracts::appendnews(game, "The total amount of wages paid this week was $" + total + ".");
 }
 
-}  // namespace shell
+}  // namespace roster
