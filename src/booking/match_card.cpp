@@ -27,6 +27,17 @@ int pickslot(game::Game& game) {
     return 0;
 }
 
+// Ring names of the pick's mates: every other roster row whose `column`
+// equals `value`, in roster order.
+std::vector<std::string> mates(const game::Game& game, std::string roster::Wrestler::*column,
+                               const std::string& value) {
+    std::vector<std::string> found;
+    const auto& t = game.roster.table;
+    for (int i = 1; i < t.count(); ++i)
+        if (t[i].*column == value && t[i].names != game.profile.wrestlername.caption) found.push_back(t[i].names);
+    return found;
+}
+
 void fillslot(game::Game& game, int k) {
     auto& p = game.profile;
     auto slot = game.night.slot(k);
@@ -151,24 +162,18 @@ void bookinmatch(game::Game& game) {
 void putonfactionmembers(game::Game& game) {
     const int k = pickslot(game);
     if (!k) return;
-    auto& p = game.profile;
     auto slot = game.night.slot(k);
-    const auto& t = game.roster.table;
-    for (int i = 1; i < t.count(); ++i)
-        if (t[i].faction == p.faction.caption && t[i].names != p.wrestlername.caption)
-            slot.factionmembers.push_back(t[i].names);
+    for (std::string& name : mates(game, &roster::Wrestler::faction, game.profile.faction.caption))
+        slot.factionmembers.push_back(std::move(name));
     if (slot.factionmembers.size() < 2) slot.faction = "None";
 }
 
 void tagteampartner(game::Game& game) {
     const int k = pickslot(game);
     if (!k) return;
-    auto& p = game.profile;
-    auto slot = game.night.slot(k);
-    const auto& t = game.roster.table;
-    for (int i = 1; i < t.count(); ++i)
-        if (t[i].tagteam == p.tagteam.caption && t[i].names != p.wrestlername.caption)
-            slot.tagteampartner = t[i].names;
+    // With several partners the last in roster order stays.
+    const std::vector<std::string> partners = mates(game, &roster::Wrestler::tagteam, game.profile.tagteam.caption);
+    if (!partners.empty()) game.night.slot(k).tagteampartner = partners.back();
 }
 
 void maleorfemalemanager(game::Game& game) {

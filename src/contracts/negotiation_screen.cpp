@@ -119,11 +119,7 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
     }
 
     message.placeTwips(735, 2640, 10515, 1500);
-    message.transparent = false;
-    message.backColour = ui::colour::white;
-    message.foreColour = ui::colour::black;
-    message.font.points = ui::style::points::body;
-    message.border = true;
+    ui::style::textPanel(message, ui::style::points::body);
     offerNewContract.placeTwips(735, 2640, 5160, 540);
     giveRelease.placeTwips(6090, 2640, 5160, 540);
 

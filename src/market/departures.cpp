@@ -50,9 +50,22 @@ std::string joinedpromotion(const game::Game& game, const std::string& code) {
 
 void transferfromroster(game::Game& game, int r, const std::string& code) {
     const roster::Wrestler& w = game.roster.table[r];
-    const shell::SourceWrestler record{w.names,     w.pop,      w.ent,     w.wages,  w.values,       w.desc,
-                                       w.roles,     "10",       "no",      w.faceheel, w.finisher,   w.tagteam,
-                                       w.weapon,    w.finishertype, w.ringstyle, w.retire};
+    const shell::SourceWrestler record{.names = w.names,
+                                       .pop = w.pop,
+                                       .ent = w.ent,
+                                       .wages = w.wages,
+                                       .value = w.values,
+                                       .desc = w.desc,
+                                       .role = w.roles,
+                                       .prob = "10",
+                                       .alterego = "no",
+                                       .heelface = w.faceheel,
+                                       .finishers = w.finisher,
+                                       .tagteam = w.tagteam,
+                                       .weapon = w.weapon,
+                                       .finishertype = w.finishertype,
+                                       .ringstyle = w.ringstyle,
+                                       .retire = w.retire};
     auto& world = game.world;
     const std::string profile = info(game, shell::settings::profile);
     // Each test stands alone; the own slot is never a destination.

@@ -5,13 +5,11 @@
 #include "otherrosters/pages.h"
 #include "ui/style.h"
 #include "otherrosters/outside_profile_screen.h"
-#include "state/value.h"
 
 namespace otherrosters {
 
 OtherRostersScreen::Row OtherRostersScreen::row(int k) {
-    if (k < 1 || k > kRows) throw std::out_of_range("other rosters row " + state::text(k));
-    return rows_[k - 1];
+    return rows_[ui::familyIndex(k, rows_.size())];
 }
 
 OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.desktop, "Form28") {
@@ -23,24 +21,25 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
     for (int k = 1; k <= kRows; ++k) {
         Row r = row(k);
         const int top = 1050 + 630 * (k - 1);
-        ui::Label* cells[] = {&r.name, &r.pop, &r.ent, &r.wages, &r.value};
-        const int left[] = {630, 5565, 6615, 7665, 9450};
-        const int width[] = {4845, 960, 960, 1695, 1695};
-        for (int c = 0; c < 5; ++c) {
-            cells[c]->placeTwips(left[c], top, width[c], 540);
-            ui::style::tableCell(*cells[c], ui::style::points::button, ui::colour::blue);
-            cells[c]->wordWrap = false;
+        ui::placeTwips({{r.name, 630, top, 4845, 540},
+                        {r.pop, 5565, top, 960, 540},
+                        {r.ent, 6615, top, 960, 540},
+                        {r.wages, 7665, top, 1695, 540},
+                        {r.value, 9450, top, 1695, 540}});
+        for (ui::Label* cell : {&r.name, &r.pop, &r.ent, &r.wages, &r.value}) {
+            ui::style::tableCell(*cell, ui::style::points::button, ui::colour::blue);
+            cell->wordWrap = false;
         }
         r.name.onClick = [&game, k] { rowclick(game, k); };
     }
-    ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
-    const Row top = row(1);
-    const ui::Label* columns[] = {&top.pop, &top.ent, &top.wages, &top.value};
-    const int headingWidth[] = {960, 1200, 1695, 1695};
-    for (int c = 0; c < 4; ++c) {
-        headings[c]->placeTwips(0, 735, headingWidth[c], 225);
-        ui::style::columnHeading(*headings[c], *columns[c]);
-    }
+    ui::placeTwips({{drawValueHeading, 0, 735, 960, 225},
+                    {entertainmentHeading, 0, 735, 1200, 225},
+                    {wagesHeading, 0, 735, 1695, 225},
+                    {valueHeading, 0, 735, 1695, 225}});
+    ui::style::columnHeading(drawValueHeading, pop1);
+    ui::style::columnHeading(entertainmentHeading, ent1);
+    ui::style::columnHeading(wagesHeading, wages1);
+    ui::style::columnHeading(valueHeading, value1);
 
     pagenumber.placeTwips(630, 7350, 5265, 540);
     previousPage.placeTwips(6000, 7350, 2520, 540);

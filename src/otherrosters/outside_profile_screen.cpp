@@ -13,11 +13,7 @@ OutsideProfileScreen::OutsideProfileScreen(game::Game& game) : ui::Screen(game.d
     ui::style::boxedCaption(wrestlername, ui::style::points::entry, ui::colour::darkBlue);
 
     description.placeTwips(735, 1365, 10515, 1485);
-    description.transparent = false;
-    description.backColour = ui::colour::white;
-    description.foreColour = ui::colour::black;
-    description.font.points = ui::style::points::button;
-    description.border = true;
+    ui::style::textPanel(description, ui::style::points::button);
 
     // Caption and value pairs, row by row: left, top and width of each.
     struct Cell {

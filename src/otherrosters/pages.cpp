@@ -62,12 +62,12 @@ void fillrosterpage(game::Game& game, const SourceRoster& source) {
     const int top = static_cast<int>(state::val(s.topnum));
     for (int k = 1; k <= kRows; ++k) {
         OtherRostersScreen::Row r = s.row(k);
-        const int i = top + k - 1;
-        r.name.caption = source.field(i, 0);
-        r.pop.caption = source.field(i, 1);
-        r.ent.caption = source.field(i, 2);
-        r.wages.caption = source.field(i, 3);
-        r.value.caption = source.field(i, 4);
+        const shell::SourceWrestler& w = source[top + k - 1];
+        r.name.caption = w.names;
+        r.pop.caption = w.pop;
+        r.ent.caption = w.ent;
+        r.wages.caption = w.wages;
+        r.value.caption = w.value;
     }
 }
 
@@ -86,12 +86,12 @@ void nextpage(game::Game& game) {
 int findlasttopnum(const SourceRoster& source) {
     int result = 1;
     for (int k = 1;; k += 10) {
-        if (source.field(k, 0).empty()) {
+        if (source[k].names.empty()) {
             result = k - 10;
             break;
         }
         bool lastPage = false;
-        for (int j = k + 1; j <= k + 9; ++j) lastPage = lastPage || source.field(j, 0).empty();
+        for (int j = k + 1; j <= k + 9; ++j) lastPage = lastPage || source[j].names.empty();
         if (lastPage) {
             result = k;
             break;

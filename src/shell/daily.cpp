@@ -12,15 +12,15 @@
 #include "market/retirements.h"
 #include "market/signings.h"
 #include "merchandise/sales.h"
+#include "roster/draw_values.h"
+#include "roster/healing.h"
+#include "roster/wages.h"
 #include "shell/calendar.h"
 #include "shell/challenge.h"
-#include "shell/draw_values.h"
-#include "shell/injuries.h"
 #include "shell/news_lines.h"
 #include "shell/news_update.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
-#include "shell/wages.h"
 #include "shownight/stipulations.h"
 #include "state/value.h"
 #include "titles/prestige.h"
@@ -117,14 +117,14 @@ void nextday(game::Game& game) {
         m.negos.clear();
     }
     if (day == "Friday") {
-        injurychange(game);
-        paywages(game);
+        roster::injurychange(game);
+        roster::paywages(game);
         newsupdate(game);
         market::newsignings(game);
         m.negos.clear();
     }
     if (day == "Saturday") business::weeklyreview(game);
-    if (number == "17") changedrawvalues(game);
+    if (number == "17") roster::changedrawvalues(game);
     titles::frequencytitlechanges(game);
 
     const auto& table = game.roster.table;

@@ -21,11 +21,7 @@ PromotionChoiceScreen::PromotionChoiceScreen(game::Game& game) : ui::Screen(game
     ui::style::boxedCaption(promotionName, ui::style::points::entry, ui::colour::navy);
     promotionName.font.bold = true;
 
-    promotionDescription.font.points = ui::style::points::caption;
-    promotionDescription.foreColour = ui::colour::black;
-    promotionDescription.backColour = ui::colour::white;
-    promotionDescription.transparent = false;
-    promotionDescription.border = true;
+    ui::style::textPanel(promotionDescription, ui::style::points::caption);
 
     firstLogo.onMouseMove = [&game](int, int) { showpromotion(game, Promotion::first); };
     secondLogo.onMouseMove = [&game](int, int) { showpromotion(game, Promotion::second); };

@@ -1,6 +1,9 @@
 #pragma once
 // The roster of a promotion the player does not run: sixteen text fields per
-// wrestler, in the column order of the roster data files.
+// wrestler, in the column order of the roster data files. Four columns are
+// spelt otherwise in the player's roster (value/values, role/roles,
+// heelface/faceheel, finishers/finisher); each keeps its own spelling, and
+// the transfers between the two map them by name.
 #include <array>
 #include <string>
 
@@ -13,13 +16,13 @@ struct SourceWrestler {
     std::string pop;
     std::string ent;
     std::string wages;
-    std::string value;
+    std::string value;         // contract value
     std::string desc;
-    std::string role;
+    std::string role;          // card position "1", "2", "3"
     std::string prob;          // difficulty of contract talks
     std::string alterego;      // second ring name or "no"
-    std::string heelface;
-    std::string finishers;
+    std::string heelface;      // "Face" / "Heel"
+    std::string finishers;     // finishing move
     std::string tagteam;
     std::string weapon;
     std::string finishertype;

@@ -26,6 +26,14 @@ void heading(Label& l, double size) {
     l.wordWrap = false;
 }
 
+void textPanel(Label& l, double size) {
+    l.transparent = false;
+    l.backColour = colour::white;
+    l.foreColour = colour::black;
+    l.font.points = size;
+    l.border = true;
+}
+
 void tableCell(Label& l, double size, Colour back) { boxedCaption(l, size, back); }
 
 void columnHeading(Label& l) {

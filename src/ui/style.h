@@ -87,6 +87,9 @@ void menuEntry(Label& l, double size = points::entry, Colour back = colour::dark
 // A screen's title line: large centred text on the screen's background.
 void heading(Label& l, double size = points::heading);
 
+// A framed panel of black text on white: a description, a message.
+void textPanel(Label& l, double size = points::body);
+
 // One cell of a table of rows; the rules colour its back by the row's state.
 void tableCell(Label& l, double size = points::entry, Colour back = colour::darkBlue);
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "day_fixture.h"
-#include "shell/draw_values.h"
+#include "roster/draw_values.h"
 #include "support/roster_rows.h"
 
 using testing_support::addWrestler;
@@ -30,7 +30,7 @@ TEST_F(DrawValues, DrawValuesDriftByMorale) {
         addWrestler(game, {.names = "W", .pop = c.pop, .wages = "0", .injury = "0", .morale = c.morale});
     game.roster.table[0].pop = "10";
     game.roster.table[0].morale = "99";
-    shell::changedrawvalues(game);
+    roster::changedrawvalues(game);
     const auto& t = game.roster.table;
     EXPECT_EQ(t[0].pop, "10");
     for (size_t i = 0; i < std::size(cases); ++i)

@@ -30,6 +30,7 @@
 #include "matches/threeway/sunday_cage_lines.h"
 #include "matches/threeway/triple_cage_lines.h"
 #include "matches/threeway/triple_threat_lines.h"
+#include "roster/news_lines.h"
 #include "shell/news_lines.h"
 #include "shownight/news_lines.h"
 #include "shownight/opening_lines.h"
@@ -646,10 +647,10 @@ const std::vector<LineTable>& allLineTables() {
         LINE(news, shownight::kShowBestMatchNews),
         LINE(news, shownight::kPpvWorstMatchNews),
         LINE(news, shownight::kShowWorstMatchNews),
-        LINE(news, shell::kWagesNews),
-        LINE(news, shell::kFitAgainNews),
-        LINE(news, shell::kFitInWeeksNews),
-        LINE(news, shell::kFitInAWeekNews),
+        LINE(news, roster::kWagesNews),
+        LINE(news, roster::kFitAgainNews),
+        LINE(news, roster::kFitInWeeksNews),
+        LINE(news, roster::kFitInAWeekNews),
         LINE(news, shell::kAskedForReleaseNews),
         LINE(news, booking::kSurpriseTurnNews),
         LINE(news, booking::kTurnNews),

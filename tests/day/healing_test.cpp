@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "day_fixture.h"
-#include "shell/injuries.h"
+#include "roster/healing.h"
 #include "support/roster_rows.h"
 
 using testing_support::addWrestler;
@@ -21,7 +21,7 @@ TEST_F(Injuries, InjuriesCountDownWithTheirSentences) {
     addWrestler(game, {.names = "Fit", .pop = "50", .wages = "0", .injury = "0", .morale = "50"});
     addWrestler(game, {.names = "Blank", .pop = "50", .wages = "0", .injury = "", .morale = "50"});
     game.roster.table[0].injury = "3";  // the placeholder row is never visited
-    shell::injurychange(game);
+    roster::injurychange(game);
     EXPECT_EQ(queue(), (std::vector<std::string>{"One Week is now fit to wrestle again.",
                                                  "Two Weeks will be fit to wrestle again in 1 week.",
                                                  "Five Weeks will be fit to wrestle again in 4 weeks."}));

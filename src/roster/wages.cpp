@@ -1,12 +1,12 @@
-#include "shell/wages.h"
+#include "roster/wages.h"
 
 #include "contracts/news.h"
 #include "game/game.h"
+#include "roster/news_lines.h"
 #include "shell/calendar.h"
-#include "shell/news_lines.h"
 #include "state/value.h"
 
-namespace shell {
+namespace roster {
 
 using state::text;
 using state::val;
@@ -16,10 +16,10 @@ void paywages(game::Game& game) {
     total = "0";
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i) state::add(total, val(table[i].wages));
-    addtobalance(game, -val(total));
+    shell::addtobalance(game, -val(total));
     matches::LineContext c;
     c.amount = total;
     contracts::appendnews(game, kWagesNews, c);
 }
 
-}  // namespace shell
+}  // namespace roster

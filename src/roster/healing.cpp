@@ -1,11 +1,11 @@
-#include "shell/injuries.h"
+#include "roster/healing.h"
 
 #include "contracts/news.h"
 #include "game/game.h"
-#include "shell/news_lines.h"
+#include "roster/news_lines.h"
 #include "state/value.h"
 
-namespace shell {
+namespace roster {
 
 using state::text;
 using state::val;
@@ -24,4 +24,4 @@ void injurychange(game::Game& game) {
     }
 }
 
-}  // namespace shell
+}  // namespace roster

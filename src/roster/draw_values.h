@@ -1,9 +1,9 @@
 #pragma once
 #include "game/fwd.h"
 
-namespace shell {
+namespace roster {
 
 // The 17th: draw values move by morale.
 void changedrawvalues(game::Game& game);
 
-}  // namespace shell
+}  // namespace roster

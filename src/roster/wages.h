@@ -1,9 +1,9 @@
 #pragma once
 #include "game/fwd.h"
 
-namespace shell {
+namespace roster {
 
 // Friday: the roster's weekly wages leave the bank, and the total is reported.
 void paywages(game::Game& game);
 
-}  // namespace shell
+}  // namespace roster

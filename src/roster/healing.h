@@ -1,9 +1,9 @@
 #pragma once
 #include "game/fwd.h"
 
-namespace shell {
+namespace roster {
 
 // Friday: every injury one week shorter, with a sentence for each.
 void injurychange(game::Game& game);
 
-}  // namespace shell
+}  // namespace roster

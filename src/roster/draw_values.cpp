@@ -1,9 +1,9 @@
-#include "shell/draw_values.h"
+#include "roster/draw_values.h"
 
 #include "game/game.h"
 #include "state/value.h"
 
-namespace shell {
+namespace roster {
 
 using state::text;
 using state::val;
@@ -27,4 +27,4 @@ void changedrawvalues(game::Game& game) {
     }
 }
 
-}  // namespace shell
+}  // namespace roster
