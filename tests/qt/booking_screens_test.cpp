@@ -27,12 +27,7 @@ struct BookingScreens : ::testing::Test, TestGame {
         run([&] { game.promotionChoice.firstLogo.click(); });
         ASSERT_EQ(game.desktop.top(), &game.main);
     }
-    // Kept for a look when BRAWLHAVEN_SHOTS names a folder.
-    QImage render(const char* name) {
-        QImage img = qtfront::render(game, kSize).convertToFormat(QImage::Format_RGB32);
-        if (const char* dir = std::getenv("BRAWLHAVEN_SHOTS")) img.save(QString(dir) + "/" + name + ".png");
-        return img;
-    }
+    QImage render(const char* name) { return drawnWindow(game, kSize, name); }
     void pickItem(ui::ComboBox& c, int i) { run([&] { c.pick(i); }); }
     void pickRow(int k) {
         dice.then(2, 2);

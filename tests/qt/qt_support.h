@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "qt/style.h"
@@ -48,10 +49,19 @@ inline QRect scaled(const ui::Rect& r, QSize window) {
                  int(std::lround(r.h * s)));
 }
 
-// The distinct colours inside a control's place in a drawn window.
-inline int coloursIn(const QImage& img, const ui::Control& c) {
+// The window as the player sees it at a size; kept for a look as <name>.png
+// when BRAWLHAVEN_SHOTS names a folder.
+inline QImage drawnWindow(game::Game& game, QSize size, const char* name) {
+    QImage img = qtfront::render(game, size).convertToFormat(QImage::Format_RGB32);
+    if (const char* dir = std::getenv("BRAWLHAVEN_SHOTS")) img.save(QString(dir) + "/" + name + ".png");
+    return img;
+}
+
+// The distinct colours inside a control's place in a drawn window, `inset`
+// pixels clear of its edges.
+inline int coloursIn(const QImage& img, const ui::Control& c, int inset = 0) {
     QSet<QRgb> colours;
-    const QRect r = scaled(c.rect, img.size()).intersected(img.rect());
+    const QRect r = scaled(c.rect, img.size()).adjusted(inset, inset, -inset, -inset).intersected(img.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) colours.insert(img.pixel(x, y));
     return int(colours.size());

@@ -32,15 +32,6 @@ struct Player : platform::Dialogs {
     std::string input(const std::string&, const std::string&, const std::string&) override { return "Ann"; }
 };
 
-// The colours inside a control's box, clear of the lines that meet its edges.
-int coloursInside(const QImage& img, const ui::Control& c) {
-    QSet<QRgb> colours;
-    const QRect r = scaled(c.rect, img.size()).adjusted(3, 3, -3, -3);
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) colours.insert(img.pixel(x, y));
-    return int(colours.size());
-}
-
 struct TournamentScreens : ::testing::Test {
     testing_support::TempFolder folder;
     platform::RandomDice dice{38};
@@ -65,11 +56,7 @@ struct TournamentScreens : ::testing::Test {
         ASSERT_EQ(game.desktop.top(), &game.main);
     }
 
-    QImage render(const char* name) {
-        QImage img = qtfront::render(game, kSize).convertToFormat(QImage::Format_RGB32);
-        if (const char* dir = std::getenv("BRAWLHAVEN_SHOTS")) img.save(QString(dir) + "/" + name + ".png");
-        return img;
-    }
+    QImage render(const char* name) { return drawnWindow(game, kSize, name); }
 
     // "Next Day" until the booking screen offers a TV night's format choice.
     void toTvNight() {
@@ -122,7 +109,7 @@ struct TournamentScreens : ::testing::Test {
             EXPECT_EQ(b.entrant(k).name.caption, entrants[k - 1]);
             expectDrawn(img, b.entrant(k).name);
         }
-        for (int k = 1; k <= 6; ++k) EXPECT_EQ(coloursInside(img, b.revealed(k)), 1) << "winner " << k << " shows";
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(coloursIn(img, b.revealed(k), 3), 1) << "winner " << k << " shows";
 
         int presses = 0;
         while (game.desktop.top() == &b && presses++ < 100) run([&] { b.keyDown(ui::Key::Space); });
