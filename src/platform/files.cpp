@@ -42,8 +42,10 @@ bool Files::write(const std::string& name, const std::string& content) const {
     }
     std::error_code ec;
     fs::rename(tmp, target, ec);
-    if (ec) fs::remove(tmp, ec);
-    return !ec;
+    if (!ec) return true;
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    return false;
 }
 
 bool Files::remove(const std::string& name) const {

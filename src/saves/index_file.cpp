@@ -27,9 +27,8 @@ std::string lower(std::string s) {
 std::optional<std::string> refusal(const platform::Files& files, const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos) return "it is empty";
     if (name == "." || name == "..") return "it names a folder, not a saved game";
-    if (name.size() > kLongestName)
-        return "it is too long for a file name (at most " + state::text(static_cast<double>(kLongestName)) +
-               " characters)";
+    // Counted in bytes, so no number is promised: an accented letter takes two.
+    if (name.size() > kLongestName) return "it is too long for a file name";
     for (unsigned char c : name) {
         if (c < 32 || c == 127) return "it holds a control character";
         if (std::string_view("/\\<>:\"?*|").find(static_cast<char>(c)) != std::string_view::npos)

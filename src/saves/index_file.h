@@ -15,9 +15,9 @@ namespace saves {
 inline constexpr const char* kIndexExtension = ".sav";
 
 // The longest save name, in bytes of its text. A file name may have 255 bytes
-// on the usual file systems, and a save puts a few more after the name (its
-// index file's extension, its folder's siblings while it is replaced).
-inline constexpr std::size_t kLongestName = 240;
+// on the usual file systems, and the longest a save writes is its index file
+// while it is replaced ("<name>.sav.tmp"), eight bytes more than the name.
+inline constexpr std::size_t kLongestName = 247;
 
 // Why `name` cannot name a saved game, or nothing when it can. A name may not
 // leave the working folder, touch the game's own files or be too long for a

@@ -68,3 +68,15 @@ TEST(TempFolder, AFileThatCannotBeWrittenFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(folder.write("sub", "y"), "sub");
     EXPECT_NONFATAL_FAILURE(folder.write("sub/file.txt/inner", "z"), "sub/file.txt/inner");
 }
+
+// A write whose last step (putting the finished file in place) fails says so,
+// and leaves neither its half-written copy nor anything in place of the target.
+TEST(Files, AWriteThatCannotTakeItsPlaceFails) {
+    testing_support::TempFolder folder;
+    folder.write("taken/inside.txt", "x");  // a folder stands where the file would go
+    const platform::Files files{folder.path()};
+    EXPECT_FALSE(files.write("taken", "text"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.tmp"));
+    EXPECT_TRUE(files.write("free.txt", "text"));
+}
