@@ -60,11 +60,10 @@ void askabouttagholders(game::Game& game) {
 }  // namespace
 
 int fitandfree(game::Game& game) {
-    const auto& t = game.roster.table;
     const auto& card = game.night.cardList;
     int n = 0;
-    for (int i = 1; i < t.count(); ++i)
-        if (!injured(t[i]) && std::find(card.begin(), card.end(), t[i].names) == card.end()) ++n;
+    for (const std::string& name : roster::fitnames(game.roster.table))
+        n += std::find(card.begin(), card.end(), name) == card.end() ? 1 : 0;
     return n;
 }
 

@@ -1,6 +1,5 @@
 #include "events/tournament_start.h"
 
-#include <set>
 #include <string>
 
 #include "events/bracket_screen.h"
@@ -21,14 +20,7 @@ std::string beltname(game::Game& game, int belt) {
 }  // namespace
 
 bool toofewfit(game::Game& game) {
-    // A name counts once, and not at all while any row of it is injured, as
-    // the roster's colours show it.
-    const auto& t = game.roster.table;
-    std::set<std::string> fit, injured;
-    for (int i = 1; i < t.count(); ++i) (state::val(t[i].injury) > 0 ? injured : fit).insert(t[i].names);
-    int pickable = 0;
-    for (const std::string& name : fit) pickable += injured.count(name) ? 0 : 1;
-    return pickable < BracketScreen::kEntrants;
+    return static_cast<int>(roster::fitnames(game.roster.table).size()) < BracketScreen::kEntrants;
 }
 
 void starttournament(game::Game& game) {

@@ -2,9 +2,11 @@
 // The player's roster: nineteen text fields per wrestler, in the column order
 // of the starting roster files and the saved roster.
 #include <array>
+#include <set>
 #include <string>
 
 #include "state/table.h"
+#include "state/value.h"
 
 namespace roster {
 
@@ -38,5 +40,15 @@ struct Wrestler {
 };
 
 using RosterTable = state::Table<Wrestler>;
+
+// The ring names fit to wrestle. A name may stand on more than one row; it
+// counts once, and not at all while any row of it is injured, as the roster's
+// colours show it.
+inline std::set<std::string> fitnames(const RosterTable& t) {
+    std::set<std::string> fit, injured;
+    for (int i = 1; i < t.count(); ++i) (state::val(t[i].injury) > 0 ? injured : fit).insert(t[i].names);
+    for (const std::string& name : injured) fit.erase(name);
+    return fit;
+}
 
 }  // namespace roster

@@ -18,12 +18,7 @@ namespace {
 
 std::string profileOf(game::Game& game) { return settings::read(game.world.info, settings::profile); }
 
-// A night no match can be booked for is not held: the player stays on the main screen.
 void openBooking(game::Game& game) {
-    if (booking::nomatchfits(game)) {
-        game.dialogs.inform(booking::kNoShowTonight);
-        return;
-    }
     game.booking.show();
     game.main.hide();
 }
@@ -63,11 +58,21 @@ void shownights(game::Game& game) {
         ui::setVisible({&row.match, &row.matchtype}, day == "Sunday");
     }
 
-    if (day == "Monday") opentvshow(game, settings::mondayShow, settings::mondayPicture);
-    if ((day == "Wednesday" && profile == "2") || (day == "Thursday" && profile == "1"))
-        opentvshow(game, settings::midweekShow, settings::midweekPicture);
+    const bool midweek = (day == "Wednesday" && profile == "2") || (day == "Thursday" && profile == "1");
+    const bool ppv = isppvsunday(game);
+    if (day != "Monday" && !midweek && !ppv) return;
 
-    if (!isppvsunday(game)) return;
+    // A night no match can be booked for is not held: nothing is paid or set
+    // up and the player stays on the main screen. Its PPV has still passed.
+    if (booking::nomatchfits(game)) {
+        game.dialogs.inform(booking::kNoShowTonight);
+        if (ppv) business::updatenextppv(game);
+        return;
+    }
+
+    if (day == "Monday") opentvshow(game, settings::mondayShow, settings::mondayPicture);
+    if (midweek) opentvshow(game, settings::midweekShow, settings::midweekPicture);
+    if (!ppv) return;
 
     addtobalance(game, -val(game.tv.quality) * 20000);
     auto& b = game.booking;
@@ -81,14 +86,9 @@ void shownights(game::Game& game) {
     business::PPV(game);
     business::updatenextppv(game);
 
-    if (game.main.month != "June" || profile == "2") {
-        openBooking(game);
-        return;
-    }
     // The June PPV is the King Of The Ring under the "WWF" code. Under any
     // other code it is an ordinary PPV: its cost has been paid and it is named.
-    // Without a single match to book it is not held either way.
-    if (game.world.federation == "WWF" && !booking::nomatchfits(game))
+    if (game.main.month == "June" && profile != "2" && game.world.federation == "WWF")
         events::kingofthering(game);
     else
         openBooking(game);
