@@ -86,12 +86,17 @@ void shownights(game::Game& game) {
         return;
     }
     // The June PPV is the King Of The Ring under the "WWF" code. Under any
-    // other code it is an ordinary PPV: its cost has been paid and it is named.
-    // Without a single match to book it is not held either way.
-    if (game.world.federation == "WWF" && !booking::nomatchfits(game))
-        events::kingofthering(game);
-    else
-        openBooking(game);
+    // other code, or when the roster cannot fill its bracket, it is an
+    // ordinary PPV: its cost has been paid and it is named. Without a single
+    // match to book it is not held either way.
+    if (game.world.federation == "WWF" && !booking::nomatchfits(game)) {
+        if (!events::toofewfit(game)) {
+            events::kingofthering(game);
+            return;
+        }
+        game.dialogs.inform(events::kNoKingOfTheRing);
+    }
+    openBooking(game);
 }
 
 }  // namespace shell

@@ -7,6 +7,9 @@
 
 namespace titles {
 
+// Belt 1 (world title) to 6 (tag titles) by its name in the promotion settings list.
+std::string beltname(const game::Game& game, int belt);
+
 // The belt's name in the promotion settings list equals the title text.
 // "None", "" and any other text name no belt.
 bool isbelt(const game::Game& game, int belt, const std::string& title);
