@@ -1,6 +1,6 @@
 #pragma once
-// Operations on the title records that the title check, the vacating of a
-// title and the one-night tournament share.
+// The belts' names, and operations on the title records that the title
+// check, the vacating of a title and the one-night tournament share.
 #include <string>
 
 #include "game/fwd.h"
