@@ -12,6 +12,7 @@
 #include "matches/engine/report.h"
 #include "shell/settings.h"
 #include "state/value.h"
+#include "titles/title_records.h"
 
 namespace angles {
 
@@ -72,13 +73,11 @@ LineContext mondayContext(game::Game& game) {
     return c;
 }
 
-std::string topTitle(game::Game& game) { return shell::settings::read(game.world.info, shell::settings::beltName(1)); }
-
 // Singles without a stipulation.
 void singlesStories(Teller& t) {
     auto& night = t.game.night;
     const std::string& title = t.game.booking.titleonline.text;
-    const std::string top = topTitle(t.game);
+    const std::string top = titles::beltname(t.game, 1);
     const std::string &champ = t.ctx.champion, &w1 = night.wrestler1, &w2 = night.wrestler2;
     const std::string &fh1 = night.faceheel1, &fh2 = night.faceheel2;
     if (title == top) {
@@ -107,7 +106,7 @@ void singlesStories(Teller& t) {
 void ladderStories(Teller& t) {
     auto& night = t.game.night;
     const std::string &champ = t.ctx.champion, &w1 = night.wrestler1, &w2 = night.wrestler2;
-    if (t.game.booking.titleonline.text != topTitle(t.game)) {
+    if (t.game.booking.titleonline.text != titles::beltname(t.game, 1)) {
         t.tell(kLadderSignedStory);
         return;
     }
@@ -141,7 +140,7 @@ void byChampion(Teller& t, const ByChampion& s) {
     auto& night = t.game.night;
     const std::string& title = t.game.booking.titleonline.text;
     const std::string &champ = t.ctx.champion, &w1 = night.wrestler1, &w2 = night.wrestler2;
-    if (title == topTitle(t.game)) {
+    if (title == titles::beltname(t.game, 1)) {
         if (champ == w1) {
             t.crowdFavourite = state::val(night.pop2) > 90;
             if (night.faceheel1 == "Face") t.tell(s.face);
@@ -190,7 +189,7 @@ void tagTeamStories(Teller& t) {
 void tripleThreatStories(Teller& t) {
     auto& night = t.game.night;
     const std::string& title = t.game.booking.titleonline.text;
-    if (title != topTitle(t.game)) {
+    if (title != titles::beltname(t.game, 1)) {
         if (title != "None") t.tell(kTripleTitleStory);
         if (title == "None") t.tell(kThreeWayBrawlStory);
         return;

@@ -8,16 +8,12 @@
 #include "game/game.h"
 #include "roster/pages.h"
 #include "roster/roster_screen.h"
-#include "shell/settings.h"
 #include "state/value.h"
+#include "titles/title_records.h"
 
 namespace booking {
 
 namespace {
-
-std::string beltname(game::Game& game, int belt) {
-    return shell::settings::read(game.world.info, shell::settings::beltName(belt));
-}
 
 void enable(std::initializer_list<ui::Control*> controls, bool on) {
     for (ui::Control* c : controls) c->enabled = on;
@@ -86,7 +82,7 @@ void matchtypeclick(game::Game& game) {
     }
     auto singlesBelts = [&] {
         b.titleonline.items = {"None"};
-        for (int belt = 1; belt <= 5; ++belt) b.titleonline.items.push_back(beltname(game, belt));
+        for (int belt = 1; belt <= 5; ++belt) b.titleonline.items.push_back(titles::beltname(game, belt));
     };
     if (type == "Singles") {
         night.numtochoose = "2";
@@ -96,7 +92,7 @@ void matchtypeclick(game::Game& game) {
     } else if (type == "Tag Team") {
         night.numtochoose = "4";
         b.stipulation.items = {"None"};
-        b.titleonline.items = {"None", beltname(game, 6)};
+        b.titleonline.items = {"None", titles::beltname(game, 6)};
     } else if (type == "Triple Threat") {
         night.numtochoose = "3";
         b.stipulation.items = {"None"};
@@ -123,7 +119,7 @@ void titleonlineclick(game::Game& game) {
     b.titleflag = "yes";
 
     for (int belt : {1, 2, 6, 3, 4, 5}) {
-        if (b.titleonline.text != beltname(game, belt)) continue;
+        if (b.titleonline.text != titles::beltname(game, belt)) continue;
         if (belt == 6)
             askabouttagholders(game);
         else

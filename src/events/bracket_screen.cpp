@@ -1,6 +1,6 @@
 #include "events/bracket_screen.h"
 
-#include "events/tournament.h"
+#include "events/tournament_playback.h"
 #include "game/game.h"
 
 namespace events {

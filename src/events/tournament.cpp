@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "contracts/news.h"
+#include "events/tournament_accounts.h"
 #include "events/tournament_lines.h"
 #include "feuds/heat.h"
 #include "game/game.h"
@@ -63,14 +64,12 @@ private:
 
 // One stage's morale cut over its n slots, whose names are the labels given.
 void stagecut(game::Game& game, std::span<ui::Label* const> names) {
-    auto& b = game.bracket;
-    const auto& table = game.roster.table;
-    const int n = table.count();
-    for (int i = 1; i < n; ++i)
-        for (size_t k = 0; k < names.size(); ++k)
-            if (names[k]->caption == table[i].names)
-                if (int cut = shownight::moralecut(val(table[i].morale)))
-                    b.ent(static_cast<int>(k) + 1) = text(val(b.ent(static_cast<int>(k) + 1)) - cut);
+    for (size_t k = 0; k < names.size(); ++k) {
+        std::string& ent = game.bracket.ent(static_cast<int>(k) + 1);
+        game.roster.table.forEachNamed(names[k]->caption, [&](const roster::Wrestler& w) {
+            if (int cut = shownight::moralecut(val(w.morale))) ent = text(val(ent) - cut);
+        });
+    }
 }
 
 struct Bout {

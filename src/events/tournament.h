@@ -1,9 +1,7 @@
 #pragma once
-// The one-night tournament: the night decided at the eighth pick, its
-// scoring and accounting, its champion, and its playback on the bracket.
+// The one-night tournament: the night decided at the eighth pick and its
+// scoring.
 #include "game/fwd.h"
-
-namespace ui { enum class Key; }
 
 namespace events {
 
@@ -18,20 +16,5 @@ void tournament(game::Game& game);
 void takeofftotalentformorale(game::Game& game);
 void totalentmoralechange2(game::Game& game);
 void totalentmoralefinal(game::Game& game);
-
-// The production and commentary bonus into the tournament's draw and
-// entertainment.
-void addtvpop(game::Game& game);
-// The TV rating, or on the PPV the buy rate, buys and gross, from the draw
-// percentage.
-void ratings(game::Game& game);
-// The fans' verdict on the entertainment percentage.
-void changeaverage(game::Game& game);
-// The tournament's winner takes the title at stake, if any.
-void newchampion(game::Game& game);
-
-// The bracket's key: Space shows the next line and reveals a winner on his
-// cue; past the last line it ends the night on the main screen.
-void bracketkey(game::Game& game, ui::Key key);
 
 }  // namespace events

@@ -1,9 +1,8 @@
-// The tournament's accounts: the standard show's rules on the tournament's
-// own totals, percentages and buys per point; and its champion.
+#include "events/tournament_accounts.h"
+
 #include <string>
 
 #include "contracts/news.h"
-#include "events/tournament.h"
 #include "events/tournament_lines.h"
 #include "game/game.h"
 #include "matches/engine/lines.h"

@@ -1,7 +1,7 @@
-// The tournament played back on the bracket, one line per Space.
+#include "events/tournament_playback.h"
+
 #include <string>
 
-#include "events/tournament.h"
 #include "events/tournament_lines.h"
 #include "game/game.h"
 #include "state/list.h"

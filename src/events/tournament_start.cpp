@@ -6,18 +6,10 @@
 #include "game/game.h"
 #include "roster/pages.h"
 #include "roster/roster_screen.h"
-#include "shell/settings.h"
 #include "state/value.h"
+#include "titles/title_records.h"
 
 namespace events {
-
-namespace {
-
-std::string beltname(game::Game& game, int belt) {
-    return shell::settings::read(game.world.info, shell::settings::beltName(belt));
-}
-
-}  // namespace
 
 bool toofewfit(game::Game& game) {
     return static_cast<int>(roster::fitnames(game.roster.table).size()) < BracketScreen::kEntrants;
@@ -53,7 +45,7 @@ void onenighttournament(game::Game& game) {
     b.formatHeading.caption = "Choose The Title To Be Fought For";
     auto& combo = b.tournamentTitleCombo;
     combo.items.clear();
-    for (int belt = 1; belt <= 5; ++belt) combo.items.push_back(beltname(game, belt));
+    for (int belt = 1; belt <= 5; ++belt) combo.items.push_back(titles::beltname(game, belt));
     combo.items.push_back("No Title");
     combo.setText("No Title");
     combo.visible = true;
@@ -66,7 +58,7 @@ void tournamenttitle(game::Game& game) {
     // Each belt compared on its own: a later belt of the same name decides.
     const std::string startingdraw[] = {game.world.topbeltvalue, "40", "25", "15", "15"};
     for (int belt = 1; belt <= 5; ++belt)
-        if (title == beltname(game, belt)) bracket.totalpop = startingdraw[belt - 1];
+        if (title == titles::beltname(game, belt)) bracket.totalpop = startingdraw[belt - 1];
     if (title != "No Title") {
         bracket.heading.caption = title + " Tournament";
     } else {
@@ -82,13 +74,6 @@ void tournamenttitle(game::Game& game) {
 }
 
 void kingofthering(game::Game& game) {
-    if (toofewfit(game)) {
-        game.dialogs.inform("The King Of The Ring needs 8 wrestlers who are not injured. Tonight's Pay Per View "
-                            "will be a standard show.");
-        game.booking.show();
-        game.main.hide();
-        return;
-    }
     game.dialogs.inform(
         "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they will "
         "fill the brackets.");

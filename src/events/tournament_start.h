@@ -25,8 +25,12 @@ void onenighttournament(game::Game& game);
 void tournamenttitle(game::Game& game);
 
 // The June PPV under the "WWF" code: the player picks the King Of The Ring's
-// eight entrants; no title is at stake. When the roster cannot fill the
-// bracket, the PPV is booked as a standard show.
+// eight entrants; no title is at stake.
 void kingofthering(game::Game& game);
+
+// Told when the roster cannot fill the King Of The Ring's bracket and the
+// June PPV is booked as a standard show instead.
+inline constexpr const char* kNoKingOfTheRing =
+    "The King Of The Ring needs 8 wrestlers who are not injured. Tonight's Pay Per View will be a standard show.";
 
 }  // namespace events

@@ -87,11 +87,16 @@ void shownights(game::Game& game) {
     business::updatenextppv(game);
 
     // The June PPV is the King Of The Ring under the "WWF" code. Under any
-    // other code it is an ordinary PPV: its cost has been paid and it is named.
-    if (game.main.month == "June" && profile != "2" && game.world.federation == "WWF")
-        events::kingofthering(game);
-    else
-        openBooking(game);
+    // other code, or when the roster cannot fill its bracket, it is an
+    // ordinary PPV: its cost has been paid and it is named.
+    if (game.main.month == "June" && profile != "2" && game.world.federation == "WWF") {
+        if (!events::toofewfit(game)) {
+            events::kingofthering(game);
+            return;
+        }
+        game.dialogs.inform(events::kNoKingOfTheRing);
+    }
+    openBooking(game);
 }
 
 }  // namespace shell

@@ -8,9 +8,13 @@
 
 namespace titles {
 
+std::string beltname(const game::Game& game, int belt) {
+    return shell::settings::read(game.world.info, shell::settings::beltName(belt));
+}
+
 bool isbelt(const game::Game& game, int belt, const std::string& title) {
     if (title.empty() || title == "None") return false;
-    return shell::settings::read(game.world.info, shell::settings::beltName(belt)) == title;
+    return beltname(game, belt) == title;
 }
 
 bool endreign(game::Game& game, int belt, const std::string& outgoing) {

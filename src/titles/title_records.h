@@ -1,11 +1,14 @@
 #pragma once
-// Operations on the title records that the title check, the vacating of a
-// title and the one-night tournament share.
+// The belts' names, and operations on the title records that the title
+// check, the vacating of a title and the one-night tournament share.
 #include <string>
 
 #include "game/fwd.h"
 
 namespace titles {
+
+// Belt 1 (world title) to 6 (tag titles) by its name in the promotion settings list.
+std::string beltname(const game::Game& game, int belt);
 
 // The belt's name in the promotion settings list equals the title text.
 // "None", "" and any other text name no belt.

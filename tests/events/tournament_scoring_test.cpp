@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "events/tournament_accounts.h"
 #include "support/roster_rows.h"
 #include "tournament_fixture.h"
 

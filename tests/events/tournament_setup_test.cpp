@@ -8,6 +8,7 @@
 
 #include "events/tournament_start.h"
 #include "roster/roster_screen.h"
+#include "shell/shownights.h"
 #include "support/roster_rows.h"
 #include "tournament_fixture.h"
 
@@ -139,13 +140,13 @@ TEST_F(TournamentSetup, TooFewFitWrestlersRefuseTheTournamentBeforeAnyPick) {
 
     // The June PPV is booked as a standard show instead.
     SetupGame t;
-    t.date("Sunday", "20", "June", "1998");
+    t.date("Sunday", "21", "June", "1998");
     t.game.roster.table[3].injury = "1";
     t.game.booking.showMatchDefinition();
     t.game.main.show();
     t.dialogs.expectMessage("The King Of The Ring needs 8 wrestlers who are not injured. Tonight's Pay Per View "
                             "will be a standard show.");
-    ASSERT_TRUE(t.run([&] { events::kingofthering(t.game); }));
+    ASSERT_TRUE(t.run([&] { shell::shownights(t.game); }));
     EXPECT_EQ(t.game.desktop.top(), &t.game.booking);
     EXPECT_FALSE(t.game.main.visible());
     EXPECT_TRUE(t.game.booking.matchtype.visible);
