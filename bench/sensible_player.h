@@ -55,7 +55,7 @@ public:
         while (g_.desktop.top() == &b)  // more matches than planned: whatever is left
             if (!hands_.bookMatch()) return false;
         if (g_.desktop.top() == &g_.rumble && !pickRumble()) return false;
-        if (g_.desktop.top() != &g_.venue || !hands_.finishNight(cheapestVenue())) return false;
+        if (!hands_.finishNight(cheapestVenue())) return false;
         if (g_.desktop.top() == &g_.rumble) g_.dispatch([&] { g_.rumble.ok.click(); });
         return true;
     }
