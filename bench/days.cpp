@@ -63,17 +63,23 @@ struct Career {
     double ms = 0;        // Next Day and the night, as the game spends it
     double officeMs = 0;  // the player's own work between days, not counted in a day
     Nights monday{"Monday"}, midweek{"midweek"}, ppv{"PPV"};
+    int notHeld = 0;  // nights the game refused for want of fit wrestlers
     std::vector<std::string> failures;
     int reviews = 0, warnings = 0;
     double lowest = 100, settledLowest = 100, ratingSum = 0;  // settled: after the first month
 };
 
-Career playCareer(game::Game& g, int days) {
+Career playCareer(game::Game& g, bench::PlayerDialogs& dialogs, int days) {
     Career c;
     bench::SensiblePlayer player(g);
     while (c.days < days) {
         const auto t0 = Clock::now();
+        const int notHeld = dialogs.notHeld;
         g.dispatch([&] { g.main.nextDay.click(); });
+        if (dialogs.notHeld > notHeld) {
+            ++c.notHeld;
+            c.failures.push_back("the night of " + today(g) + " was not held for want of fit wrestlers");
+        }
         const bool show = g.desktop.top() == &g.booking;
         const bool tournament = g.desktop.top() == &g.roster && g.main.booking == "t";
         if (show || tournament) {
@@ -112,15 +118,17 @@ Career playCareer(game::Game& g, int days) {
 
 // Saves the career and loads it into a fresh game, ten times each, then saves
 // the loaded game again and compares the files.
-void timeSaves(game::Game& g, const platform::Services& services) {
+void timeSaves(game::Game& g, const platform::Services& services, Career& c) {
     constexpr int kRuns = 10;
     g.main.whichsave = "bench";
     double saveMs = 0, loadMs = 0;
+    bool saved = true;
     for (int i = 0; i < kRuns; ++i) {
         const auto t0 = Clock::now();
-        saves::savegame(g, "bench.sav");
+        saved = saves::savegame(g, "bench.sav") && saved;
         saveMs += msSince(t0);
     }
+    if (!saved) c.failures.push_back("the career could not be saved on " + today(g));
     size_t bytes = 0;
     for (const auto& f : saves::savedFiles())
         if (const auto text = services.files.read(std::string("bench/") + f.name)) bytes += text->size();
@@ -140,6 +148,8 @@ void timeSaves(game::Game& g, const platform::Services& services) {
     }
     std::printf("  save %.2f ms, load %.2f ms (mean of %d), %zu bytes; loaded and saved again: %s\n", saveMs / kRuns,
                 loadMs / kRuns, kRuns, bytes, identical ? "the same files" : "DIFFERENT FILES");
+    if (!identical)
+        c.failures.push_back("the career saved on " + today(g) + " did not load and save again as the same files");
 }
 
 // One career on one promotion; the exit status of the process that plays it.
@@ -163,18 +173,19 @@ int playPromotion(bool first, int years, unsigned seed) {
         std::fprintf(stderr, "the new game did not reach the main screen\n");
         return 1;
     }
-    const Career c = playCareer(g, years * 365);
+    Career c = playCareer(g, dialogs, years * 365);
     std::printf(
         "  %d days in %.1f ms: %.4f ms per game day, show nights included (to %s); the player's "
         "office work between days %.1f ms\n",
         c.days, c.ms, c.days ? c.ms / c.days : 0.0, today(g).c_str(), c.officeMs);
     for (const Nights* n : {&c.monday, &c.midweek, &c.ppv})
         std::printf("  %d %s nights: %.3f ms per night\n", n->count, n->kind, n->count ? n->ms / n->count : 0.0);
+    std::printf("  %d nights not held\n", c.notHeld);
     std::printf(
         "  board: lowest rating %.0f (%.0f after the first month), mean %.1f over %d reviews; warned %d times\n",
         c.reviews ? c.lowest : 0.0, c.reviews ? c.settledLowest : 0.0, c.reviews ? c.ratingSum / c.reviews : 0.0,
         c.reviews, c.warnings);
-    if (!g.ended()) timeSaves(g, services);
+    if (!g.ended()) timeSaves(g, services, c);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("  peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);

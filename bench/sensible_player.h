@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "booking/match_definition.h"
 #include "game/game.h"
 #include "otherrosters/other_rosters_screen.h"
 #include "shell/settings.h"
@@ -22,8 +24,11 @@
 namespace bench {
 
 // Answers Yes only to what the player asked for himself; OK to the rest.
+// Counts the nights the game refused to hold for want of fit wrestlers.
 struct PlayerDialogs : platform::Dialogs {
+    int notHeld = 0;
     platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
+        notHeld += text == booking::kNoShowTonight;
         if (b == platform::Buttons::Ok) return platform::Answer::Ok;
         for (const char* yes : {"Confirm Booking?", "Are you sure you want to vacate this Title?", "End this feud?"})
             if (text == yes) return platform::Answer::Yes;
@@ -50,12 +55,7 @@ public:
         while (g_.desktop.top() == &b)  // more matches than planned: whatever is left
             if (!hands_.bookMatch()) return false;
         if (g_.desktop.top() == &g_.rumble && !pickRumble()) return false;
-        if (g_.desktop.top() != &g_.venue) return false;
-        g_.dispatch([&] { g_.venue.row(cheapestVenue()).venue.click(); });
-        g_.dispatch([&] { g_.show.viewHighlights.click(); });
-        while (g_.desktop.top() == &g_.playback) g_.dispatch([&] { g_.playback.keyDown(ui::Key::Space); });
-        if (g_.desktop.top() != &g_.results) return false;
-        g_.dispatch([&] { g_.results.ok.click(); });
+        if (!hands_.finishNight(cheapestVenue())) return false;
         if (g_.desktop.top() == &g_.rumble) g_.dispatch([&] { g_.rumble.ok.click(); });
         return true;
     }
@@ -113,22 +113,18 @@ private:
     // What a wrestler brings to a show: his draw, then his entertainment.
     double worth(const roster::Wrestler& w) const { return state::val(w.pop) * 2 + state::val(w.ent); }
 
-    // Fit wrestlers not yet on tonight's card, the best first.
-    std::vector<std::string> bestFirst() const {
-        std::vector<const roster::Wrestler*> rows;
-        const auto& t = g_.roster.table;
-        const auto& card = g_.night.cardList;
-        for (int i = 1; i < t.count(); ++i)
-            if (t[i].injury == "0" && std::find(card.begin(), card.end(), t[i].names) == card.end())
-                rows.push_back(&t[i]);
-        std::stable_sort(rows.begin(), rows.end(), [this](const roster::Wrestler* a, const roster::Wrestler* b) {
-            return worth(*a) > worth(*b);
-        });
-        std::vector<std::string> names;
-        for (const auto* w : rows)
-            if (std::find(names.begin(), names.end(), w->names) == names.end()) names.push_back(w->names);
+    // The named wrestlers, the best first (outsiders last).
+    std::vector<std::string> byWorth(std::vector<std::string> names) const {
+        std::vector<std::pair<double, std::string>> rows;
+        for (std::string& name : names) rows.emplace_back(find(name) ? worth(*find(name)) : 0.0, std::move(name));
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        names.clear();
+        for (auto& row : rows) names.push_back(std::move(row.second));
         return names;
     }
+
+    // Fit wrestlers not yet on tonight's card, the best first.
+    std::vector<std::string> bestFirst() const { return byWorth(hands_.available()); }
 
     // The opponent of a wrestler in a singles feud, "" when he has none.
     std::string feudRival(const std::string& name) const {
@@ -246,11 +242,7 @@ private:
     // chosen there and added; false when "Add >>>" adds nobody.
     bool pickRumble() {
         auto& r = g_.rumble;
-        std::vector<std::string> entrants = r.availableList.items;
-        auto worthOf = [this](const std::string& name) { return find(name) ? worth(*find(name)) : 0.0; };
-        std::stable_sort(entrants.begin(), entrants.end(),
-                         [&](const std::string& a, const std::string& b) { return worthOf(a) > worthOf(b); });
-        for (const std::string& name : entrants) {
+        for (const std::string& name : byWorth(r.availableList.items)) {
             if (g_.desktop.top() != &r) break;
             const auto& items = r.availableList.items;
             const auto at = std::find(items.begin(), items.end(), name);
@@ -263,23 +255,10 @@ private:
         return g_.desktop.top() != &r;
     }
 
-    // Clicks a wrestler's row on the roster screen, turning its pages.
-    bool clickOnRoster(const std::string& name) {
-        for (int page = 0; page < 40 && g_.desktop.top() == &g_.roster; ++page) {
-            for (int k = 1; k <= roster::kRows; ++k) {
-                if (g_.roster.row(k).name.caption != name) continue;
-                g_.dispatch([&] { g_.roster.row(k).name.click(); });
-                return true;
-            }
-            g_.dispatch([&] { g_.roster.nextPage.click(); });
-        }
-        return false;
-    }
-
     // Opens the profile of one of our wrestlers from the main screen's roster.
     bool openProfile(const std::string& name) {
         g_.dispatch([&] { g_.main.openRoster.click(); });
-        return clickOnRoster(name) && g_.desktop.top() == &g_.profile;
+        return hands_.clickRow(name) && g_.desktop.top() == &g_.profile;
     }
 
     void vacateIfGone() {
@@ -439,7 +418,7 @@ private:
         for (size_t i = 0; running < 3 && i + 1 < free.size(); i += 2, ++running) {
             g_.dispatch([&] { f.heading.click(); });
             if (g_.desktop.top() != &g_.roster) break;
-            if (!clickOnRoster(free[i]) || !clickOnRoster(free[i + 1])) break;
+            if (!hands_.clickRow(free[i]) || !hands_.clickRow(free[i + 1])) break;
         }
         play::backToMain(g_);
     }

@@ -63,6 +63,17 @@ int fitandfree(game::Game& game) {
     return n;
 }
 
+std::vector<std::string> fitandfreenames(game::Game& game) {
+    const auto& t = game.roster.table;
+    const auto& card = game.night.cardList;
+    std::vector<std::string> names;
+    for (int i = 1; i < t.count(); ++i)
+        if (!injured(t[i]) && std::find(card.begin(), card.end(), t[i].names) == card.end() &&
+            std::find(names.begin(), names.end(), t[i].names) == names.end())
+            names.push_back(t[i].names);
+    return names;
+}
+
 // A singles match, the smallest, needs two.
 bool nomatchfits(game::Game& game) { return fitandfree(game) < 2; }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The booking screen's choices: the show's format, then each match's type,
 // title, stipulation and "Choose Participants".
+#include <string>
+#include <vector>
+
 namespace game { class Game; }
 
 namespace booking {
@@ -22,6 +25,9 @@ void chooseparticipants(game::Game& game);
 
 // Fit wrestlers of the roster not yet booked tonight.
 int fitandfree(game::Game& game);
+
+// Their names, each once, in roster order: whom a player can still book tonight.
+std::vector<std::string> fitandfreenames(game::Game& game);
 
 // True when too few of them are left for any match the booking screen offers.
 bool nomatchfits(game::Game& game);

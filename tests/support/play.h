@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "booking/match_definition.h"
 #include "game/game.h"
 #include "roster/roster_screen.h"
 #include "state/value.h"
@@ -36,16 +37,7 @@ struct Booker {
     bool pickAny(ui::ComboBox& c) { return !c.items.empty() && pickAt(c, choose(static_cast<int>(c.items.size()))); }
 
     // Fit wrestlers not yet on tonight's card, in roster order.
-    std::vector<std::string> available() const {
-        std::vector<std::string> names;
-        const auto& t = g.roster.table;
-        const auto& card = g.night.cardList;
-        for (int i = 1; i < t.count(); ++i)
-            if (t[i].injury == "0" && std::find(card.begin(), card.end(), t[i].names) == card.end() &&
-                std::find(names.begin(), names.end(), t[i].names) == names.end())
-                names.push_back(t[i].names);
-        return names;
-    }
+    std::vector<std::string> available() const { return booking::fitandfreenames(g); }
 
     // A roster row click on the named wrestler, on the view of the whole
     // roster, turning pages to find him.
@@ -106,7 +98,14 @@ struct Booker {
         while (g.desktop.top() == &g.booking)
             if (!bookMatch()) return false;
         if (g.desktop.top() != &g.venue) return false;
-        g.dispatch([&] { g.venue.row(1 + choose(16)).venue.click(); });
+        return finishNight(1 + choose(16));
+    }
+
+    // From the venue screen: the venue on the given row, the highlights
+    // played to their last line and the results closed.
+    bool finishNight(int venueRow) {
+        if (g.desktop.top() != &g.venue) return false;
+        g.dispatch([&] { g.venue.row(venueRow).venue.click(); });
         g.dispatch([&] { g.show.viewHighlights.click(); });
         while (g.desktop.top() == &g.playback) g.dispatch([&] { g.playback.keyDown(ui::Key::Space); });
         if (g.desktop.top() != &g.results) return false;
