@@ -1,6 +1,7 @@
 #include "booking/match_definition.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,24 +56,21 @@ void askabouttagholders(game::Game& game) {
 
 }  // namespace
 
-int fitandfree(game::Game& game) {
-    const auto& card = game.night.cardList;
-    int n = 0;
-    for (const std::string& name : roster::fitnames(game.roster.table))
-        n += std::find(card.begin(), card.end(), name) == card.end() ? 1 : 0;
-    return n;
-}
-
 std::vector<std::string> fitandfreenames(game::Game& game) {
     const auto& t = game.roster.table;
     const auto& card = game.night.cardList;
+    const std::set<std::string> fit = roster::fitnames(t);
     std::vector<std::string> names;
-    for (int i = 1; i < t.count(); ++i)
-        if (!injured(t[i]) && std::find(card.begin(), card.end(), t[i].names) == card.end() &&
-            std::find(names.begin(), names.end(), t[i].names) == names.end())
-            names.push_back(t[i].names);
+    for (int i = 1; i < t.count(); ++i) {
+        const std::string& name = t[i].names;
+        if (fit.count(name) && std::find(card.begin(), card.end(), name) == card.end() &&
+            std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
     return names;
 }
+
+int fitandfree(game::Game& game) { return static_cast<int>(fitandfreenames(game).size()); }
 
 // A singles match, the smallest, needs two.
 bool nomatchfits(game::Game& game) { return fitandfree(game) < 2; }
