@@ -248,16 +248,17 @@ constexpr Field kNews[] = {
 
 constexpr Field kMeeting[] = {&C::settingsItem7, &C::player, &C::champion, &C::mondayShow};
 
-constexpr Field kAngles[] = {
-    // the Monday show: the card as booked, the champion, the promotion
+constexpr Field kMondayAngles[] = {
     &C::w1, &C::w2, &C::w3, &C::w4, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher, &C::w4Finisher,
     &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2, &C::tagTeam3, &C::tagTeam4, &C::team1, &C::team2,
     &C::title, &C::champion, &C::beltCaption1, &C::challengerA, &C::challengerB, &C::player, &C::interviewer1, &C::interviewer2,
     &C::settingsItem3, &C::settingsItem7, &C::settingsItem45,
     &C::feuder, &C::partner, &C::rival, &C::rivalPartner, &C::partnerWeapon,
-    // the midweek show: the feud and the show
+};
+
+constexpr Field kMidweekAngles[] = {
     &C::feudWrestler1, &C::feudWrestler2, &C::feudManager1, &C::feudManager2, &C::feudFinisher1,
-    &C::feudFinisher2, &C::feudWeapon1, &C::feudWeapon2, &C::midweekShow,
+    &C::feudFinisher2, &C::feudWeapon1, &C::feudWeapon2, &C::interviewer1, &C::interviewer2, &C::midweekShow,
 };
 
 constexpr Field kTournament[] = {
@@ -278,7 +279,8 @@ std::span<const Field> fieldsOf(ContextKind kind) {
     case ContextKind::sixMen: return kSixMen;
     case ContextKind::news: return kNews;
     case ContextKind::meeting: return kMeeting;
-    case ContextKind::angles: return kAngles;
+    case ContextKind::mondayAngles: return kMondayAngles;
+    case ContextKind::midweekAngles: return kMidweekAngles;
     case ContextKind::tournament: return kTournament;
     case ContextKind::rumble: return kRumble;
     }

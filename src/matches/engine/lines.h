@@ -119,7 +119,8 @@ enum class ContextKind {
     sixMen,      // the six-man tag's sides
     news,        // a news sentence or a pay per view's opening: a name, a sum, a show, a venue
     meeting,     // the board's meeting
-    angles,      // the Monday and midweek shows' stories, told before the matches
+    mondayAngles,   // the Monday show's main-event story: the card as booked, the champion, the promotion
+    midweekAngles,  // the midweek show's feud segments: the feud pair and the show
     tournament,  // the one-night tournament
     rumble,      // the royal rumble
 };
