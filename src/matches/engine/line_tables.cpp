@@ -69,8 +69,6 @@ const std::vector<LineTable>& allLineTables() {
         LINE(twoMen, kLoserFinisherHit),
         LINE(twoMen, kHolderWinsTheMatch),
         LINE(twoMen, kDefenderWinsTheMatch),
-        LINE(twoTeams, kSide1Name),
-        LINE(twoTeams, kSide2Name),
         LINE(twoTeams, kRivalPairName),
         LINE(twoMen, kJobComplaint),
         LINE(twoMen, kPutOverComplaint),

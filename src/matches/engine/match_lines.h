@@ -38,9 +38,7 @@ inline constexpr std::string_view kLoserFinisherHit = "<L> gets the <L's finishe
 inline constexpr std::string_view kHolderWinsTheMatch = "<first> wins the match!";
 inline constexpr std::string_view kDefenderWinsTheMatch = "<second> wins the match!";
 
-// A tag side without a shared tag team, and a pair of feud rivals.
-inline constexpr std::string_view kSide1Name = "<w1> & <w2>";
-inline constexpr std::string_view kSide2Name = "<w3> & <w4>";
+// A pair of feud rivals.
 inline constexpr std::string_view kRivalPairName = "<r1> and <r2>";
 
 // News: the star who lost an upset complains.
