@@ -20,6 +20,7 @@
 #include "shownight/stipulations.h"
 #include "state/value.h"
 #include "support/play.h"
+#include "titles/title_records.h"
 
 namespace bench {
 
@@ -102,7 +103,7 @@ private:
     double balance() const { return state::val(g_.main.balance.caption); }
     double item(int i) const { return state::val(shell::settings::read(g_.world.info, i)); }
     const std::string& champion() const { return g_.champions.holder(1).caption; }
-    std::string worldTitle() const { return shell::settings::read(g_.world.info, shell::settings::beltName(1)); }
+    std::string worldTitle() const { return titles::beltname(g_, 1); }
 
     const roster::Wrestler* find(const std::string& name) const {
         const auto& t = g_.roster.table;

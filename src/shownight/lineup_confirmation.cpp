@@ -2,10 +2,10 @@
 
 #include "booking/card_position.h"
 #include "game/game.h"
-#include "shell/settings.h"
 #include "shownight/show_sequence.h"
 #include "shownight/stipulations.h"
 #include "state/value.h"
+#include "titles/title_records.h"
 
 namespace shownight {
 
@@ -22,16 +22,15 @@ void pricetitle(game::Game& game, const std::string& title) {
     if (title == "None") return;
     night.cardList.push_back(title);
     if (game.booking.titleflag != "yes") return;
-    const auto& info = world.info;
-    if (title == shell::settings::read(info, shell::settings::beltName(1))) {
+    if (title == titles::beltname(game, 1)) {
         state::add(night.totalpop, val(world.topbeltvalue));
         state::add(world.belt1count, 1);
     }
-    if (title == shell::settings::read(info, shell::settings::beltName(2))) {
+    if (title == titles::beltname(game, 2)) {
         state::add(night.totalpop, 20);
         state::add(world.belt2count, 1);
     }
-    if (title == shell::settings::read(info, shell::settings::beltName(6))) {
+    if (title == titles::beltname(game, 6)) {
         state::add(night.totalpop, 15);
         state::add(world.belt6count, 1);
     }

@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 #include "state/value.h"
 #include "titles/champions_screen.h"
+#include "titles/title_records.h"
 
 namespace titles {
 
@@ -33,7 +34,7 @@ void openhistory(game::Game& game, int belt) {
     c.vacatenum = state::text(belt);
     h.historyList.items = c.history(belt);
     h.historyList.index = -1;
-    h.heading.caption = "History of " + shell::settings::read(game.world.info, shell::settings::beltName(belt));
+    h.heading.caption = "History of " + beltname(game, belt);
     const std::string& length = h.recordLength(belt);
     h.recordreign.caption = h.recordHolder(belt);
     if (length != "0") h.recordreign.caption += " - " + length + " days";

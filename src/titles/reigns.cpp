@@ -2,10 +2,10 @@
 
 #include "contracts/news.h"
 #include "game/game.h"
-#include "shell/settings.h"
 #include "state/value.h"
 #include "titles/champions_screen.h"
 #include "titles/news_lines.h"
+#include "titles/title_records.h"
 
 namespace titles {
 
@@ -51,7 +51,7 @@ void frequencytitlechanges(game::Game& game) {
         contracts::appendnews(game, kWorldTitleDefendedTooRarelyNews, {});
         state::add(tv.show1aud, -2);
     }
-    const std::string name = shell::settings::read(w.info, shell::settings::beltName(2));
+    const std::string name = beltname(game, 2);
     if (second > 6) {
         contracts::appendnews(game, kDefendedTooOftenNews, titled(name));
         state::add(tv.show1aud, -1);
