@@ -120,10 +120,12 @@ TEST(LineTables, TheSweepRefusesALineItsKindCannotFill) {
         const char* problem;
     };
     const Bad bad[] = {
-        // a team in a two-man match, a three-way loser, a match's winner in the news
+        // a team in a two-man match, a three-way loser, a match's winner in the
+        // news, a sum in a line about one wrestler (contracts::about fills <name> only)
         {ContextKind::twoMen, "<winners> win the match!", "<winners> is empty for its kind"},
         {ContextKind::twoMen, "<W> beats <X>!", "<X> is empty for its kind"},
-        {ContextKind::news, "<W> wins!", "<W> is empty for its kind"},
+        {ContextKind::wrestler, "<W> wins!", "<W> is empty for its kind"},
+        {ContextKind::wrestler, "<name> is out for <amount> weeks.", "<amount> is empty for its kind"},
         {ContextKind::twoMen, "<W> beats <Loser>!", "unknown placeholder <Loser>"},
         {ContextKind::twoMen, "<W> beats <L", "left open"},
         {ContextKind::twoMen, "", "empty"},

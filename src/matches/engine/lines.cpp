@@ -240,11 +240,25 @@ constexpr Field kSixMen[] = {
     &C::winner, &C::winnerFinisher, &C::loser, &C::winnerM,
 };
 
-constexpr Field kNews[] = {
-    &C::name, &C::amount, &C::rating, &C::rivalRating, &C::mondayShow, &C::midweekShow, &C::rivalMondayShow,
-    &C::ppvCaption, &C::venue, &C::turn, &C::ending, &C::promotion, &C::formerPromotion, &C::title, &C::month,
-    &C::year, &C::best, &C::worst,
-};
+constexpr Field kWrestler[] = {&C::name};
+constexpr Field kWrestlerAndSum[] = {&C::name, &C::amount};
+constexpr Field kSum[] = {&C::amount};
+constexpr Field kWrestlerAndPromotion[] = {&C::name, &C::promotion};
+constexpr Field kTransfer[] = {&C::name, &C::promotion, &C::formerPromotion};
+constexpr Field kWrestlerAndDate[] = {&C::name, &C::month, &C::year};
+constexpr Field kTurn[] = {&C::name, &C::turn, &C::ending};
+constexpr Field kReignRecord[] = {&C::name, &C::title};
+constexpr Field kTitle[] = {&C::title};
+constexpr Field kMondayRatings[] = {&C::mondayShow, &C::rating, &C::rivalMondayShow, &C::rivalRating};
+constexpr Field kMidweekRating[] = {&C::midweekShow, &C::rating};
+constexpr Field kPpvBuys[] = {&C::ppvCaption, &C::rating, &C::amount};
+constexpr Field kMondayVerdict[] = {&C::mondayShow, &C::ending};
+constexpr Field kMidweekVerdict[] = {&C::midweekShow, &C::ending};
+constexpr Field kBestMatch[] = {&C::best};
+constexpr Field kWorstMatch[] = {&C::worst};
+constexpr Field kBestAndWorstMatch[] = {&C::best, &C::worst};
+constexpr Field kPpvWelcome[] = {&C::ppvCaption};
+constexpr Field kSoldOutVenue[] = {&C::venue};
 
 constexpr Field kMeeting[] = {&C::settingsItem7, &C::player, &C::champion, &C::mondayShow};
 
@@ -277,7 +291,26 @@ std::span<const Field> fieldsOf(ContextKind kind) {
     case ContextKind::threeMen: return kThreeMen;
     case ContextKind::twoTeams: return kTwoTeams;
     case ContextKind::sixMen: return kSixMen;
-    case ContextKind::news: return kNews;
+    case ContextKind::wrestler: return kWrestler;
+    case ContextKind::wrestlerAndSum: return kWrestlerAndSum;
+    case ContextKind::sum: return kSum;
+    case ContextKind::wrestlerAndPromotion: return kWrestlerAndPromotion;
+    case ContextKind::transfer: return kTransfer;
+    case ContextKind::wrestlerAndDate: return kWrestlerAndDate;
+    case ContextKind::turn: return kTurn;
+    case ContextKind::reignRecord: return kReignRecord;
+    case ContextKind::title: return kTitle;
+    case ContextKind::fixedText: return {};
+    case ContextKind::mondayRatings: return kMondayRatings;
+    case ContextKind::midweekRating: return kMidweekRating;
+    case ContextKind::ppvBuys: return kPpvBuys;
+    case ContextKind::mondayVerdict: return kMondayVerdict;
+    case ContextKind::midweekVerdict: return kMidweekVerdict;
+    case ContextKind::bestMatch: return kBestMatch;
+    case ContextKind::worstMatch: return kWorstMatch;
+    case ContextKind::bestAndWorstMatch: return kBestAndWorstMatch;
+    case ContextKind::ppvWelcome: return kPpvWelcome;
+    case ContextKind::soldOutVenue: return kSoldOutVenue;
     case ContextKind::meeting: return kMeeting;
     case ContextKind::mondayAngles: return kMondayAngles;
     case ContextKind::midweekAngles: return kMidweekAngles;

@@ -117,7 +117,28 @@ enum class ContextKind {
     threeMen,    // matchContext of a three-way match
     twoTeams,    // matchContext of a tag match, and the title check's holders
     sixMen,      // the six-man tag's sides
-    news,        // a news sentence or a pay per view's opening: a name, a sum, a show, a venue
+    // News, by what its callers fill:
+    wrestler,              // one wrestler: contracts::about(name)
+    wrestlerAndSum,        // a wrestler and a number: weeks out injured
+    sum,                   // a sum of money: wages, merchandise
+    wrestlerAndPromotion,  // a wrestler and the promotion he stays with or joins
+    transfer,              // a wrestler, the promotion he joins and the one he left
+    wrestlerAndDate,       // a wrestler and the month and year his new contract runs to
+    turn,                  // a wrestler's turn and the fans' ending to it
+    reignRecord,           // a champion and the title he set a record with
+    title,                 // a title
+    fixedText,             // nothing: a sentence without placeholders
+    mondayRatings,         // the Monday show's rating against the rival's
+    midweekRating,         // the midweek show's rating
+    ppvBuys,               // the pay per view, its buy rate and a sum: buys or gross
+    mondayVerdict,         // the Monday show and the fans' verdict
+    midweekVerdict,        // the midweek show and the fans' verdict
+    bestMatch,             // the critics' match of the night
+    worstMatch,            // the critics' worst match
+    bestAndWorstMatch,     // both, after a tournament
+    // A pay per view's opening.
+    ppvWelcome,            // the pay per view's caption
+    soldOutVenue,          // tonight's arena
     meeting,     // the board's meeting
     mondayAngles,   // the Monday show's main-event story: the card as booked, the champion, the promotion
     midweekAngles,  // the midweek show's feud segments: the feud pair and the show
