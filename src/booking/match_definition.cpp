@@ -1,7 +1,6 @@
 #include "booking/match_definition.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -57,16 +56,9 @@ void askabouttagholders(game::Game& game) {
 }  // namespace
 
 std::vector<std::string> fitandfreenames(game::Game& game) {
-    const auto& t = game.roster.table;
     const auto& card = game.night.cardList;
-    const std::set<std::string> fit = roster::fitnames(t);
-    std::vector<std::string> names;
-    for (int i = 1; i < t.count(); ++i) {
-        const std::string& name = t[i].names;
-        if (fit.count(name) && std::find(card.begin(), card.end(), name) == card.end() &&
-            std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
-    }
+    std::vector<std::string> names = roster::fitnames(game.roster.table);
+    std::erase_if(names, [&card](const std::string& n) { return std::find(card.begin(), card.end(), n) != card.end(); });
     return names;
 }
 

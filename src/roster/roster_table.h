@@ -1,9 +1,10 @@
 #pragma once
 // The player's roster: nineteen text fields per wrestler, in the column order
 // of the starting roster files and the saved roster.
+#include <algorithm>
 #include <array>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "state/table.h"
 #include "state/value.h"
@@ -41,13 +42,21 @@ struct Wrestler {
 
 using RosterTable = state::Table<Wrestler>;
 
-// The ring names fit to wrestle. A name may stand on more than one row; it
-// counts once, and not at all while any row of it is injured, as the roster's
-// colours show it.
-inline std::set<std::string> fitnames(const RosterTable& t) {
-    std::set<std::string> fit, injured;
-    for (int i = 1; i < t.count(); ++i) (state::val(t[i].injury) > 0 ? injured : fit).insert(t[i].names);
-    for (const std::string& name : injured) fit.erase(name);
+// The ring names fit to wrestle, each once, in roster order. A name may stand
+// on more than one row; it counts not at all while any row of it is injured,
+// as the roster's colours show it. Run at every line-up, so it copies nothing
+// it need not: a roster holds few injured names.
+inline std::vector<std::string> fitnames(const RosterTable& t) {
+    std::vector<const std::string*> injured;
+    for (int i = 1; i < t.count(); ++i)
+        if (state::val(t[i].injury) > 0) injured.push_back(&t[i].names);
+    std::vector<std::string> fit;
+    for (int i = 1; i < t.count(); ++i) {
+        const std::string& name = t[i].names;
+        auto same = [&name](const std::string* other) { return *other == name; };
+        if (std::none_of(injured.begin(), injured.end(), same) && std::find(fit.begin(), fit.end(), name) == fit.end())
+            fit.push_back(name);
+    }
     return fit;
 }
 
