@@ -31,8 +31,11 @@ public:
     std::string tagteampartner1, tagteampartner2, tagteampartner3, tagteampartner4;
     std::string faceheel1, faceheel2, faceheel3, faceheel4;
     // Feud flags, set by the match engine: "yes" / "no" and the feud opponent.
+    // The opponents start as their own names, so that before the first
+    // simulation no slot, not even an empty one, reads as a feud opponent.
     std::string inafeud1, inafeud2, inafeud3, inafeud4;
-    std::string feudingwith1, feudingwith2, feudingwith3, feudingwith4;
+    std::string feudingwith1 = "feudingwith1", feudingwith2 = "feudingwith2", feudingwith3 = "feudingwith3",
+                feudingwith4 = "feudingwith4";
 
     // Participants of the match being booked ("2", "3", "4" or "6") and picked so far.
     std::string numtochoose = "0";

@@ -12,7 +12,6 @@
 #include "matches/engine/lines.h"
 #include "shell/settings.h"
 #include "shownight/match_scoring.h"
-#include "shownight/show_pictures.h"
 #include "shownight/verdict.h"
 #include "state/value.h"
 
@@ -38,6 +37,7 @@ matches::LineContext context(game::Game& game) {
     c.tournamentWinner = b.winner;
     c.title = game.booking.tournamentTitleCombo.text;
     c.year = game.main.year;
+    c.settingsItem3 = s::read(info, s::fullName);
     c.mondayShow = s::read(info, s::mondayShowInRatings);
     c.midweekShow = s::read(info, s::midweekShow);
     c.interviewer1 = game.world.interviewer1;
@@ -247,7 +247,6 @@ void tournament(game::Game& game) {
     shownight::weretheybooked(game);
     game.night.cardList.clear();
 
-    shownight::showPpvCaption(game, false);
     for (int k : {6, 7}) ui::setVisible({&game.results.row(k).match, &game.results.row(k).matchtype}, false);
 
     b.commentary.caption = state::itemAt(b.commentaryLines, 0);

@@ -17,7 +17,7 @@ inline constexpr std::string_view kTonightForTheTitle =
     "Tonight, 8 men will enter a tournament, and 1 man will leave with the <title>!";
 inline constexpr std::string_view kTonightNoTitle = "Tonight, an entire 8 man tournament will take place!";
 inline constexpr std::array<std::string_view, 2> kTonightKingOfTheRing = {
-    "We have 8 superstars of the World Wrestling Federation in the tournament!",
+    "We have 8 superstars of the <settings item 3> in the tournament!",
     "Each one of them wants to be the <year> King Of The Ring!",
 };
 inline constexpr std::string_view kFirstMatch = "We're just about ready for our first match of the evening!";

@@ -4,6 +4,7 @@
 
 #include "events/tournament_lines.h"
 #include "game/game.h"
+#include "shownight/show_pictures.h"
 #include "state/list.h"
 
 namespace events {
@@ -22,6 +23,8 @@ void bracketkey(game::Game& game, ui::Key key) {
     game.roster.back.visible = true;
     game.profile.pickMode(false);
     game.main.booking = "n";
+    // The June PPV keeps its caption on the show screen until here.
+    shownight::showPpvCaption(game, false);
     game.main.show();
     b.hide();
     for (int k = 1; k <= BracketScreen::kEntrants; ++k) b.entrant(k).name.caption.clear();

@@ -9,7 +9,7 @@ namespace shell {
 
 TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
     // The frame holds the picture across its top and the menu under it; the
-    // load panel lies over the lower half of the menu. An entry spans the
+    // load panel lies over the menu, below the picture, which stays whole. An entry spans the
     // rules, so that its centred text has room at any font size, and ends
     // well above the rule under it.
     constexpr int kMenuLeft = 1320, kMenuWidth = 9360, kEntryHeight = 300;
@@ -20,10 +20,10 @@ TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
         {openLoadPanel, kMenuLeft + 240, 4680, kMenuWidth - 480, kEntryHeight},
         {exitGame, kMenuLeft + 240, 5280, kMenuWidth - 480, kEntryHeight},
         {changeBackground, kMenuLeft + 240, 5880, kMenuWidth - 480, kEntryHeight},
-        {saveFiles, 3000, 3240, 6015, 1980},
-        {savePreview, 3000, 5400, 6015, 975},
-        {loadSelected, 3720, 6480, 1395, 540},
-        {cancelLoad, 6600, 6480, 1395, 540},
+        {saveFiles, 3000, 3900, 6015, 1500},
+        {savePreview, 3000, 5490, 6015, 900},
+        {loadSelected, 3720, 6540, 1395, 540},
+        {cancelLoad, 6600, 6540, 1395, 540},
     });
     frame.borderWidth = 3;
     int top = 3960;

@@ -60,6 +60,21 @@ TEST(MondayAngles, EmptyStoresGiveEmptyPieces) {
                             }));
 }
 
+// Before any simulation has written the feud opponents, an empty card slot is
+// nobody's rival: sides without a feud meet.
+TEST(MondayAngles, AnEmptySlotIsNoFeudBeforeTheFirstSimulation) {
+    MondayGame g;
+    g.game.booking.matchtype.text = "Tag Team";
+    g.game.booking.titleonline.text = "None";
+    for (int k = 1; k <= 4; ++k) g.game.night.slot(k).tagteam = "None";
+    g.game.night.faceheel1 = "Face";
+    g.game.night.wrestler3 = "";
+    g.run([&] { angles::mondayangles(g.game); });
+    const Lines told = g.segments();
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[1], "1 Tonight, Rex Calder and Dunmore meet  and Sam Veitch!");
+}
+
 // The line-up "OK" of the fifth match writes the Monday story on a Monday only.
 TEST(MondayAngles, OnlyAMondayShowGetsThem) {
     struct Case {

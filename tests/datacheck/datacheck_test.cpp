@@ -250,6 +250,10 @@ TEST(ShippedData, InfoFilesFillEveryItemTheGameReads) {
             ppvs.insert(item(settings::ppvName(m)));
         }
         EXPECT_EQ(ppvs.size(), 12u);
+        // Where June's PPV is the tournament, every screen and line names it as the night does.
+        if (std::string(p.profile) == "1" && std::string(p.code) == "WWF") {
+            EXPECT_EQ(item(settings::ppvName(6)), "King Of The Ring");
+        }
 
         platform::SignaturePictures pictures;
         for (int i : {settings::logoPicture, settings::mondayPicture, settings::midweekPicture})

@@ -8,48 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/random_dice.h"
-#include "support/harness.h"
-#include "support/play.h"
+#include "new_game_fixture.h"
 
 namespace {
 
-using testing_support::shippedData;
-
-// OK to every box, Yes only to the venue, a name for the new game.
-struct AnsweringDialogs : platform::Dialogs {
-    std::vector<std::string> texts;
-    platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
-        texts.push_back(text);
-        if (b == platform::Buttons::Ok) return platform::Answer::Ok;
-        return text == "Confirm Booking?" ? platform::Answer::Yes : platform::Answer::No;
-    }
-    std::string input(const std::string&, const std::string&, const std::string&) override { return "Ann"; }
-};
-
-struct JanuaryPpv : ::testing::Test {
-    testing_support::TempFolder folder;
-    platform::RandomDice dice{20000123};
-    AnsweringDialogs dialogs;
-    platform::FixedClock clock{{2026, 12, 12, 10, 30, 0}};
-    platform::SignaturePictures pictures;
-    platform::Files files{folder.path()};
-    game::Game g{platform::Services{dice, dialogs, clock, pictures, files}};
+struct JanuaryPpv : events_test::NewGame {
+    JanuaryPpv() : NewGame(20000123) {}
     int turn = 0;
     play::Booker booker{g, [this](int n) { return turn++ % n; }};
-
-    template <class F>
-    void run(F&& f) {
-        ASSERT_TRUE(g.dispatch(std::forward<F>(f)));
-    }
 };
 
 TEST_F(JanuaryPpv, PlaysThroughTheRumbleAndOnToTheNextDay) {
-    folder.fillFrom(shippedData());
-    g.world.show();
-    run([&] { g.world.startNewGame.click(); });
-    run([&] { g.promotionChoice.firstLogo.click(); });
-    ASSERT_EQ(g.desktop.top(), &g.main);
+    startFirstPromotion();
     ASSERT_EQ(g.main.nextppv, "Royal Rumble 2000");
 
     // The days before the pay-per-view, their shows played as any booker plays them.

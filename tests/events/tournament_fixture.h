@@ -16,6 +16,7 @@ namespace s = shell::settings;
 
 struct TournamentGame : night_test::NightGame {
     TournamentGame() {
+        set(s::fullName, "Harbour Wrestling Federation");
         set(s::beltName(4), "Fourth Title");
         set(s::beltName(5), "Hardcore Title");
         game.world.interviewer1 = "Mick Tanner";

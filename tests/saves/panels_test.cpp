@@ -252,6 +252,11 @@ TEST_F(SavePanel, LoadPanelOpensInPlaceOfTheMenuAndCancelsBack) {
                                       &t.changeBackground, &t.ruleAboveNewGame, &t.ruleAboveLoad,
                                       &t.ruleAboveExit, &t.ruleAboveBackground, &t.ruleBelowMenu};
     std::vector<ui::Control*> panel = {&t.saveFiles, &t.savePreview, &t.loadSelected, &t.cancelLoad};
+    // The panel covers the menu, never the picture above it, and stays in the frame.
+    for (auto* c : panel) {
+        EXPECT_GE(c->rect.y, t.titlePicture.rect.y + t.titlePicture.rect.h) << c->name();
+        EXPECT_LE(c->rect.y + c->rect.h, t.frame.rect.y + t.frame.rect.h) << c->name();
+    }
     for (int twice = 0; twice < 2; ++twice) {
         run([&] { t.openLoadPanel.click(); }, g.get());
         for (auto* c : menu) EXPECT_FALSE(c->visible) << c->name();

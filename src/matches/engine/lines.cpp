@@ -278,7 +278,7 @@ constexpr Field kMidweekAngles[] = {
 constexpr Field kTournament[] = {
     &C::q1, &C::q2, &C::q3, &C::q4, &C::q5, &C::q6, &C::q7, &C::q8, &C::s1, &C::s2, &C::s3, &C::s4, &C::f1,
     &C::f2, &C::tournamentWinner, &C::boutWinner, &C::title, &C::year, &C::mondayShow, &C::midweekShow,
-    &C::interviewer1, &C::interviewer2,
+    &C::interviewer1, &C::interviewer2, &C::settingsItem3,
 };
 
 constexpr Field kRumble[] = {&C::name, &C::k, &C::winner, &C::loser, &C::eliminator};
