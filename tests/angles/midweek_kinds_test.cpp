@@ -1,37 +1,18 @@
 // Every angle kind's whole text, told for a feud of Rex Calder against
 // Dunmore by the alignments and managers that let the kind be drawn, against
-// the texts in tests/data/angles/midweek_kinds.txt.
+// the texts in tests/data/angles/midweek_kinds.txt, one section per kind.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "angles/midweek_fixture.h"
 #include "support/roster_rows.h"
+#include "support/transcript.h"
 
 using testing_support::addWrestler;
 
 using namespace midweek_testing;
-
-namespace {
-
-// The blocks of the expected texts by their "# " heading.
-std::map<std::string, Lines> expectedTexts() {
-    std::ifstream in(testing_support::fixtures() / "angles" / "midweek_kinds.txt");
-    std::map<std::string, Lines> blocks;
-    Lines* block = nullptr;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# ", 0) == 0)
-            block = &blocks[line.substr(2)];
-        else if (!line.empty() && block)
-            block->push_back(line);
-    }
-    return blocks;
-}
-
-}  // namespace
 
 TEST(MidweekKinds, EachKindTellsItsWholeText) {
     struct Case {
@@ -64,10 +45,9 @@ TEST(MidweekKinds, EachKindTellsItsWholeText) {
         {"kind 17", "Heel", "no", "Face", "no", 11, 11},
         {"kind 17", "Heel", "no", "Face", "Silas Grey", 12, 12},
     };
-    const std::map<std::string, Lines> expected = expectedTexts();
+    testing_support::SectionsAsRecorded texts(testing_support::fixtures() / "angles" / "midweek_kinds.txt");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + ": " + c.a1 + " (" + c.m1 + ") vs " + c.a2 + " (" + c.m2 + ")");
-        ASSERT_TRUE(expected.count(c.text));
         MidweekGame g;
         addWrestler(g.game, {.names = "Rex Calder",
                              .faceheel = c.a1,
@@ -83,8 +63,10 @@ TEST(MidweekKinds, EachKindTellsItsWholeText) {
                              .finishertype = "s"});
         g.feud(2, {"Rex Calder", "Dunmore"});
         g.play(2, {{c.n, c.value}});  // slot 2 into list 1, after the opening line
-        Lines want = {"Welcome everybody to Thursday Thunder!"};
-        want.insert(want.end(), expected.at(c.text).begin(), expected.at(c.text).end());
-        EXPECT_EQ(g.segment(1), want);
+        const Lines& told = g.segment(1);
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front(), "Welcome everybody to Thursday Thunder!");
+        texts.expect(c.text, Lines(told.begin() + 1, told.end()));
     }
+    texts.done();
 }

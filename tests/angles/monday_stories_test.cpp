@@ -4,35 +4,19 @@
 // game's tables).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "monday_fixture.h"
+#include "support/transcript.h"
 
 namespace {
 
 using namespace monday_testing;
 
-// The stories of tests/data/angles/monday_stories.txt by their names.
-const std::map<std::string, Lines>& stories() {
-    static const std::map<std::string, Lines> all = [] {
-        std::map<std::string, Lines> m;
-        std::ifstream in(testing_support::fixtures() / "angles" / "monday_stories.txt");
-        std::string name;
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            if (line.front() == '[' && line.back() == ']')
-                name = line.substr(1, line.size() - 2), m[name];
-            else
-                m[name].push_back(line);
-        }
-        return m;
-    }();
-    return all;
-}
+// The stories, one section each under its name.
+std::filesystem::path storiesFile() { return testing_support::fixtures() / "angles" / "monday_stories.txt"; }
 
 const std::string R = "Rex Calder", D = "Dunmore", T = "Ty Orne", S = "Sam Veitch";
 const std::string kTop = "World Title", kOther = "Second Title", kTag = "Tag Team Titles";
@@ -197,6 +181,7 @@ std::string describe(const Row& r) {
 }
 
 TEST(MondayStories, EachMainEventTellsItsStoryWithTheDrawsItTakes) {
+    testing_support::SectionsAsRecorded told(storiesFile());
     for (const Row& row : kRows) {
         SCOPED_TRACE(describe(row) + " -> " + (row.story.empty() ? "(no story)" : row.story));
         MondayGame g;
@@ -204,19 +189,20 @@ TEST(MondayStories, EachMainEventTellsItsStoryWithTheDrawsItTakes) {
         for (auto [n, v] : row.draws) g.dice.then(n, v);
         g.run([&] { angles::mondayangles(g.game); });
         EXPECT_EQ(g.dice.remaining(), 0u) << "a draw scripted but not taken";
-        Lines expected{"1 Welcome to Monday Mayhem!"};
-        if (!row.story.empty()) {
-            ASSERT_TRUE(stories().count(row.story)) << "no story of that name in monday_stories.txt";
-            expected = stories().at(row.story);
-        }
-        EXPECT_EQ(g.segments(), expected);
+        if (row.story.empty())
+            EXPECT_EQ(g.segments(), Lines{"1 Welcome to Monday Mayhem!"});
+        else
+            told.expect(row.story, g.segments());
     }
+    told.done();
 }
 
 TEST(MondayStories, EveryWrittenStoryIsTold) {
     std::set<std::string> told;
     for (const Row& row : kRows) told.insert(row.story);
-    for (const auto& [name, lines] : stories()) EXPECT_TRUE(told.count(name)) << name << " is told by no row";
+    const testing_support::SectionsAsRecorded stories(storiesFile());
+    for (const auto& story : stories.sections())
+        EXPECT_TRUE(told.count(story.heading)) << story.heading << " is told by no row";
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(RumbleTest, FiveEntrantsEnterAndGoAsTheDrawsSay) {
                                         "3. Dex Vale by Cole Ridge", "4. Eli Stone by Cole Ridge"}));
     EXPECT_EQ(r.winnerName.caption, "Cole Ridge");
     EXPECT_EQ(r.ringList, std::vector<std::string>{"Cole Ridge"});
-    EXPECT_EQ(game.night.match8, testing_support::readLines(fixtures() / "events" / "rumble_five.txt"));
+    testing_support::expectAsRecorded(game.night.match8, fixtures() / "events" / "rumble_five.txt");
 }
 
 // Whatever the draws: every entrant enters once, each elimination throws a

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/transcript.h"
 #include "tournament_fixture.h"
 
 namespace {
@@ -16,36 +15,31 @@ using testing_support::fixtures;
 using tournament_test::TournamentGame;
 namespace s = shell::settings;
 
-std::string readFile(const std::string& name) {
-    std::ifstream in(fixtures() / "events" / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::filesystem::path transcript(const std::string& name) { return fixtures() / "events" / name; }
 
 struct TournamentNight : ::testing::Test, TournamentGame {
     // What the bracket shows as it opens and after each Space, until the
     // night ends on the main screen.
-    std::string playback() {
+    testing_support::Lines playback() {
         auto& b = game.bracket;
-        std::string out;
+        testing_support::Lines out;
         const char* names[] = {"sfinal1", "sfinal2", "sfinal3", "sfinal4", "final1", "final2"};
         auto reveals = [&] {
             for (int k = 1; k <= 6; ++k)
                 if (b.revealed(k).foreColour == ui::colour::white && !shown[k - 1]) {
                     shown[k - 1] = true;
-                    out += std::string("  shows ") + names[k - 1] + ": " + b.revealed(k).caption + "\n";
+                    out.push_back(std::string("  shows ") + names[k - 1] + ": " + b.revealed(k).caption);
                 }
         };
-        out += b.commentary.caption + "\n";
+        out.push_back(b.commentary.caption);
         reveals();
         for (int presses = 0; presses < 100 && b.visible(); ++presses) {
             run([&] { b.keyDown(ui::Key::Space); });
             if (!b.visible()) break;
-            out += b.commentary.caption + "\n";
+            out.push_back(b.commentary.caption);
             reveals();
         }
-        out += "main screen, booking mode " + game.main.booking + "\n";
+        out.push_back("main screen, booking mode " + game.main.booking);
         return out;
     }
     bool shown[6] = {};
@@ -57,7 +51,7 @@ TEST_F(TournamentNight, ATitleNightOnMondayReadsAsTheRulesTellIt) {
     auto& b = game.bracket;
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(b.revealed(k).foreColour, ui::colour::blue) << k;
     EXPECT_EQ(b.winner, "Gator");
-    EXPECT_EQ(playback(), readFile("tournament_title_night.txt"));
+    testing_support::expectAsRecorded(playback(), transcript("tournament_title_night.txt"));
     // The entrants are blanked for the next tournament; the winners stay.
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(b.entrant(k).name.caption, "") << k;
     EXPECT_EQ(b.final2.caption, "Gator");
@@ -72,7 +66,7 @@ TEST_F(TournamentNight, TheKingOfTheRingReadsAsTheRulesTellIt) {
     game.booking.tournamentTitleCombo.text = "None";
     enterAll();
     play();
-    EXPECT_EQ(playback(), readFile("tournament_king_of_the_ring.txt"));
+    testing_support::expectAsRecorded(playback(), transcript("tournament_king_of_the_ring.txt"));
 }
 
 TEST(TournamentNightCases, NoTitleOnAWeekdayAndOnASundayTellsTheirOwnLines) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -432,16 +431,16 @@ TEST(SinglesFinish, ScriptsReadInOrderByFinisherType) {
          "Rex Calder defeats Dunmore by DQ"},
     };
     // The stories, after the header: tests/data/matches/singles_finishes.txt.
-    const std::map<std::string, Lines> told = match_testing::stories("singles_finishes.txt");
-    EXPECT_EQ(told.size(), std::size(scripts)) << "a story without its script";
+    testing_support::SectionsAsRecorded told = match_testing::stories("singles_finishes.txt");
+    EXPECT_EQ(told.sections().size(), std::size(scripts)) << "a story without its script";
     for (const Script& s : scripts) {
         Card g;
         s.setup(g.W(), g.L());
         g.finish(s.draws);
-        ASSERT_TRUE(told.contains(s.what)) << s.what;
-        EXPECT_EQ(g.told(), told.at(s.what)) << s.what;
+        told.expect(s.what, g.told());
         EXPECT_EQ(g.game.results.match1.caption, s.result) << s.what;
     }
+    told.done();
 }
 
 struct Titled : Card {

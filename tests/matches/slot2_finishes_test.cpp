@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -624,23 +623,27 @@ void play(Card& g, const Script& s) {
 
 // The story each script tells, after the header, in the commentary's own
 // spelling: tests/data/matches/slot2_finishes.txt, one section per script.
-const std::map<std::string, Lines>& stories() {
-    static const std::map<std::string, Lines> all = match_testing::stories("slot2_finishes.txt");
+// Written in that spelling, it is compared but never recorded.
+const testing_support::SectionsAsRecorded& stories() {
+    static const testing_support::SectionsAsRecorded all = match_testing::stories("slot2_finishes.txt");
     return all;
 }
 
 Lines expected(const Script& s) {
     Lines out{"Rex Calder vs Dunmore"};
-    for (const std::string& line : stories().at(s.what)) out.push_back(named(line));
+    const Lines* story = stories().find(s.what);
+    if (!story) ADD_FAILURE() << "no story \"" << s.what << "\" in slot2_finishes.txt";
+    for (const std::string& line : story ? *story : Lines{}) out.push_back(named(line));
     return out;
 }
 
 TEST(Slot2Finish, EveryStoryTellsItsVariantUnderItsDraw) {
-    EXPECT_EQ(stories().size(), std::size(kScripts)) << "a story without its script";
+    EXPECT_EQ(stories().sections().size(), std::size(kScripts)) << "a story without its script";
     for (const Script& s : kScripts) {
         Card g;
         play(g, s);
-        EXPECT_EQ(g.report(), expected(s)) << s.what;
+        testing_support::expectSame(expected(s), g.report(),
+                                    std::string("slot2_finishes.txt under \"") + s.what + "\"");
         EXPECT_EQ(g.result(), s.dq ? "Dunmore defeats Rex Calder by DQ" : "Dunmore defeats Rex Calder") << s.what;
     }
 }

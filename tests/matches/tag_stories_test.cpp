@@ -42,12 +42,10 @@ Lines play(const std::string& heading) {
 }
 
 TEST(TagStories, EachStoryReadsAsRecorded) {
-    const std::vector<Section> all = testing_support::readSections(match_testing::transcriptFile("tag_stories.txt"));
-    ASSERT_GT(all.size(), 60u);
-    for (const Section& s : all) {
-        const Lines actual = play(s.heading);
-        EXPECT_EQ(s.lines, actual) << s.heading << ":\n" << testing_support::difference(s.lines, actual);
-    }
+    testing_support::SectionsAsRecorded stories = match_testing::stories("tag_stories.txt");
+    ASSERT_GT(stories.sections().size(), 60u);
+    for (const Section& s : stories.sections()) stories.expect(s.heading, play(s.heading));
+    stories.done();
 }
 
 // Whole matches: the filed report, the result line and the news.

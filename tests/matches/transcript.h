@@ -1,6 +1,5 @@
 #pragma once
 // A whole match compared with its transcript under tests/data/matches.
-#include <map>
 #include <string>
 
 #include "match_fixture.h"
@@ -21,11 +20,9 @@ inline std::filesystem::path transcriptFile(const std::string& file) {
     return testing_support::fixtures() / "matches" / file;
 }
 
-// The sections of a file under tests/data/matches by their headings.
-inline std::map<std::string, Lines> stories(const std::string& file) {
-    std::map<std::string, Lines> all;
-    for (auto& s : testing_support::readSections(transcriptFile(file))) all[s.heading] = s.lines;
-    return all;
+// The stories of a file under tests/data/matches, one section each.
+inline testing_support::SectionsAsRecorded stories(const std::string& file) {
+    return testing_support::SectionsAsRecorded(transcriptFile(file));
 }
 
 inline void expectTranscript(const std::string& file, MatchGame& g) {

@@ -19,12 +19,8 @@ struct BookingScreens : ::testing::Test, TestGame {
     void SetUp() override {
         ensureApplication();
         folder.fillFrom(testing_support::shippedData());
-        game.start();
-        run([&] { game.startup.disclaimerTimer.fire(); });
-        run([&] { game.startup.creditsTimer.fire(); });
         dialogs.expectInput("Ann", "Enter your name.");
-        run([&] { game.world.startNewGame.click(); });
-        run([&] { game.promotionChoice.firstLogo.click(); });
+        ASSERT_TRUE(toTitleScreen(game) && startNewGame(game));
         ASSERT_EQ(game.desktop.top(), &game.main);
     }
     QImage render(const char* name) { return drawnWindow(game, kSize, name); }

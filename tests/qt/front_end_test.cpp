@@ -56,9 +56,7 @@ struct TitleGame : ::testing::Test {
         QImage picture(200, 100, QImage::Format_RGB32);
         picture.fill(kPictureColour);
         ASSERT_TRUE(picture.save(QString::fromStdString(t.files.path("titlescreen.jpg").string()), "JPG"));
-        game.start();
-        t.run([&] { game.startup.disclaimerTimer.fire(); });
-        t.run([&] { game.startup.creditsTimer.fire(); });
+        ASSERT_TRUE(toTitleScreen(game));
         ASSERT_EQ(game.desktop.top(), &game.world) << game.desktop.top()->name();
     }
 

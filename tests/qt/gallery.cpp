@@ -16,6 +16,7 @@
 #include "merchandise/pages.h"
 #include "qt/dialogs.h"
 #include "qt/window.h"
+#include "qt_support.h"
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
@@ -29,17 +30,12 @@ namespace {
 
 using testing_support::TestGame;
 
-void title(TestGame& g) {
-    g.game.start();
-    g.run([&] { g.game.startup.disclaimerTimer.fire(); });
-    g.run([&] { g.game.startup.creditsTimer.fire(); });
-}
+void title(TestGame& g) { toTitleScreen(g.game); }
 
 // A new game of the first promotion started from the title screen, on the main screen.
 void startGame(TestGame& g) {
     g.dialogs.expectInput("Ann", "Enter your name.");
-    g.run([&] { g.game.world.startNewGame.click(); });
-    g.run([&] { g.game.promotionChoice.firstLogo.click(); });
+    startNewGame(g.game);
 }
 
 void newGame(TestGame& g) {
@@ -264,7 +260,7 @@ std::vector<State> table() {
          [](TestGame& g) {
              title(g);
              g.dialogs.expectInput("Ann", "Enter your name.");
-             g.run([&] { g.game.world.startNewGame.click(); });
+             toPromotionChoice(g.game);
              g.run([&] { g.game.promotionChoice.secondLogo.mouseMove(10, 10); });
          }},
         {"main", newGame},

@@ -17,11 +17,8 @@ struct NewGameScreens : ::testing::Test, TestGame {
     void SetUp() override {
         ensureApplication();
         folder.fillFrom(testing_support::shippedData());
-        game.start();
-        run([&] { game.startup.disclaimerTimer.fire(); });
-        run([&] { game.startup.creditsTimer.fire(); });
         dialogs.expectInput("Ann", "Enter your name.");
-        run([&] { game.world.startNewGame.click(); });
+        ASSERT_TRUE(toTitleScreen(game) && toPromotionChoice(game));
         ASSERT_EQ(game.desktop.top(), &game.promotionChoice);
     }
     QImage render() { return qtfront::render(game, kSize).convertToFormat(QImage::Format_RGB32); }

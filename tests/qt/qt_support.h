@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/game.h"
 #include "qt/style.h"
 #include "qt/window.h"
 #include "ui/screen.h"
@@ -26,6 +27,25 @@ inline void ensureApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     qtfront::applyLook();
+}
+
+// The title screen, past the disclaimer and the credits; false once the
+// program has ended.
+inline bool toTitleScreen(game::Game& game) {
+    game.start();
+    return game.dispatch([&] { game.startup.disclaimerTimer.fire(); }) &&
+           game.dispatch([&] { game.startup.creditsTimer.fire(); });
+}
+
+// "Start New Game" on the title screen, to the promotion choice; the player's
+// name is what the game's dialogs answer.
+inline bool toPromotionChoice(game::Game& game) {
+    return game.dispatch([&] { game.world.startNewGame.click(); });
+}
+
+// A new game of the first promotion started from the title screen, on its main screen.
+inline bool startNewGame(game::Game& game) {
+    return toPromotionChoice(game) && game.dispatch([&] { game.promotionChoice.firstLogo.click(); });
 }
 
 // The game's window, where a handler that fails fails the one test instead

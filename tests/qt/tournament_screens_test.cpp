@@ -48,11 +48,7 @@ struct TournamentScreens : ::testing::Test {
     void SetUp() override {
         ensureApplication();
         folder.fillFrom(testing_support::shippedData());
-        game.start();
-        run([&] { game.startup.disclaimerTimer.fire(); });
-        run([&] { game.startup.creditsTimer.fire(); });
-        run([&] { game.world.startNewGame.click(); });
-        run([&] { game.promotionChoice.firstLogo.click(); });
+        ASSERT_TRUE(toTitleScreen(game) && startNewGame(game));
         ASSERT_EQ(game.desktop.top(), &game.main);
     }
 
