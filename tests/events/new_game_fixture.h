@@ -1,12 +1,10 @@
 #pragma once
 // A new game on the shipped data with the game's own dice, played as the
-// player plays it: OK to every box, Yes to the venue, No to any other question.
+// player plays it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/random_dice.h"
 #include "support/harness.h"
@@ -14,20 +12,10 @@
 
 namespace events_test {
 
-struct AnsweringDialogs : platform::Dialogs {
-    std::vector<std::string> texts;
-    platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
-        texts.push_back(text);
-        if (b == platform::Buttons::Ok) return platform::Answer::Ok;
-        return text == "Confirm Booking?" ? platform::Answer::Yes : platform::Answer::No;
-    }
-    std::string input(const std::string&, const std::string&, const std::string&) override { return "Ann"; }
-};
-
 struct NewGame : ::testing::Test {
     testing_support::TempFolder folder;
     platform::RandomDice dice;
-    AnsweringDialogs dialogs;
+    testing_support::PlayerDialogs dialogs;
     platform::FixedClock clock{{2026, 12, 12, 10, 30, 0}};
     platform::SignaturePictures pictures;
     platform::Files files{folder.path()};

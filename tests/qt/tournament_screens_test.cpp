@@ -21,21 +21,10 @@ namespace {
 
 const QSize kSize(1280, 960);
 
-// The player: OK to every message, Yes to the venue, No to any other question.
-struct Player : platform::Dialogs {
-    std::vector<std::string> shown;
-    platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
-        shown.push_back(text);
-        if (b == platform::Buttons::Ok) return platform::Answer::Ok;
-        return text == "Confirm Booking?" ? platform::Answer::Yes : platform::Answer::No;
-    }
-    std::string input(const std::string&, const std::string&, const std::string&) override { return "Ann"; }
-};
-
 struct TournamentScreens : ::testing::Test {
     testing_support::TempFolder folder;
     platform::RandomDice dice{38};
-    Player dialogs;
+    testing_support::PlayerDialogs dialogs;
     platform::FixedClock clock{{2026, 12, 12, 10, 30, 0}};
     platform::SignaturePictures pictures;
     platform::Files files{folder.path()};
@@ -144,7 +133,7 @@ TEST_F(TournamentScreens, TheJuneKingOfTheRingFromThePicksToTheNextDay) {
     const std::string worldChampion = game.champions.holder(1).caption;
     run([&] { m.nextDay.click(); });
     ASSERT_EQ(game.desktop.top(), &game.roster);
-    EXPECT_EQ(dialogs.shown.back(),
+    EXPECT_EQ(dialogs.texts.back(),
               "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they "
               "will fill the brackets.");
     const auto entrants = pickEntrants();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/files.h"
@@ -76,6 +77,18 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// The player of a game on the real dice: OK to every box, Yes to the venue,
+// No to any other question, "Ann" for any name asked; every text shown is kept.
+struct PlayerDialogs : platform::Dialogs {
+    std::vector<std::string> texts;
+    platform::Answer message(const std::string& text, platform::Buttons b, const std::string&) override {
+        texts.push_back(text);
+        if (b == platform::Buttons::Ok) return platform::Answer::Ok;
+        return text == "Confirm Booking?" ? platform::Answer::Yes : platform::Answer::No;
+    }
+    std::string input(const std::string&, const std::string&, const std::string&) override { return "Ann"; }
 };
 
 // The scripted platform and a Game on it. Construct, fill the folder, then use
