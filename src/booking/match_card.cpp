@@ -7,6 +7,7 @@
 #include "booking/lineup.h"
 #include "events/tournament.h"
 #include "game/game.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "state/list.h"
 #include "state/value.h"
@@ -113,7 +114,7 @@ void tournamentcrowd(game::Game& game) {
     const std::string& day = game.main.day;
     const std::string* potential = nullptr;
     if (day == "Monday") potential = &game.tv.show1att;
-    if (day == "Wednesday" || day == "Thursday") potential = &game.tv.show2att;
+    if (shell::eitherMidweekDay(day)) potential = &game.tv.show2att;
     if (day == "Sunday") potential = &game.tv.ppvatt;
     if (!potential) return;
     // Whole numbers: floored exactly, so 29% of 100 is 29, not a hair under.

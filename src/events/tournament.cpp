@@ -10,6 +10,7 @@
 #include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/lines.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/match_scoring.h"
 #include "shownight/verdict.h"
@@ -133,10 +134,9 @@ void semifinals(game::Game& game, Commentary& commentary) {
 void welcome(game::Game& game, Commentary& commentary) {
     const std::string profile = s::read(game.world.info, s::profile);
     const std::string& day = game.main.day;
-    if (profile == "2" && day == "Wednesday") commentary.say(kWelcomeToMidweekShow);
+    if (shell::midweekShowDay(game)) commentary.say(kWelcomeToMidweekShow);
     if (profile == "2" && day == "Monday") commentary.say(kWelcomeToMondayShow);
     if (profile == "1" && day == "Monday") commentary.say(kWelcomeEveryoneToMondayShow);
-    if (profile == "1" && day == "Thursday") commentary.say(kWelcomeToMidweekShow);
     if (profile == "1" && day == "Sunday") commentary.say(kWelcomeToKingOfTheRing);
 }
 

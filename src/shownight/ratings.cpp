@@ -17,8 +17,6 @@ using state::val;
 
 namespace {
 
-bool midweek(const std::string& day) { return day == "Wednesday" || day == "Thursday"; }
-
 // The rating of draw percentage P for audience potential A, each step
 // written to the store and read back as the rules keep it. Never below 0.
 void rate(std::string& store, const std::string& percentage, const std::string& audience) {
@@ -35,7 +33,7 @@ void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
     state::add(pop, val(tv.quality) * 10);
     const std::string* comm = nullptr;
     if (day == "Monday" || day == "Sunday") comm = &tv.commtotal1;
-    if (midweek(day)) comm = &tv.commtotal2;
+    if (shell::eitherMidweekDay(day)) comm = &tv.commtotal2;
     if (!comm) return;
     const double bonus = Int(val(*comm) / 2);
     state::add(pop, bonus);
@@ -49,7 +47,7 @@ void ratings(game::Game& game) {
     const std::string& day = game.main.day;
     double divisor = 1;
     if (day == "Monday") divisor = 660;
-    if (midweek(day)) divisor = 580;
+    if (shell::eitherMidweekDay(day)) divisor = 580;
     if (day == "Sunday") divisor = 950;
     ratingsfrompercentage(game, text(Int(val(night.totalpop) / divisor * 100)),
                           {night.rating1, night.rating2, night.rating1, 345000});
@@ -60,7 +58,6 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
     auto& tv = game.tv;
     const auto& m = game.main;
     const auto& info = game.world.info;
-    const std::string profile = shell::settings::read(info, shell::settings::profile);
     namespace s = shell::settings;
 
     if (m.day == "Monday") {
@@ -78,7 +75,7 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
         c.rivalRating = night.rating2;
         contracts::appendnews(game, kMondayRatingsNews, c);
     }
-    if ((m.day == "Wednesday" && profile == "2") || (m.day == "Thursday" && profile == "1")) {
+    if (shell::midweekShowDay(game)) {
         rate(night.rating1, percentage, tv.show2aud);
         matches::LineContext c;
         c.midweekShow = s::read(info, s::midweekShow);
@@ -109,7 +106,7 @@ void putonattendence(game::Game& game) {
     if (day == "Monday") {
         divisor = 660;
         potential = &tv.show1att;
-    } else if (midweek(day)) {
+    } else if (shell::eitherMidweekDay(day)) {
         divisor = 580;
         potential = &tv.show2att;
     } else if (day == "Sunday") {

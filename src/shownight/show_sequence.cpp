@@ -6,6 +6,7 @@
 #include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/dispatch.h"
+#include "shell/calendar.h"
 #include "shownight/end_of_show.h"
 #include "shownight/injuries.h"
 #include "shownight/match_scoring.h"
@@ -84,7 +85,7 @@ void runshow(game::Game& game) {
         angles::mondayangles(game);
         maineventbonus(game);
     }
-    if (day == "Wednesday" || day == "Thursday") angles::midweekangles(game);
+    if (shell::eitherMidweekDay(day)) angles::midweekangles(game);
     permatchstep(game);
     popenttvprod(game);
     endofshowchain(game, 5);
