@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "shownight/ratings.h"
 #include "state/list.h"
 #include "state/value.h"
 
@@ -111,11 +112,7 @@ void bookparticipant(game::Game& game) {
 
 // Tonight's crowd from the tournament's draw and the show's attendance potential.
 void tournamentcrowd(game::Game& game) {
-    const std::string& day = game.main.day;
-    const std::string* potential = nullptr;
-    if (day == "Monday") potential = &game.tv.show1att;
-    if (shell::eitherMidweekDay(day)) potential = &game.tv.show2att;
-    if (day == "Sunday") potential = &game.tv.ppvatt;
+    const std::string* potential = shownight::attendancepotential(game);
     if (!potential) return;
     // Whole numbers: floored exactly, so 29% of 100 is 29, not a hair under.
     const double p = state::val(game.bracket.percentagepop);

@@ -17,6 +17,14 @@ using state::val;
 
 namespace {
 
+// The draw a show night's percentage is taken of.
+double drawdivisor(const std::string& day) {
+    if (day == "Monday") return 660;
+    if (shell::eitherMidweekDay(day)) return 580;
+    if (day == "Sunday") return 950;
+    return 1;
+}
+
 // The rating of draw percentage P for audience potential A, each step
 // written to the store and read back as the rules keep it. Never below 0.
 void rate(std::string& store, const std::string& percentage, const std::string& audience) {
@@ -44,12 +52,7 @@ void popenttvprod(game::Game& game) { addproductionbonus(game, game.night.totalp
 
 void ratings(game::Game& game) {
     auto& night = game.night;
-    const std::string& day = game.main.day;
-    double divisor = 1;
-    if (day == "Monday") divisor = 660;
-    if (shell::eitherMidweekDay(day)) divisor = 580;
-    if (day == "Sunday") divisor = 950;
-    ratingsfrompercentage(game, text(Int(val(night.totalpop) / divisor * 100)),
+    ratingsfrompercentage(game, text(Int(val(night.totalpop) / drawdivisor(game.main.day) * 100)),
                           {night.rating1, night.rating2, night.rating1, 345000});
 }
 
@@ -98,25 +101,20 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
     }
 }
 
-void putonattendence(game::Game& game) {
+const std::string* attendancepotential(const game::Game& game) {
     const auto& tv = game.tv;
     const std::string& day = game.main.day;
-    double divisor;
-    const std::string* potential;
-    if (day == "Monday") {
-        divisor = 660;
-        potential = &tv.show1att;
-    } else if (shell::eitherMidweekDay(day)) {
-        divisor = 580;
-        potential = &tv.show2att;
-    } else if (day == "Sunday") {
-        divisor = 950;
-        potential = &tv.ppvatt;
-    } else {
-        return;
-    }
+    if (day == "Monday") return &tv.show1att;
+    if (shell::eitherMidweekDay(day)) return &tv.show2att;
+    if (day == "Sunday") return &tv.ppvatt;
+    return nullptr;
+}
+
+void putonattendence(game::Game& game) {
+    const std::string* potential = attendancepotential(game);
+    if (!potential) return;
     // A negative draw or potential gives an empty house, not negative takings.
-    const double crowd = Int((val(game.night.totalpop) / divisor * 100) * (val(*potential) / 100));
+    const double crowd = Int((val(game.night.totalpop) / drawdivisor(game.main.day) * 100) * (val(*potential) / 100));
     game.show.attendence.caption = text(std::max(0.0, crowd));
 }
 
