@@ -53,6 +53,19 @@ void startrumble(game::Game& game) {
 
 }  // namespace
 
+void royalrumblesetup(game::Game& game) {
+    auto& r = game.rumble;
+    r.showSetup();
+    r.availableList.items.clear();
+    r.availableList.index = -1;
+    r.selectedList.items.clear();
+    r.chosenCount.caption = "0";
+    const auto& table = game.roster.table;
+    for (int i = 1; i < table.count(); ++i)
+        if (table[i].injury == "0") r.availableList.items.push_back(table[i].names);
+    r.show();
+}
+
 void pickentrant(game::Game& game) {
     auto& r = game.rumble;
     auto& available = r.availableList;
