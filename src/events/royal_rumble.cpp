@@ -74,7 +74,7 @@ void pickentrant(game::Game& game) {
         r.selectedList.items.push_back(name);
         std::erase(available.items, name);
         available.index = -1;
-        r.chosenCount.caption = state::text(state::val(r.chosenCount.caption) + 1);
+        state::add(r.chosenCount.caption, 1);
     }
     if (r.chosenCount.caption == "30" || available.items.empty()) startrumble(game);
 }

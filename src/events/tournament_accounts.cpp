@@ -17,11 +17,19 @@ namespace events {
 
 using state::val;
 
+namespace {
+
+// The King Of The Ring's buys for each point of its buy rate.
+constexpr double kTournamentBuysPerPoint = 308695;
+
+}  // namespace
+
 void addtvpop(game::Game& game) { shownight::addproductionbonus(game, game.bracket.totalpop, game.bracket.totalent); }
 
 void ratings(game::Game& game) {
     auto& b = game.bracket;
-    shownight::ratingsfrompercentage(game, b.percentagepop, {b.totalpop, b.rating2, b.totalent, 308695});
+    shownight::ratingsfrompercentage(game, b.percentagepop,
+                                     {b.totalpop, b.rating2, b.totalent, kTournamentBuysPerPoint});
 }
 
 void changeaverage(game::Game& game) {

@@ -17,6 +17,9 @@ using state::val;
 
 namespace {
 
+// A standard PPV's buys for each point of its buy rate.
+constexpr double kPpvBuysPerPoint = 345000;
+
 // The draw a show night's percentage is taken of.
 double drawdivisor(const std::string& day) {
     if (day == "Monday") return 660;
@@ -53,7 +56,7 @@ void popenttvprod(game::Game& game) { addproductionbonus(game, game.night.totalp
 void ratings(game::Game& game) {
     auto& night = game.night;
     ratingsfrompercentage(game, text(Int(val(night.totalpop) / drawdivisor(game.main.day) * 100)),
-                          {night.rating1, night.rating2, night.rating1, 345000});
+                          {night.rating1, night.rating2, night.rating1, kPpvBuysPerPoint});
 }
 
 void ratingsfrompercentage(game::Game& game, const std::string& percentage, const PpvFigures& ppv) {

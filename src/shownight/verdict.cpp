@@ -90,8 +90,7 @@ void changeaverage(game::Game& game) {
         tvverdict(game, percentage(game, 600), ending);
     }
     // The month's total takes another divisor than tonight's verdict.
-    if (shell::eitherMidweekDay(day))
-        tvverdict(game, percentage(game, 675), verdictending(percentage(game, 550)));
+    if (shell::eitherMidweekDay(day)) tvverdict(game, percentage(game, 675), verdictending(percentage(game, 550)));
     if (day == "Sunday") ppvverdict(game, percentage(game, 720));
 }
 
