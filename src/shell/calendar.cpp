@@ -32,6 +32,7 @@ std::string nextWeekday(const std::string& day) {
     return "Monday";  // "Sunday", and any text that is no weekday
 }
 
+// The midweek show's day under each promotion profile.
 struct MidweekDay {
     const char* profile;
     const char* day;
