@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "booking/lineup.h"
-#include "events/tournament.h"
+#include "events/tournament_start.h"
 #include "game/game.h"
 #include "shell/settings.h"
 #include "state/list.h"
@@ -108,55 +108,11 @@ void bookparticipant(game::Game& game) {
     p.hide();
 }
 
-// Tonight's crowd from the tournament's draw and the show's attendance potential.
-void tournamentcrowd(game::Game& game) {
-    const std::string& day = game.main.day;
-    const std::string* potential = nullptr;
-    if (day == "Monday") potential = &game.tv.show1att;
-    if (day == "Wednesday" || day == "Thursday") potential = &game.tv.show2att;
-    if (day == "Sunday") potential = &game.tv.ppvatt;
-    if (!potential) return;
-    // Whole numbers: floored exactly, so 29% of 100 is 29, not a hair under.
-    const double p = state::val(game.bracket.percentagepop);
-    game.show.attendence.caption = state::text(state::Int(p * state::val(*potential) / 100));
-}
-
-void bookentrant(game::Game& game) {
-    auto& p = game.profile;
-    auto& bracket = game.bracket;
-    const std::string name = p.wrestlername.caption;
-
-    bracket.alreadybooked = "no";
-    for (int k = 1; k <= events::BracketScreen::kEntrants; ++k)
-        if (bracket.entrant(k).name.caption == name) bracket.alreadybooked = "yes";
-    if (bracket.alreadybooked == "yes") {
-        game.dialogs.inform("This wrestler is already a part of the tournament.");
-        return;
-    }
-    state::add(bracket.numchosen, 1);
-    game.night.cardList.push_back(name);
-    const double k = state::val(bracket.numchosen);
-    if (k >= 1 && k <= 8 && k == state::Int(k)) {
-        auto e = bracket.entrant(static_cast<int>(k));
-        e.name.caption = name;
-        e.pop = p.pop.caption;
-        e.ent = p.ent.caption;
-    }
-    if (bracket.numchosen != "8") {
-        game.roster.show();
-    } else {
-        events::tournament(game);
-        tournamentcrowd(game);
-        game.venue.show();
-    }
-    p.hide();
-}
-
 }  // namespace
 
 void bookinmatch(game::Game& game) {
     if (game.main.booking == "y") bookparticipant(game);
-    if (game.main.booking == "t") bookentrant(game);
+    if (game.main.booking == "t") events::bookentrant(game);
 }
 
 void putonfactionmembers(game::Game& game) {

@@ -1,5 +1,6 @@
 #pragma once
-// Filling the match card and the tournament bracket from the profile.
+// Filling the match card from the profile; the bracket takes its picks through
+// the tournament's own rules.
 namespace game { class Game; }
 
 namespace booking {

@@ -81,6 +81,10 @@ public:
     // sfinal1 .. sfinal4, final1, final2.
     ui::Label& revealed(int k) { return revealed_[ui::familyIndex(k, revealed_.size())]; }
     static constexpr int kRevealed = 6;
+    // Where in the night's commentary, counted from its first line, the line
+    // on screen stands and each reveal's cue was told.
+    size_t lineOnScreen = 0;
+    std::array<size_t, kRevealed> cueAt{};
     ui::Line& bracketLine(int k) { return lines_[ui::familyIndex(k, lines_.size())]; }
 
 private:

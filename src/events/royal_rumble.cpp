@@ -53,6 +53,19 @@ void startrumble(game::Game& game) {
 
 }  // namespace
 
+void royalrumblesetup(game::Game& game) {
+    auto& r = game.rumble;
+    r.showSetup();
+    r.availableList.items.clear();
+    r.availableList.index = -1;
+    r.selectedList.items.clear();
+    r.chosenCount.caption = "0";
+    const auto& table = game.roster.table;
+    for (int i = 1; i < table.count(); ++i)
+        if (table[i].injury == "0") r.availableList.items.push_back(table[i].names);
+    r.show();
+}
+
 void pickentrant(game::Game& game) {
     auto& r = game.rumble;
     auto& available = r.availableList;
@@ -61,7 +74,7 @@ void pickentrant(game::Game& game) {
         r.selectedList.items.push_back(name);
         std::erase(available.items, name);
         available.index = -1;
-        r.chosenCount.caption = state::text(state::val(r.chosenCount.caption) + 1);
+        state::add(r.chosenCount.caption, 1);
     }
     if (r.chosenCount.caption == "30" || available.items.empty()) startrumble(game);
 }

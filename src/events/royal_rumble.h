@@ -5,6 +5,9 @@
 
 namespace events {
 
+// The Royal Rumble screen in its set-up mode, offering every fit wrestler.
+void royalrumblesetup(game::Game& game);
+
 // "Add >>>" and Enter on the available list: moves the selected name over;
 // at thirty picks, or when no one is left to pick, starts the rumble.
 void pickentrant(game::Game& game);

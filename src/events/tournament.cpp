@@ -10,6 +10,7 @@
 #include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/lines.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/match_scoring.h"
 #include "shownight/verdict.h"
@@ -67,7 +68,7 @@ void stagecut(game::Game& game, std::span<ui::Label* const> names) {
     for (size_t k = 0; k < names.size(); ++k) {
         std::string& ent = game.bracket.ent(static_cast<int>(k) + 1);
         game.roster.table.forEachNamed(names[k]->caption, [&](const roster::Wrestler& w) {
-            if (int cut = shownight::moralecut(val(w.morale))) ent = text(val(ent) - cut);
+            if (int cut = shownight::moralecut(val(w.morale))) state::add(ent, -cut);
         });
     }
 }
@@ -95,6 +96,12 @@ void ifworst(game::Game& game, const Bout& b) {
     br.worstmatchvs = b.vs;
 }
 
+// The cue of reveal k, its place in the commentary kept for the playback.
+void cue(game::Game& game, Commentary& commentary, int k) {
+    game.bracket.cueAt[k - 1] = game.bracket.commentaryLines.size();
+    commentary.say(kCueLines[k - 1]);
+}
+
 // The bout's coin: 1 the first-named man wins.
 bool firstwins(game::Game& game) { return game.dice.draw(2) == 1; }
 
@@ -111,7 +118,7 @@ void quarterfinals(game::Game& game, Commentary& commentary) {
         b.ent(k) = b.ent(w);
         commentary.say(kBoutWinner, x);
         commentary.say(after[k - 1], x);
-        commentary.say(kCueLines[k - 1]);
+        cue(game, commentary, k);
     }
 }
 
@@ -126,17 +133,16 @@ void semifinals(game::Game& game, Commentary& commentary) {
         b.ent(k) = b.ent(w);
         commentary.say(kBoutWinner, x);
         commentary.say(kThroughToTheFinal, x);
-        commentary.say(kCueLines[4 + k - 1]);
+        cue(game, commentary, 4 + k);
     }
 }
 
 void welcome(game::Game& game, Commentary& commentary) {
     const std::string profile = s::read(game.world.info, s::profile);
     const std::string& day = game.main.day;
-    if (profile == "2" && day == "Wednesday") commentary.say(kWelcomeToMidweekShow);
+    if (shell::midweekShowDay(game)) commentary.say(kWelcomeToMidweekShow);
     if (profile == "2" && day == "Monday") commentary.say(kWelcomeToMondayShow);
     if (profile == "1" && day == "Monday") commentary.say(kWelcomeEveryoneToMondayShow);
-    if (profile == "1" && day == "Thursday") commentary.say(kWelcomeToMidweekShow);
     if (profile == "1" && day == "Sunday") commentary.say(kWelcomeToKingOfTheRing);
 }
 
@@ -251,6 +257,7 @@ void tournament(game::Game& game) {
 
     b.commentary.caption = state::itemAt(b.commentaryLines, 0);
     if (!b.commentaryLines.empty()) b.commentaryLines.erase(b.commentaryLines.begin());
+    b.lineOnScreen = 0;
     b.show();
     game.profile.hide();
 }

@@ -17,11 +17,19 @@ namespace events {
 
 using state::val;
 
+namespace {
+
+// The King Of The Ring's buys for each point of its buy rate.
+constexpr double kTournamentBuysPerPoint = 308695;
+
+}  // namespace
+
 void addtvpop(game::Game& game) { shownight::addproductionbonus(game, game.bracket.totalpop, game.bracket.totalent); }
 
 void ratings(game::Game& game) {
     auto& b = game.bracket;
-    shownight::ratingsfrompercentage(game, b.percentagepop, {b.totalpop, b.rating2, b.totalent, 308695});
+    shownight::ratingsfrompercentage(game, b.percentagepop,
+                                     {b.totalpop, b.rating2, b.totalent, kTournamentBuysPerPoint});
 }
 
 void changeaverage(game::Game& game) {
@@ -52,6 +60,14 @@ void newchampion(game::Game& game) {
             titles::newchampeffect(game);
         }
     }
+}
+
+void tournamentcrowd(game::Game& game) {
+    const std::string* potential = shownight::attendancepotential(game);
+    if (!potential) return;
+    // Whole numbers: floored exactly, so 29% of 100 is 29, not a hair under.
+    const double p = val(game.bracket.percentagepop);
+    game.show.attendence.caption = state::text(state::Int(p * val(*potential) / 100));
 }
 
 }  // namespace events

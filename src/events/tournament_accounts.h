@@ -1,6 +1,6 @@
 #pragma once
 // The tournament's accounts: the standard show's rules on the tournament's
-// own totals, percentages and buys per point; and its champion.
+// own totals, percentages and buys per point; its champion and its crowd.
 #include "game/fwd.h"
 
 namespace events {
@@ -15,5 +15,7 @@ void ratings(game::Game& game);
 void changeaverage(game::Game& game);
 // The tournament's winner takes the title at stake, if any.
 void newchampion(game::Game& game);
+// Tonight's crowd from the tournament's draw and the show's attendance potential.
+void tournamentcrowd(game::Game& game);
 
 }  // namespace events

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "events/tournament_lines.h"
 #include "game/game.h"
 #include "shownight/show_pictures.h"
 #include "state/list.h"
@@ -15,8 +14,9 @@ void bracketkey(game::Game& game, ui::Key key) {
     b.commentary.caption = state::itemAt(b.commentaryLines, 0);
     if (!b.commentaryLines.empty()) {
         b.commentaryLines.erase(b.commentaryLines.begin());
+        ++b.lineOnScreen;
         for (int k = 1; k <= BracketScreen::kRevealed; ++k)
-            if (b.commentary.caption == kCueLines[k - 1]) b.revealed(k).foreColour = ui::colour::white;
+            if (b.lineOnScreen == b.cueAt[k - 1]) b.revealed(k).foreColour = ui::colour::white;
         return;
     }
     // Past the last line the night is over.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "events/bracket_screen.h"
+#include "events/tournament.h"
+#include "events/tournament_accounts.h"
 #include "game/game.h"
 #include "roster/pages.h"
 #include "roster/roster_screen.h"
@@ -85,6 +87,37 @@ void kingofthering(game::Game& game) {
     pickentrants(game);
     game.main.hide();
     game.booking.tournamentTitleCombo.visible = false;
+}
+
+void bookentrant(game::Game& game) {
+    auto& p = game.profile;
+    auto& bracket = game.bracket;
+    const std::string name = p.wrestlername.caption;
+
+    bracket.alreadybooked = "no";
+    for (int k = 1; k <= BracketScreen::kEntrants; ++k)
+        if (bracket.entrant(k).name.caption == name) bracket.alreadybooked = "yes";
+    if (bracket.alreadybooked == "yes") {
+        game.dialogs.inform("This wrestler is already a part of the tournament.");
+        return;
+    }
+    state::add(bracket.numchosen, 1);
+    game.night.cardList.push_back(name);
+    const double k = state::val(bracket.numchosen);
+    if (k >= 1 && k <= 8 && k == state::Int(k)) {
+        auto e = bracket.entrant(static_cast<int>(k));
+        e.name.caption = name;
+        e.pop = p.pop.caption;
+        e.ent = p.ent.caption;
+    }
+    if (bracket.numchosen != "8") {
+        game.roster.show();
+    } else {
+        tournament(game);
+        tournamentcrowd(game);
+        game.venue.show();
+    }
+    p.hide();
 }
 
 }  // namespace events

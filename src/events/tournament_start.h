@@ -1,6 +1,7 @@
 #pragma once
 // The start of a one-night tournament: the "One Night Tournament" format of a
-// TV show night with its title step, and the King Of The Ring of the June PPV.
+// TV show night with its title step, the King Of The Ring of the June PPV, and
+// the eight picks that fill the bracket.
 #include "game/fwd.h"
 
 namespace events {
@@ -27,6 +28,11 @@ void tournamenttitle(game::Game& game);
 // The June PPV under the "WWF" code: the player picks the King Of The Ring's
 // eight entrants; no title is at stake.
 void kingofthering(game::Game& game);
+
+// "Book In Match" in booking mode "t": the profile's wrestler into the next
+// bracket position, refused when already in the bracket; the eighth pick
+// holds the night and its crowd and shows the venue.
+void bookentrant(game::Game& game);
 
 // Told when the roster cannot fill the King Of The Ring's bracket and the
 // June PPV is booked as a standard show instead.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "shell/settings.h"
 #include "state/value.h"
 
 namespace shell {
@@ -30,6 +31,13 @@ std::string nextWeekday(const std::string& day) {
     if (day == "Saturday") return "Sunday";
     return "Monday";  // "Sunday", and any text that is no weekday
 }
+
+// The midweek show's day under each promotion profile.
+struct MidweekDay {
+    const char* profile;
+    const char* day;
+};
+constexpr MidweekDay kMidweekDays[] = {{"1", "Thursday"}, {"2", "Wednesday"}};
 
 }  // namespace
 
@@ -72,6 +80,22 @@ void datechange(game::Game& game) {
     m.number = c.number;
     m.month = c.month;
     m.year = c.year;
+}
+
+bool midweekShowDay(const std::string& day, const std::string& profile) {
+    for (const auto& m : kMidweekDays)
+        if (profile == m.profile) return day == m.day;
+    return false;
+}
+
+bool midweekShowDay(const game::Game& game) {
+    return midweekShowDay(game.main.day, settings::read(game.world.info, settings::profile));
+}
+
+bool eitherMidweekDay(const std::string& day) {
+    for (const auto& m : kMidweekDays)
+        if (day == m.day) return true;
+    return false;
 }
 
 std::string fulldateOf(const Calendar& c) { return c.day + " " + c.number + " " + c.month + " " + c.year; }

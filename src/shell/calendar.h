@@ -30,6 +30,15 @@ void stepdate(Calendar& c);
 // The main screen's calendar one day on. Changes nothing else.
 void datechange(game::Game& game);
 
+// The midweek show's night: Thursday under promotion profile "1", Wednesday
+// under "2"; none under another profile.
+bool midweekShowDay(const std::string& day, const std::string& profile);
+// Tonight, by the game's calendar and promotion profile.
+bool midweekShowDay(const game::Game& game);
+// Either profile's midweek day, whatever tonight's profile: for the rules that
+// read the weekday alone.
+bool eitherMidweekDay(const std::string& day);
+
 // "Tuesday 4 January 2000"
 std::string fulldateOf(const Calendar& c);
 // Rebuilds the main screen's full date from the calendar.

@@ -47,7 +47,7 @@ void shownights(game::Game& game) {
     const std::string profile = profileOf(game);
     auto& night = game.night;
 
-    if (day == "Monday" || day == "Wednesday" || day == "Thursday" || day == "Sunday") {
+    if (day == "Monday" || eitherMidweekDay(day) || day == "Sunday") {
         for (int k = 1; k <= 7; ++k) night.segment(k).clear();
         for (auto* list : {&night.filedreport(6), &night.filedreport(7), &night.match8}) list->clear();
     }
@@ -58,7 +58,7 @@ void shownights(game::Game& game) {
         ui::setVisible({&row.match, &row.matchtype}, day == "Sunday");
     }
 
-    const bool midweek = (day == "Wednesday" && profile == "2") || (day == "Thursday" && profile == "1");
+    const bool midweek = midweekShowDay(game);
     const bool ppv = isppvsunday(game);
     if (day != "Monday" && !midweek && !ppv) return;
 

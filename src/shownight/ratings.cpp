@@ -17,7 +17,16 @@ using state::val;
 
 namespace {
 
-bool midweek(const std::string& day) { return day == "Wednesday" || day == "Thursday"; }
+// A standard PPV's buys for each point of its buy rate.
+constexpr double kPpvBuysPerPoint = 345000;
+
+// The draw a show night's percentage is taken of.
+double drawdivisor(const std::string& day) {
+    if (day == "Monday") return 660;
+    if (shell::eitherMidweekDay(day)) return 580;
+    if (day == "Sunday") return 950;
+    return 1;
+}
 
 // The rating of draw percentage P for audience potential A, each step
 // written to the store and read back as the rules keep it. Never below 0.
@@ -35,7 +44,7 @@ void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
     state::add(pop, val(tv.quality) * 10);
     const std::string* comm = nullptr;
     if (day == "Monday" || day == "Sunday") comm = &tv.commtotal1;
-    if (midweek(day)) comm = &tv.commtotal2;
+    if (shell::eitherMidweekDay(day)) comm = &tv.commtotal2;
     if (!comm) return;
     const double bonus = Int(val(*comm) / 2);
     state::add(pop, bonus);
@@ -46,13 +55,8 @@ void popenttvprod(game::Game& game) { addproductionbonus(game, game.night.totalp
 
 void ratings(game::Game& game) {
     auto& night = game.night;
-    const std::string& day = game.main.day;
-    double divisor = 1;
-    if (day == "Monday") divisor = 660;
-    if (midweek(day)) divisor = 580;
-    if (day == "Sunday") divisor = 950;
-    ratingsfrompercentage(game, text(Int(val(night.totalpop) / divisor * 100)),
-                          {night.rating1, night.rating2, night.rating1, 345000});
+    ratingsfrompercentage(game, text(Int(val(night.totalpop) / drawdivisor(game.main.day) * 100)),
+                          {night.rating1, night.rating2, night.rating1, kPpvBuysPerPoint});
 }
 
 void ratingsfrompercentage(game::Game& game, const std::string& percentage, const PpvFigures& ppv) {
@@ -60,7 +64,6 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
     auto& tv = game.tv;
     const auto& m = game.main;
     const auto& info = game.world.info;
-    const std::string profile = shell::settings::read(info, shell::settings::profile);
     namespace s = shell::settings;
 
     if (m.day == "Monday") {
@@ -78,7 +81,7 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
         c.rivalRating = night.rating2;
         contracts::appendnews(game, kMondayRatingsNews, c);
     }
-    if ((m.day == "Wednesday" && profile == "2") || (m.day == "Thursday" && profile == "1")) {
+    if (shell::midweekShowDay(game)) {
         rate(night.rating1, percentage, tv.show2aud);
         matches::LineContext c;
         c.midweekShow = s::read(info, s::midweekShow);
@@ -101,25 +104,20 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
     }
 }
 
-void putonattendence(game::Game& game) {
+const std::string* attendancepotential(const game::Game& game) {
     const auto& tv = game.tv;
     const std::string& day = game.main.day;
-    double divisor;
-    const std::string* potential;
-    if (day == "Monday") {
-        divisor = 660;
-        potential = &tv.show1att;
-    } else if (midweek(day)) {
-        divisor = 580;
-        potential = &tv.show2att;
-    } else if (day == "Sunday") {
-        divisor = 950;
-        potential = &tv.ppvatt;
-    } else {
-        return;
-    }
+    if (day == "Monday") return &tv.show1att;
+    if (shell::eitherMidweekDay(day)) return &tv.show2att;
+    if (day == "Sunday") return &tv.ppvatt;
+    return nullptr;
+}
+
+void putonattendence(game::Game& game) {
+    const std::string* potential = attendancepotential(game);
+    if (!potential) return;
     // A negative draw or potential gives an empty house, not negative takings.
-    const double crowd = Int((val(game.night.totalpop) / divisor * 100) * (val(*potential) / 100));
+    const double crowd = Int((val(game.night.totalpop) / drawdivisor(game.main.day) * 100) * (val(*potential) / 100));
     game.show.attendence.caption = text(std::max(0.0, crowd));
 }
 

@@ -26,6 +26,10 @@ struct PpvFigures {
 // Monday's TV rating and the rival's, the midweek show's rating, or the PPV's
 // buy rate, buys and gross paid in; each with its news. Never below 0.
 void ratingsfrompercentage(game::Game& game, const std::string& percentage, const PpvFigures& ppv);
+// The attendance potential of the day's show by the weekday alone: the Monday
+// show's, the midweek show's on either midweek day, the PPV's on a Sunday;
+// none on another day.
+const std::string* attendancepotential(const game::Game& game);
 void putonattendence(game::Game& game);
 
 }  // namespace shownight

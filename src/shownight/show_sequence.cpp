@@ -3,9 +3,11 @@
 #include "angles/midweek.h"
 #include "angles/monday.h"
 #include "booking/match_definition.h"
+#include "events/royal_rumble.h"
 #include "feuds/heat.h"
 #include "game/game.h"
 #include "matches/engine/dispatch.h"
+#include "shell/calendar.h"
 #include "shownight/end_of_show.h"
 #include "shownight/injuries.h"
 #include "shownight/match_scoring.h"
@@ -72,7 +74,7 @@ void runshow(game::Game& game) {
         ppv.extrapop = "0";
         endofshowchain(game, 7);
         if (game.show.ppvCaption.caption == "Royal Rumble " + game.main.year) {
-            royalrumblesetup(game);
+            events::royalrumblesetup(game);
             lineup.hide();
         } else {
             toVenue(game);
@@ -84,24 +86,11 @@ void runshow(game::Game& game) {
         angles::mondayangles(game);
         maineventbonus(game);
     }
-    if (day == "Wednesday" || day == "Thursday") angles::midweekangles(game);
+    if (shell::eitherMidweekDay(day)) angles::midweekangles(game);
     permatchstep(game);
     popenttvprod(game);
     endofshowchain(game, 5);
     toVenue(game);
-}
-
-void royalrumblesetup(game::Game& game) {
-    auto& r = game.rumble;
-    r.showSetup();
-    r.availableList.items.clear();
-    r.availableList.index = -1;
-    r.selectedList.items.clear();
-    r.chosenCount.caption = "0";
-    const auto& table = game.roster.table;
-    for (int i = 1; i < table.count(); ++i)
-        if (table[i].injury == "0") r.availableList.items.push_back(table[i].names);
-    r.show();
 }
 
 }  // namespace shownight

@@ -8,7 +8,4 @@ namespace shownight {
 // Runs on from the line-up's "OK" once the match is priced.
 void runshow(game::Game& game);
 
-// The Royal Rumble screen in its set-up mode, offering every fit wrestler.
-void royalrumblesetup(game::Game& game);
-
 }  // namespace shownight

@@ -5,6 +5,7 @@
 
 #include "contracts/news.h"
 #include "game/game.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/news_lines.h"
 #include "state/value.h"
@@ -70,7 +71,7 @@ void tvverdict(game::Game& game, double counted, const std::string& ending) {
         c.ending = ending;
         contracts::appendnews(game, kMondayVerdictNews, c);
     }
-    if (day == "Thursday" || day == "Wednesday") {
+    if (shell::eitherMidweekDay(day)) {
         state::add(lineup.numberofmidweeks, 1);
         state::add(lineup.midweekrunningtotal, counted);
         matches::LineContext c;
@@ -89,8 +90,7 @@ void changeaverage(game::Game& game) {
         tvverdict(game, percentage(game, 600), ending);
     }
     // The month's total takes another divisor than tonight's verdict.
-    if (day == "Thursday" || day == "Wednesday")
-        tvverdict(game, percentage(game, 675), verdictending(percentage(game, 550)));
+    if (shell::eitherMidweekDay(day)) tvverdict(game, percentage(game, 675), verdictending(percentage(game, 550)));
     if (day == "Sunday") ppvverdict(game, percentage(game, 720));
 }
 

@@ -54,6 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{{"Monday", "31", "April", "2001"}, {"Tuesday", "32", "April", "2001"}},
         DateCase{{"Monday", "", "", ""}, {"Tuesday", "1", "", ""}}));
 
+TEST(MidweekDay, ByProfileOrEitherDay) {
+    struct Case {
+        const char* day;
+        const char* profile;
+        bool showNight;  // midweekShowDay
+        bool either;     // eitherMidweekDay
+    };
+    const Case cases[] = {
+        {"Thursday", "1", true, true},
+        {"Wednesday", "1", false, true},
+        {"Wednesday", "2", true, true},
+        {"Thursday", "2", false, true},
+        // Another profile has no midweek show, though its day is still a midweek day.
+        {"Wednesday", "3", false, true},
+        {"Thursday", "", false, true},
+        {"Monday", "1", false, false},
+        {"Sunday", "2", false, false},
+        {"thursday", "1", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " under profile \"" + c.profile + "\"");
+        EXPECT_EQ(shell::midweekShowDay(c.day, c.profile), c.showNight);
+        EXPECT_EQ(shell::eitherMidweekDay(c.day), c.either);
+    }
+}
+
 struct CalendarOfGame : ::testing::Test, day_test::DayGame {};
 
 TEST_F(CalendarOfGame, DateChangeMovesOnlyTheCalendar) {

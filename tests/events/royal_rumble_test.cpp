@@ -10,7 +10,6 @@
 #include "events/royal_rumble.h"
 #include "platform/random_dice.h"
 #include "shownight/night_fixture.h"
-#include "shownight/show_sequence.h"
 #include "state/value.h"
 #include "support/roster_rows.h"
 #include "support/transcript.h"
@@ -35,7 +34,7 @@ struct RumbleGame : night_test::NightGame {
     // The set-up face as the January PPV's last match leaves it.
     void setUp(std::vector<std::string> available) {
         r.availableList.items.clear();
-        run([&] { shownight::royalrumblesetup(game); });
+        run([&] { events::royalrumblesetup(game); });
         r.availableList.items = std::move(available);
     }
     void pick(int i, ui::Key key = ui::Key::Other) {
@@ -284,7 +283,7 @@ TEST_F(RumbleTest, ALaterYearSetsUpAfreshAndTheResultsOkGoesToTheMainScreen) {
     addWrestler(game, {.names = "Bram Duke", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
     addWrestler(game, {.names = "Hurt Hale", .pop = "60", .ent = "50", .injury = "3", .morale = "80"});
     addWrestler(game, {.names = "Cole Ridge", .pop = "60", .ent = "50", .injury = "0", .morale = "80"});
-    run([&] { shownight::royalrumblesetup(game); });
+    run([&] { events::royalrumblesetup(game); });
     EXPECT_EQ(game.desktop.top(), &r);
     EXPECT_EQ(r.heading.caption, "Royal Rumble Setup");
     EXPECT_TRUE(r.chosenCount.visible && r.availableList.visible && r.addEntrant.visible);

@@ -20,7 +20,6 @@
 #include "roster/roster_screen.h"
 #include "shell/settings.h"
 #include "shell/shownights.h"
-#include "shownight/show_sequence.h"
 #include "shownight/playback.h"
 #include "state/value.h"
 
@@ -169,7 +168,7 @@ void kingOfTheRing(TestGame& g) {
 void rumbleSetup(TestGame& g) {
     newGame(g);
     g.run([&] {
-        shownight::royalrumblesetup(g.game);
+        events::royalrumblesetup(g.game);
         g.game.main.hide();
     });
 }
