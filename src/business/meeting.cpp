@@ -23,7 +23,7 @@ std::vector<std::string> meetinglines(game::Game& game) {
     c.settingsItem7 = item(set::runningName);
     c.player = game.world.playername;
     c.champion = game.champions.belt1Champion.caption;
-    c.mondayShow = item(set::mondayShowInRatings);
+    c.mondayShowInRatings = item(set::mondayShowInRatings);
     std::vector<std::string> lines;
     auto add = [&lines, &c](std::string_view line) { lines.push_back(matches::expand(line, c)); };
     auto addBands = [&add](const Bands& met, const auto& table) {

@@ -38,7 +38,7 @@ matches::LineContext context(game::Game& game) {
     c.title = game.booking.tournamentTitleCombo.text;
     c.year = game.main.year;
     c.settingsItem3 = s::read(info, s::fullName);
-    c.mondayShow = s::read(info, s::mondayShowInRatings);
+    c.mondayShowInRatings = s::read(info, s::mondayShowInRatings);
     c.midweekShow = s::read(info, s::midweekShow);
     c.interviewer1 = game.world.interviewer1;
     c.interviewer2 = game.world.interviewer2;

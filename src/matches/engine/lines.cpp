@@ -115,7 +115,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"settings item 3", &C::settingsItem3},
     {"settings item 7", &C::settingsItem7},
     {"settings item 45", &C::settingsItem45},
-    {"Monday show", &C::mondayShow},
+    {"Monday show in ratings", &C::mondayShowInRatings},
     {"midweek show", &C::midweekShow},
     {"PPV caption", &C::ppvCaption},
     {"next PPV", &C::nextPpv},
@@ -249,10 +249,10 @@ constexpr Field kWrestlerAndDate[] = {&C::name, &C::month, &C::year};
 constexpr Field kTurn[] = {&C::name, &C::turn, &C::ending};
 constexpr Field kReignRecord[] = {&C::name, &C::title};
 constexpr Field kTitle[] = {&C::title};
-constexpr Field kMondayRatings[] = {&C::mondayShow, &C::rating, &C::rivalMondayShow, &C::rivalRating};
+constexpr Field kMondayRatings[] = {&C::mondayShowInRatings, &C::rating, &C::rivalMondayShow, &C::rivalRating};
 constexpr Field kMidweekRating[] = {&C::midweekShow, &C::rating};
 constexpr Field kPpvBuys[] = {&C::ppvCaption, &C::rating, &C::amount};
-constexpr Field kMondayVerdict[] = {&C::mondayShow, &C::ending};
+constexpr Field kMondayVerdict[] = {&C::mondayShowInRatings, &C::ending};
 constexpr Field kMidweekVerdict[] = {&C::midweekShow, &C::ending};
 constexpr Field kBestMatch[] = {&C::best};
 constexpr Field kWorstMatch[] = {&C::worst};
@@ -260,7 +260,7 @@ constexpr Field kBestAndWorstMatch[] = {&C::best, &C::worst};
 constexpr Field kPpvWelcome[] = {&C::ppvCaption};
 constexpr Field kSoldOutVenue[] = {&C::venue};
 
-constexpr Field kMeeting[] = {&C::settingsItem7, &C::player, &C::champion, &C::mondayShow};
+constexpr Field kMeeting[] = {&C::settingsItem7, &C::player, &C::champion, &C::mondayShowInRatings};
 
 constexpr Field kMondayAngles[] = {
     &C::w1, &C::w2, &C::w3, &C::w4, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher, &C::w4Finisher,
@@ -277,7 +277,7 @@ constexpr Field kMidweekAngles[] = {
 
 constexpr Field kTournament[] = {
     &C::q1, &C::q2, &C::q3, &C::q4, &C::q5, &C::q6, &C::q7, &C::q8, &C::s1, &C::s2, &C::s3, &C::s4, &C::f1,
-    &C::f2, &C::tournamentWinner, &C::boutWinner, &C::title, &C::year, &C::mondayShow, &C::midweekShow,
+    &C::f2, &C::tournamentWinner, &C::boutWinner, &C::title, &C::year, &C::mondayShowInRatings, &C::midweekShow,
     &C::interviewer1, &C::interviewer2, &C::settingsItem3,
 };
 

@@ -86,7 +86,8 @@ struct LineContext {
     std::string player;                                   // <player>
     std::string interviewer1, interviewer2;               // <interviewer 1> <interviewer 2>
     std::string settingsItem3, settingsItem7, settingsItem45;  // <settings item 3>: that line of the settings
-    std::string mondayShow, midweekShow;                  // <Monday show> <midweek show>
+    std::string mondayShowInRatings;                      // <Monday show in ratings>: settings::mondayShowInRatings
+    std::string midweekShow;                              // <midweek show>
     std::string ppvCaption, nextPpv;                      // <PPV caption> <next PPV>
     std::string venue;                                    // <venue>: tonight's arena
     std::string month, dayNumber, year;                   // <month> <day number> <year>
