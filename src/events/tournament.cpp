@@ -25,7 +25,8 @@ namespace {
 
 namespace s = shell::settings;
 
-// The names and texts the night's lines speak of, as they stand now.
+// The names and texts the night's lines speak of, as they stand now: the
+// tournamentNight kind's fields (matches/engine/line_kinds.cpp).
 matches::LineContext context(game::Game& game) {
     auto& b = game.bracket;
     const auto& info = game.world.info;
