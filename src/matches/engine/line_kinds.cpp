@@ -78,10 +78,11 @@ constexpr Field kPpvWelcome[] = {&C::ppvCaption};
 constexpr Field kSoldOutVenue[] = {&C::venue};
 
 // mondayContext (angles/monday.cpp): the promotion, the show, the champion and
-// the title on the line; the card slots of the main event's shape. A mirrored
-// singles story swaps the names and weapons of slots 1 and 2, not their
-// finishers, so a singles story names no finisher.
-constexpr Field kMondayShow[] = {
+// the title on the line; the card slots of the main event's shape. The roles
+// and the advantage holder its matchContext copies are the last match's, no
+// story's. A mirrored singles story swaps the names and weapons of slots 1
+// and 2, not their finishers, so a singles story names no finisher.
+constexpr Field kMondayAngles[] = {
     &C::title, &C::champion, &C::beltCaption1, &C::player, &C::interviewer1, &C::interviewer2,
     &C::settingsItem3, &C::settingsItem7, &C::settingsItem45,
 };
@@ -146,12 +147,12 @@ LineContext filledFor(ContextKind kind, const std::string& text) {
     case bestAndWorstMatch: return filled({kBestAndWorstMatch}, text);
     case ppvWelcome: return filled({kPpvWelcome}, text);
     case soldOutVenue: return filled({kSoldOutVenue}, text);
-    case mondayWelcome: return filled({kMondayShow}, text);
-    case mondaySingles: return filled({kMondayShow, kMondaySingles}, text);
-    case mondayTag: return filled({kMondayShow, kMondayTag}, text);
-    case mondayTagFeud: return filled({kMondayShow, kMondayTag, kMondayTagFeud}, text);
-    case mondayTripleThreat: return filled({kMondayShow, kMondayTripleThreat}, text);
-    case mondayTripleChallenge: return filled({kMondayShow, kMondayTripleThreat, kChallengers}, text);
+    case mondayWelcome: return filled({kMondayAngles}, text);
+    case mondaySingles: return filled({kMondayAngles, kMondaySingles}, text);
+    case mondayTag: return filled({kMondayAngles, kMondayTag}, text);
+    case mondayTagFeud: return filled({kMondayAngles, kMondayTag, kMondayTagFeud}, text);
+    case mondayTripleThreat: return filled({kMondayAngles, kMondayTripleThreat}, text);
+    case mondayTripleChallenge: return filled({kMondayAngles, kMondayTripleThreat, kChallengers}, text);
     case midweekWelcome: return angles::midweekWelcomeContext(info);
     case feudSegment: return angles::feudSegmentContext(side, side);
     case feudFinisher: {
