@@ -165,31 +165,37 @@ void chooseangle(game::Game& game) {
 
 void buildangle(game::Game& game, const std::string& w1, const std::string& w2) {
     auto& s = game.show;
+    const FeudSide first{w1, s.manager1, game.world.interviewer1}, second{w2, s.manager2, game.world.interviewer2};
     for (int k = 1; k <= static_cast<int>(kKinds.size()); ++k) {
         if (s.anglechosen != state::text(k)) continue;
-        Teller t{game, {}, s.managersex2};
-        t.c.feudWrestler1 = w1;
-        t.c.feudWrestler2 = w2;
-        t.c.feudManager1 = s.manager1;
-        t.c.feudManager2 = s.manager2;
-        t.c.interviewer1 = game.world.interviewer1;
-        t.c.interviewer2 = game.world.interviewer2;
-        if (kKinds[k - 1].mirrored) {
-            std::swap(t.c.feudWrestler1, t.c.feudWrestler2);
-            std::swap(t.c.feudManager1, t.c.feudManager2);
-            std::swap(t.c.interviewer1, t.c.interviewer2);
-            t.rivalsManagersex = s.managersex1;
-        }
+        const bool mirrored = kKinds[k - 1].mirrored;
+        Teller t{game, mirrored ? feudSegmentContext(second, first) : feudSegmentContext(first, second),
+                 mirrored ? s.managersex1 : s.managersex2};
         t.tell(kKinds[k - 1].story);
     }
+}
+
+matches::LineContext midweekWelcomeContext(const std::vector<std::string>& info) {
+    matches::LineContext c;
+    c.midweekShow = shell::settings::read(info, shell::settings::midweekShow);
+    return c;
+}
+
+matches::LineContext feudSegmentContext(const FeudSide& first, const FeudSide& second) {
+    matches::LineContext c;
+    c.feudWrestler1 = first.wrestler;
+    c.feudWrestler2 = second.wrestler;
+    c.feudManager1 = first.manager;
+    c.feudManager2 = second.manager;
+    c.interviewer1 = first.interviewer;
+    c.interviewer2 = second.interviewer;
+    return c;
 }
 
 void midweekangles(game::Game& game) {
     auto& night = game.night;
     auto& show = game.show;
-    matches::LineContext welcome;
-    welcome.midweekShow = shell::settings::read(game.world.info, shell::settings::midweekShow);
-    night.segment(1).push_back(matches::expand(kMidweekWelcome, welcome));
+    night.segment(1).push_back(matches::expand(kMidweekWelcome, midweekWelcomeContext(game.world.info)));
 
     auto& cells = game.feuds.allfeuds;
     cells.clear();

@@ -3,8 +3,10 @@
 // kind drawn by the two wrestlers' alignments and managers, each played
 // before the match its slot's number in the drawn segment order names.
 #include <string>
+#include <vector>
 
 #include "game/fwd.h"
+#include "matches/engine/lines.h"
 
 namespace angles {
 
@@ -22,5 +24,19 @@ void chooseangle(game::Game& game);
 // The lines of the chosen kind for a feud of w1 against w2, appended to the
 // working segment.
 void buildangle(game::Game& game, const std::string& w1, const std::string& w2);
+
+// What the midweek lines are said with; the sweep over the line tables
+// expands them against the same contexts. The opening line names the show.
+matches::LineContext midweekWelcomeContext(const std::vector<std::string>& info);
+
+// One side of a feud segment: the wrestler, his manager and the interviewer
+// who speaks to him.
+struct FeudSide {
+    std::string wrestler, manager, interviewer;
+};
+// A segment's names, feud wrestler 1's side first: a mirrored kind is told
+// with the sides the other way round. The manager attack adds feud wrestler
+// 1's finisher, the weapon from nowhere feud wrestler 2's weapon.
+matches::LineContext feudSegmentContext(const FeudSide& first, const FeudSide& second);
 
 }  // namespace angles

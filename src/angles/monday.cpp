@@ -58,6 +58,8 @@ struct Teller {
     }
 };
 
+// The context every story starts from, and the fields the Monday kinds list
+// (matches/engine/line_kinds.cpp).
 LineContext mondayContext(game::Game& game) {
     namespace s = shell::settings;
     LineContext c = matches::matchContext(game);

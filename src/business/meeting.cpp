@@ -19,24 +19,23 @@ std::vector<std::string> meetinglines(game::Game& game) {
     namespace set = shell::settings;
     const auto& info = game.world.info;
     auto item = [&info](int i) { return set::read(info, i); };
-    matches::LineContext c;
-    c.settingsItem7 = item(set::runningName);
-    c.player = game.world.playername;
-    c.champion = game.champions.belt1Champion.caption;
-    c.mondayShow = item(set::mondayShowInRatings);
+    const std::string champion = game.champions.belt1Champion.caption;
     std::vector<std::string> lines;
-    auto add = [&lines, &c](std::string_view line) { lines.push_back(matches::expand(line, c)); };
+    auto add = [&lines](std::string_view line, const matches::LineContext& c = {}) {
+        lines.push_back(matches::expand(line, c));
+    };
     auto addBands = [&add](const Bands& met, const auto& table) {
         for (int b : met) add(table.at(b));
     };
 
-    add(kMeetingCalled);
+    add(kMeetingCalled, meetingOpeningContext(info, game.world.playername));
     add("The first item on the agenda is our current World Champion.");
 
-    game.roster.table.forEachNamed(c.champion, [&](const roster::Wrestler& w) {
-        for (int b : championdrawbands(val(w.pop), val(item(set::expectedChampionDraw)))) add(kChampionLines.at(b));
+    game.roster.table.forEachNamed(champion, [&](const roster::Wrestler& w) {
+        for (int b : championdrawbands(val(w.pop), val(item(set::expectedChampionDraw))))
+            add(kChampionLines.at(b), meetingChampionContext(champion));
     });
-    if (c.champion == "Vacant") add("We currently do not have a World Champion.");
+    if (champion == "Vacant") add("We currently do not have a World Champion.");
 
     addBands(prestigebands(game.world.topbeltvalue), kPrestigeLines);
     addBands(moralebands(averagemorale(game)), kMoraleLines);
@@ -46,7 +45,7 @@ std::vector<std::string> meetinglines(game::Game& game) {
     if (rating && !rating->empty()) {
         const auto& lineOf = profile == "2" ? kSecondProfileRatingLines : kFirstProfileRatingLines;
         for (int b : mondayratingbands(val(*rating), val(item(set::expectedMondayRating))))
-            add(kRatingLines.at(lineOf.at(b)));
+            add(kRatingLines.at(lineOf.at(b)), meetingRatingContext(info));
     }
 
     const std::string& buyrate = game.world.lastppvbuyrate;
@@ -77,6 +76,25 @@ std::vector<std::string> meetinglines(game::Game& game) {
     add("That concludes today's meeting.");
     add("");
     return lines;
+}
+
+matches::LineContext meetingOpeningContext(const std::vector<std::string>& info, const std::string& player) {
+    matches::LineContext c;
+    c.settingsItem7 = shell::settings::read(info, shell::settings::runningName);
+    c.player = player;
+    return c;
+}
+
+matches::LineContext meetingChampionContext(const std::string& champion) {
+    matches::LineContext c;
+    c.champion = champion;
+    return c;
+}
+
+matches::LineContext meetingRatingContext(const std::vector<std::string>& info) {
+    matches::LineContext c;
+    c.mondayShowInRatings = shell::settings::read(info, shell::settings::mondayShowInRatings);
+    return c;
 }
 
 void callmeeting(game::Game& game) {

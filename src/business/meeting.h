@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/fwd.h"
+#include "matches/engine/lines.h"
 
 namespace business {
 
@@ -17,5 +18,13 @@ void callmeeting(game::Game& game);
 
 // Space on the business meeting screen: the next line of the meeting.
 void advanceMeeting(game::Game& game);
+
+// What the meeting's lines are said with; the sweep over the line tables
+// expands them against the same contexts. The opening names the promotion
+// and the player, a champion line the world champion, a rating line the
+// player's Monday show; the other lines are said with nothing filled.
+matches::LineContext meetingOpeningContext(const std::vector<std::string>& info, const std::string& player);
+matches::LineContext meetingChampionContext(const std::string& champion);
+matches::LineContext meetingRatingContext(const std::vector<std::string>& info);
 
 }  // namespace business

@@ -9,7 +9,7 @@ namespace business {
 inline constexpr std::string_view kMeetingCalled =
     "Meeting called to discuss the progress of <settings item 7> under the guidance of <player>.";
 
-// <champion> and <Monday show> stand for the world champion and the player's Monday show.
+// <champion> and <Monday show in ratings> stand for the world champion and the player's Monday show.
 inline constexpr std::array<std::string_view, 7> kChampionLines = {
     "Our current World Title holder is a laughing stock with the fans. It has lost the company much popularity "
     "to have <champion> as our World Champion.",
@@ -48,17 +48,17 @@ inline constexpr std::array<std::string_view, 7> kMoraleLines = {
 };
 
 inline constexpr std::array<std::string_view, 11> kRatingLines = {
-    "Last Monday's ratings for <Monday show> were excellent.",
-    "Last Monday's ratings for <Monday show> were very good.",
-    "Last Monday's ratings for <Monday show> were good.",
-    "Last Monday's ratings for <Monday show> were fairly good.",
-    "Last Monday's ratings for <Monday show> were a little disappointing.",
-    "Last Monday's ratings for <Monday show> were a disappointment.",
-    "Last Monday's ratings for <Monday show> were not good for the company.",
-    "We are not happy with last Monday's ratings for <Monday show>.",
-    "We are pleased with the ratings for <Monday show> last Monday.",
-    "We are a little worried about the low ratings for <Monday show> last Monday.",
-    "We are very unhappy with last Monday's <Monday show> rating.",
+    "Last Monday's ratings for <Monday show in ratings> were excellent.",
+    "Last Monday's ratings for <Monday show in ratings> were very good.",
+    "Last Monday's ratings for <Monday show in ratings> were good.",
+    "Last Monday's ratings for <Monday show in ratings> were fairly good.",
+    "Last Monday's ratings for <Monday show in ratings> were a little disappointing.",
+    "Last Monday's ratings for <Monday show in ratings> were a disappointment.",
+    "Last Monday's ratings for <Monday show in ratings> were not good for the company.",
+    "We are not happy with last Monday's ratings for <Monday show in ratings>.",
+    "We are pleased with the ratings for <Monday show in ratings> last Monday.",
+    "We are a little worried about the low ratings for <Monday show in ratings> last Monday.",
+    "We are very unhappy with last Monday's <Monday show in ratings> rating.",
 };
 // The line of each rating band, by promotion profile; the second profile's
 // board words it its own way and has no band below its seventh.

@@ -20,23 +20,17 @@ void say(game::Game& game, std::string_view line, const LineContext& context = {
     game.night.match8.push_back(expand(line, context));
 }
 
-LineContext named(const std::string& name) {
-    LineContext c;
-    c.name = name;
-    return c;
-}
-
 // The next entrant, drawn from those still to enter: numbered in the order
 // of entry and put into the ring.
-std::string entry(game::Game& game) {
+LineContext entry(game::Game& game) {
     auto& r = game.rumble;
     auto& selected = r.selectedList.items;
-    LineContext c = named(selected[game.dice.draw(static_cast<int>(selected.size())) - 1]);
-    c.k = state::text(static_cast<double>(r.entryOrderList.items.size() + 1));
+    const std::string name = selected[game.dice.draw(static_cast<int>(selected.size())) - 1];
+    LineContext c = rumbleEntryContext(name, r.entryOrderList.items.size() + 1);
     r.entryOrderList.items.push_back(expand(kRumbleEntryLine, c));
-    r.ringList.push_back(c.name);
-    std::erase(selected, c.name);
-    return c.name;
+    r.ringList.push_back(name);
+    std::erase(selected, name);
+    return c;
 }
 
 bool coin(game::Game& game) { return game.dice.draw(2) == 1; }
@@ -90,25 +84,23 @@ void royalrumble(game::Game& game) {
     if (selected.empty()) return;
 
     for (std::string_view line : kRumbleOpening) say(game, line);
-    say(game, kRumbleFirstEntrant, named(entry(game)));
+    say(game, kRumbleFirstEntrant, entry(game));
     // A lone entrant wins unopposed.
     if (!selected.empty()) {
         say(game, kRumbleSecondDraw);
-        say(game, kRumbleSecondEntrant, named(entry(game)));
+        say(game, kRumbleSecondEntrant, entry(game));
         say(game, kRumbleUnderway);
     }
     while (!selected.empty()) {
-        say(game, kRumbleEntrant, named(entry(game)));
+        say(game, kRumbleEntrant, entry(game));
         if (coin(game)) elimination(game);
         if (coin(game)) elimination(game);
     }
     say(game, kRumbleAllIn);
     while (r.ringList.size() > 1) elimination(game);
 
-    LineContext c;
-    c.winner = r.ringList.front();
-    r.winnerName.caption = c.winner;
-    say(game, kRumbleWinner, c);
+    r.winnerName.caption = r.ringList.front();
+    say(game, kRumbleWinner, rumbleWinnerContext(r.winnerName.caption));
 }
 
 void elimination(game::Game& game) {
@@ -116,13 +108,32 @@ void elimination(game::Game& game) {
     auto& ring = r.ringList;
     if (ring.size() < 2) return;
     auto drawn = [&game, &ring] { return ring[game.dice.draw(static_cast<int>(ring.size())) - 1]; };
-    LineContext c;
-    c.loser = drawn();
-    std::erase(ring, c.loser);
-    c.eliminator = drawn();
-    c.k = state::text(static_cast<double>(r.eliminationOrderList.items.size() + 1));
+    const std::string loser = drawn();
+    std::erase(ring, loser);
+    const LineContext c = rumbleEliminationContext(loser, drawn(), r.eliminationOrderList.items.size() + 1);
     r.eliminationOrderList.items.push_back(expand(kRumbleEliminationLine, c));
     say(game, kRumbleEliminated, c);
+}
+
+LineContext rumbleEntryContext(const std::string& name, std::size_t number) {
+    LineContext c;
+    c.name = name;
+    c.k = state::text(static_cast<double>(number));
+    return c;
+}
+
+LineContext rumbleEliminationContext(const std::string& loser, const std::string& eliminator, std::size_t number) {
+    LineContext c;
+    c.loser = loser;
+    c.eliminator = eliminator;
+    c.k = state::text(static_cast<double>(number));
+    return c;
+}
+
+LineContext rumbleWinnerContext(const std::string& winner) {
+    LineContext c;
+    c.winner = winner;
+    return c;
 }
 
 }  // namespace events

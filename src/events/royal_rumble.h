@@ -1,7 +1,11 @@
 #pragma once
 // The royal rumble of the January pay-per-view: the picks of its set-up and
 // the rumble itself, told in the night's closing segment.
+#include <cstddef>
+#include <string>
+
 #include "game/fwd.h"
+#include "matches/engine/lines.h"
 
 namespace events {
 
@@ -17,5 +21,14 @@ void royalrumble(game::Game& game);
 
 // One wrestler in the ring thrown out by another; nothing with fewer than two.
 void elimination(game::Game& game);
+
+// What the rumble's lines are said with; the sweep over the line tables
+// expands them against the same contexts. An entrant and his number in the
+// order of entry; the man thrown out, his eliminator and the number of the
+// elimination; the winner. The other lines are said with nothing filled.
+matches::LineContext rumbleEntryContext(const std::string& name, std::size_t number);
+matches::LineContext rumbleEliminationContext(const std::string& loser, const std::string& eliminator,
+                                              std::size_t number);
+matches::LineContext rumbleWinnerContext(const std::string& winner);
 
 }  // namespace events

@@ -26,7 +26,8 @@ namespace {
 
 namespace s = shell::settings;
 
-// The names and texts the night's lines speak of, as they stand now.
+// The names and texts the night's lines speak of, as they stand now: the
+// tournamentNight kind's fields (matches/engine/line_kinds.cpp).
 matches::LineContext context(game::Game& game) {
     auto& b = game.bracket;
     const auto& info = game.world.info;
@@ -39,7 +40,7 @@ matches::LineContext context(game::Game& game) {
     c.title = game.booking.tournamentTitleCombo.text;
     c.year = game.main.year;
     c.settingsItem3 = s::read(info, s::fullName);
-    c.mondayShow = s::read(info, s::mondayShowInRatings);
+    c.mondayShowInRatings = s::read(info, s::mondayShowInRatings);
     c.midweekShow = s::read(info, s::midweekShow);
     c.interviewer1 = game.world.interviewer1;
     c.interviewer2 = game.world.interviewer2;

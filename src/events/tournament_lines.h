@@ -8,8 +8,8 @@ namespace events {
 
 // The welcome, by the promotion's profile and the day.
 inline constexpr std::string_view kWelcomeToMidweekShow = "Welcome to <midweek show>!";
-inline constexpr std::string_view kWelcomeToMondayShow = "Welcome to <Monday show>!";
-inline constexpr std::string_view kWelcomeEveryoneToMondayShow = "Welcome everyone to <Monday show>!";
+inline constexpr std::string_view kWelcomeToMondayShow = "Welcome to <Monday show in ratings>!";
+inline constexpr std::string_view kWelcomeEveryoneToMondayShow = "Welcome everyone to <Monday show in ratings>!";
 inline constexpr std::string_view kWelcomeToKingOfTheRing = "Welcome to this year's King Of The Ring!";
 
 // What is at stake tonight.

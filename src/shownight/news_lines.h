@@ -7,14 +7,14 @@
 namespace shownight {
 
 inline constexpr std::string_view kMondayRatingsNews =
-    "This week's Monday night ratings: <Monday show> drew a <rating> compared to <rival Monday show>'s "
+    "This week's Monday night ratings: <Monday show in ratings> drew a <rating> compared to <rival Monday show>'s "
     "<rival rating>";
 inline constexpr std::string_view kMidweekRatingNews = "This week's <midweek show> drew a <rating> rating.";
 inline constexpr std::string_view kBuyRateNews = "<PPV caption> drew a buy rate of <rating> with <amount> buys.";
 inline constexpr std::string_view kPpvGrossNews = "The company gross from the Pay Per View was $<amount>";
 
 // <ending>: the verdict band's end of the sentence (" was good.").
-inline constexpr std::string_view kMondayVerdictNews = "The fans thought this week's <Monday show><ending>";
+inline constexpr std::string_view kMondayVerdictNews = "The fans thought this week's <Monday show in ratings><ending>";
 inline constexpr std::string_view kMidweekVerdictNews = "The fans thought this week's <midweek show><ending>";
 
 inline constexpr std::string_view kPpvMerchandiseNews =

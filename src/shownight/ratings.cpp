@@ -75,7 +75,7 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
         night.rating2 = text(val(night.rating2) / 100);
         tv.fromwhen.caption = "From Monday " + m.number + " " + m.month + " " + m.year;
         matches::LineContext c;
-        c.mondayShow = s::read(info, s::mondayShowInRatings);
+        c.mondayShowInRatings = s::read(info, s::mondayShowInRatings);
         c.rating = night.rating1;
         c.rivalMondayShow = s::read(info, s::rivalMondayShow);
         c.rivalRating = night.rating2;

@@ -67,7 +67,7 @@ void tvverdict(game::Game& game, double counted, const std::string& ending) {
         state::add(lineup.numberofmondays, 1);
         state::add(lineup.runningmondaytotal, counted);
         matches::LineContext c;
-        c.mondayShow = s::read(info, s::mondayShowInRatings);
+        c.mondayShowInRatings = s::read(info, s::mondayShowInRatings);
         c.ending = ending;
         contracts::appendnews(game, kMondayVerdictNews, c);
     }

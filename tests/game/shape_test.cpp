@@ -5,10 +5,12 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "matches/engine/lines.h"
 #include "support/harness.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +91,78 @@ std::vector<std::string> freeFunctions(const std::string& header) {
     return found;
 }
 
+
+// A header's code without its comments and with every string literal
+// emptied, so that no text inside a line is read as code.
+std::string codeOnly(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = std::string_view(text).substr(i);
+        if (rest.starts_with("//")) {
+            const std::size_t lineEnd = text.find('\n', i);
+            if (lineEnd == std::string::npos) break;
+            i = lineEnd - 1;  // the line break stays
+        } else if (rest.starts_with("/*")) {
+            const std::size_t close = text.find("*/", i + 2);
+            if (close == std::string::npos) break;
+            i = close + 1;
+        } else if (text[i] == '"') {
+            while (++i < text.size() && text[i] != '"') i += text[i] == '\\';
+            out += "\"\"";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The line tables of a *_lines.h, by their names in full, that escape the
+// registry: `inline constexpr` lines and tables of lines that are neither
+// listed there (by their names as written inside namespace matches) nor
+// named inside a table of the header that is, and so swept with it.
+std::vector<std::string> unregisteredLineTables(const std::string& header, const std::set<std::string>& registry) {
+    const std::string code = codeOnly(header);
+    const std::regex namespaceOpening(R"(\bnamespace\s+([\w:]+)\s*\{)");
+    std::sregex_iterator ns(code.begin(), code.end(), namespaceOpening), end;
+    if (ns == end || std::next(ns) != end) return {"(a header of more or less than one namespace)"};
+    const std::string prefix = ns->str(1) + "::";
+    std::map<std::string, std::string> initializers;
+    const std::regex declaration(R"(\binline\s+constexpr\s+([^;={]*?)\s(\w+)\s*(\[\s*\w*\s*\])?\s*[={])");
+    for (std::sregex_iterator m(code.begin(), code.end(), declaration); m != end; ++m) {
+        if (m->str(1).find("string_view") == std::string::npos) continue;
+        const std::size_t from = m->position() + m->length();
+        initializers[m->str(2)] = code.substr(from, code.find(';', from) - from);
+    }
+    std::set<std::string> covered;
+    for (const auto& [name, initializer] : initializers) {
+        const std::string full = prefix + name;
+        if (registry.count(full) || (full.starts_with("matches::") && registry.count(full.substr(9))))
+            covered.insert(name);
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, initializer] : initializers) {
+            if (covered.count(name)) continue;
+            const std::regex named("\\b" + name + "\\b");
+            for (const std::string& swept : covered) {
+                if (!std::regex_search(initializers.at(swept), named)) continue;
+                covered.insert(name);
+                grew = true;
+                break;
+            }
+        }
+    }
+    std::vector<std::string> out;
+    for (const auto& [name, initializer] : initializers)
+        if (!covered.count(name)) out.push_back(prefix + name);
+    return out;
+}
+
+std::set<std::string> registeredNames() {
+    std::set<std::string> names;
+    for (const matches::LineTable& table : matches::allLineTables()) names.insert(std::string(table.name));
+    return names;
+}
 }  // namespace
 
 TEST(Shape, OnlyTheFrontEndIncludesQt) {
@@ -193,4 +267,47 @@ TEST(Shape, ScreenHeadersDeclareNoFreeFunction) {
             << fs::relative(e.path(), sourceDir()).string();
     }
     EXPECT_GT(headers, 20);
+}
+
+// Every line table of a *_lines.h is in the registry, or named inside one
+// that is: the sweep over allLineTables() checks every line the game says.
+TEST(Shape, EveryLineTableIsRegistered) {
+    // The check finds a table left out, and a line shared by a listed table
+    // is swept with it; a table of other values is no line table.
+    const std::string fixture = R"(
+        namespace events {
+        inline constexpr std::string_view kShared = "<x> wins; { and } // not code";
+        inline constexpr std::array<std::string_view, 2> kListed = {kShared, "<w>!"};
+        inline constexpr std::string_view kLeftOut = "<w> is left out!";  // kListed
+        /* kListed */ inline constexpr std::string_view kAlsoLeftOut[] = {"<q1>", "<q2>"};
+        inline constexpr std::array<int, 2> kOrder = {1, 2};
+        inline constexpr Scene kStory[] = {{1, kLeftOut}};
+        }  // namespace events
+    )";
+    EXPECT_EQ(unregisteredLineTables(fixture, {"events::kListed"}),
+              (std::vector<std::string>{"events::kAlsoLeftOut", "events::kLeftOut"}));
+    EXPECT_EQ(unregisteredLineTables(fixture, {"events::kListed", "events::kLeftOut", "events::kAlsoLeftOut"}),
+              std::vector<std::string>{});
+    // A table of namespace matches is listed by its name inside it.
+    EXPECT_EQ(unregisteredLineTables("namespace matches::tag { inline constexpr std::string_view kA = \"\"; }",
+                                     {"tag::kA"}),
+              std::vector<std::string>{});
+
+    std::set<std::string> registry = registeredNames();
+    // A real table taken out of the registry is missed; a line it shares with
+    // a table still listed is not.
+    const std::string midweek = fileText(sourceDir() / "src/angles/midweek_lines.h");
+    ASSERT_EQ(registry.erase("angles::kInterview"), 1u);
+    EXPECT_EQ(unregisteredLineTables(midweek, registry), std::vector<std::string>{"angles::kInterview"});
+    registry.insert("angles::kInterview");
+
+    int headers = 0;
+    for (auto& e : fs::recursive_directory_iterator(sourceDir() / "src")) {
+        const std::string name = e.path().filename().string();
+        if (!name.ends_with("_lines.h")) continue;
+        ++headers;
+        EXPECT_EQ(unregisteredLineTables(fileText(e.path()), registry), std::vector<std::string>{})
+            << fs::relative(e.path(), sourceDir()).string();
+    }
+    EXPECT_GT(headers, 30);
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matches/engine/lines.h"
@@ -113,22 +114,44 @@ TEST(LineTables, EveryLineOfEveryTableExpandsAgainstAContextOfItsKind) {
 }
 
 TEST(LineTables, TheSweepRefusesALineItsKindCannotFill) {
-    using matches::ContextKind;
+    using enum matches::ContextKind;
     struct Bad {
-        ContextKind kind;
+        matches::ContextKind kind;
         std::string_view line;
         const char* problem;
     };
     const Bad bad[] = {
         // a team in a two-man match, a three-way loser, a match's winner in the
         // news, a sum in a line about one wrestler (contracts::about fills <name> only)
-        {ContextKind::twoMen, "<winners> win the match!", "<winners> is empty for its kind"},
-        {ContextKind::twoMen, "<W> beats <X>!", "<X> is empty for its kind"},
-        {ContextKind::wrestler, "<W> wins!", "<W> is empty for its kind"},
-        {ContextKind::wrestler, "<name> is out for <amount> weeks.", "<amount> is empty for its kind"},
-        {ContextKind::twoMen, "<W> beats <Loser>!", "unknown placeholder <Loser>"},
-        {ContextKind::twoMen, "<W> beats <L", "left open"},
-        {ContextKind::twoMen, "", "empty"},
+        {twoMen, "<winners> win the match!", "<winners> is empty for its kind"},
+        {twoMen, "<W> beats <X>!", "<X> is empty for its kind"},
+        {wrestler, "<W> wins!", "<W> is empty for its kind"},
+        {wrestler, "<name> is out for <amount> weeks.", "<amount> is empty for its kind"},
+        // a feud segment knows the pair, not their moves, nor the show, which
+        // only the welcome names; the manager attack adds wrestler 1's finisher only
+        {feudSegment, "<feud wrestler 2> hits him with <feud weapon 1>!", "<feud weapon 1> is empty for its kind"},
+        {feudSegment, "<feud wrestler 2> does the <feud finisher 2>!", "<feud finisher 2> is empty for its kind"},
+        {feudSegment, "Back to <midweek show>!", "<midweek show> is empty for its kind"},
+        {feudFinisher, "<feud wrestler 2> does the <feud finisher 2>!", "<feud finisher 2> is empty for its kind"},
+        {midweekWelcome, "Welcome, <feud wrestler 1>!", "<feud wrestler 1> is empty for its kind"},
+        // the rumble's winner line knows the winner, not an entrant's name
+        {rumbleWinner, "<name> has won the Royal Rumble!", "<name> is empty for its kind"},
+        {rumbleEntry, "<name> is eliminated by <eliminator>!", "<eliminator> is empty for its kind"},
+        {fixedText, "It's <name>!", "<name> is empty for its kind"},
+        // the challengers stand only in the triple threat's title stories;
+        // a singles story has no third man, a tag story no feuder unless a feud's
+        {mondaySingles, "<challenger A> has come out!", "<challenger A> is empty for its kind"},
+        {mondaySingles, "<w3> runs in!", "<w3> is empty for its kind"},
+        {mondayTripleThreat, "<challenger B> wants the shot!", "<challenger B> is empty for its kind"},
+        {mondayTag, "<feuder> is making his way to the ring!", "<feuder> is empty for its kind"},
+        // a bout's winner only in the lines after a bout
+        {tournamentNight, "<x> is through to the Final!", "<x> is empty for its kind"},
+        // each meeting line knows its own subject only
+        {meetingChampion, "<player> is happy with <champion>.", "<player> is empty for its kind"},
+        {meetingOpening, "<champion> is our World Champion.", "<champion> is empty for its kind"},
+        {twoMen, "<W> beats <Loser>!", "unknown placeholder <Loser>"},
+        {twoMen, "<W> beats <L", "left open"},
+        {twoMen, "", "empty"},
     };
     for (const Bad& b : bad) {
         const std::array<std::string_view, 1> lines = {b.line};
@@ -136,9 +159,24 @@ TEST(LineTables, TheSweepRefusesALineItsKindCannotFill) {
         ASSERT_EQ(found.size(), 1u) << b.line;
         EXPECT_NE(found[0].find(b.problem), std::string::npos) << found[0];
     }
-    // The same line is sound where its callers fill the teams.
-    const std::array<std::string_view, 1> teams = {"<winners> win the match!"};
-    EXPECT_TRUE(problems({"kTeams", ContextKind::twoTeams, teams}).empty());
+    // The same placeholders are sound where the callers fill them.
+    const std::pair<matches::ContextKind, std::string_view> sound[] = {
+        {twoTeams, "<winners> win the match!"},
+        {feudWeapon, "<feud wrestler 2> hits <feud wrestler 1> with <feud weapon 2>!"},
+        {feudFinisher, "<feud wrestler 1> does the <feud finisher 1> on <feud manager 2>!"},
+        {midweekWelcome, "Welcome everybody to <midweek show>!"},
+        {rumbleWinner, "<W> has won the Royal Rumble!"},
+        {rumbleEntry, "<k>. <name>"},
+        {rumbleElimination, "<k>. <L> by <eliminator>"},
+        {mondayTripleChallenge, "<challenger A> and <challenger B> want <champion>'s <title>!"},
+        {mondayTagFeud, "<feuder> calls out <rival>, <w3> and <w4> watch!"},
+        {tournamentBout, "<x> is set to meet <s3>!"},
+        {meetingRating, "Last Monday's ratings for <Monday show in ratings> were good."},
+    };
+    for (const auto& [kind, line] : sound) {
+        const std::array<std::string_view, 1> lines = {line};
+        EXPECT_EQ(problems({"kSound", kind, lines}), std::vector<std::string>{}) << line;
+    }
 }
 
 }  // namespace

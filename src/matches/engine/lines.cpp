@@ -1,7 +1,6 @@
 #include "matches/engine/lines.h"
 
 #include <iterator>
-#include <span>
 #include <stdexcept>
 
 namespace matches {
@@ -115,7 +114,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"settings item 3", &C::settingsItem3},
     {"settings item 7", &C::settingsItem7},
     {"settings item 45", &C::settingsItem45},
-    {"Monday show", &C::mondayShow},
+    {"Monday show in ratings", &C::mondayShowInRatings},
     {"midweek show", &C::midweekShow},
     {"PPV caption", &C::ppvCaption},
     {"next PPV", &C::nextPpv},
@@ -198,141 +197,6 @@ std::string expand(std::string_view line, const LineContext& context) {
         i = close + 1;
     }
     return out;
-}
-
-namespace {
-
-using Field = std::string LineContext::*;
-
-// clang-format off
-// What matchContext fills for every match: the title on the line and the
-// advantage holder and the man he holds it over.
-constexpr Field kCard[] = {&C::title, &C::first, &C::second};
-
-constexpr Field kTwoMen[] = {
-    &C::w1, &C::w2, &C::w1Finisher, &C::w2Finisher, &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2,
-    &C::winner, &C::loser, &C::winnerFinisher, &C::loserFinisher, &C::winnerManager, &C::loserManager,
-    &C::winnerFaction, &C::loserFaction, &C::winnerWeapon, &C::loserWeapon, &C::winnerRival, &C::loserRival,
-    &C::winnerPartner, &C::loserPartner, &C::winnerTagTeam, &C::loserTagTeam,
-    // set by the scripts: a drawn faction member, the man on top early and the comeback, the guest referee
-    &C::member, &C::firstFactionMember, &C::secondFactionMember, &C::opener, &C::comeback, &C::referee,
-    &C::refereeFinisher,
-};
-
-constexpr Field kThreeMen[] = {
-    &C::w1, &C::w2, &C::w3, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher,
-    &C::winner, &C::winnerFinisher, &C::loserX, &C::loserY, &C::loserXFinisher, &C::loserYFinisher, &C::third,
-};
-
-constexpr Field kTwoTeams[] = {
-    &C::w1, &C::w2, &C::w3, &C::w4, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher, &C::w4Finisher,
-    &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2, &C::tagTeam3, &C::tagTeam4,
-    &C::team1, &C::team2, &C::winningTeam, &C::losingTeam, &C::winnerA, &C::winnerB, &C::loserA, &C::loserB,
-    &C::winnerAFinisher, &C::winnerBFinisher, &C::winnerAWeapon, &C::winnerBWeapon, &C::winnersRivals,
-    &C::losersRivals,
-    // set by the scripts: the feud pair, the mixed sides' roles; by the title check: the holders
-    &C::rival1, &C::rival2, &C::winningHeel, &C::losingHeel, &C::losingFace, &C::losingHeelFinisher, &C::holders,
-};
-
-constexpr Field kSixMen[] = {
-    &C::team1, &C::team2, &C::winningTeam, &C::losingTeam,
-    // set by the script: the man who scores the fall and his victim, the member who slips
-    &C::winner, &C::winnerFinisher, &C::loser, &C::winnerM,
-};
-
-constexpr Field kWrestler[] = {&C::name};
-constexpr Field kWrestlerAndSum[] = {&C::name, &C::amount};
-constexpr Field kSum[] = {&C::amount};
-constexpr Field kWrestlerAndPromotion[] = {&C::name, &C::promotion};
-constexpr Field kTransfer[] = {&C::name, &C::promotion, &C::formerPromotion};
-constexpr Field kWrestlerAndDate[] = {&C::name, &C::month, &C::year};
-constexpr Field kTurn[] = {&C::name, &C::turn, &C::ending};
-constexpr Field kReignRecord[] = {&C::name, &C::title};
-constexpr Field kTitle[] = {&C::title};
-constexpr Field kMondayRatings[] = {&C::mondayShow, &C::rating, &C::rivalMondayShow, &C::rivalRating};
-constexpr Field kMidweekRating[] = {&C::midweekShow, &C::rating};
-constexpr Field kPpvBuys[] = {&C::ppvCaption, &C::rating, &C::amount};
-constexpr Field kMondayVerdict[] = {&C::mondayShow, &C::ending};
-constexpr Field kMidweekVerdict[] = {&C::midweekShow, &C::ending};
-constexpr Field kBestMatch[] = {&C::best};
-constexpr Field kWorstMatch[] = {&C::worst};
-constexpr Field kBestAndWorstMatch[] = {&C::best, &C::worst};
-constexpr Field kPpvWelcome[] = {&C::ppvCaption};
-constexpr Field kSoldOutVenue[] = {&C::venue};
-
-constexpr Field kMeeting[] = {&C::settingsItem7, &C::player, &C::champion, &C::mondayShow};
-
-constexpr Field kMondayAngles[] = {
-    &C::w1, &C::w2, &C::w3, &C::w4, &C::w1Finisher, &C::w2Finisher, &C::w3Finisher, &C::w4Finisher,
-    &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2, &C::tagTeam3, &C::tagTeam4, &C::team1, &C::team2,
-    &C::title, &C::champion, &C::beltCaption1, &C::challengerA, &C::challengerB, &C::player, &C::interviewer1, &C::interviewer2,
-    &C::settingsItem3, &C::settingsItem7, &C::settingsItem45,
-    &C::feuder, &C::partner, &C::rival, &C::rivalPartner, &C::partnerWeapon,
-};
-
-constexpr Field kMidweekAngles[] = {
-    &C::feudWrestler1, &C::feudWrestler2, &C::feudManager1, &C::feudManager2, &C::feudFinisher1,
-    &C::feudFinisher2, &C::feudWeapon1, &C::feudWeapon2, &C::interviewer1, &C::interviewer2, &C::midweekShow,
-};
-
-constexpr Field kTournament[] = {
-    &C::q1, &C::q2, &C::q3, &C::q4, &C::q5, &C::q6, &C::q7, &C::q8, &C::s1, &C::s2, &C::s3, &C::s4, &C::f1,
-    &C::f2, &C::tournamentWinner, &C::boutWinner, &C::title, &C::year, &C::mondayShow, &C::midweekShow,
-    &C::interviewer1, &C::interviewer2, &C::settingsItem3,
-};
-
-constexpr Field kRumble[] = {&C::name, &C::k, &C::winner, &C::loser, &C::eliminator};
-
-// clang-format on
-
-std::span<const Field> fieldsOf(ContextKind kind) {
-    switch (kind) {
-    case ContextKind::twoMen: return kTwoMen;
-    case ContextKind::threeMen: return kThreeMen;
-    case ContextKind::twoTeams: return kTwoTeams;
-    case ContextKind::sixMen: return kSixMen;
-    case ContextKind::wrestler: return kWrestler;
-    case ContextKind::wrestlerAndSum: return kWrestlerAndSum;
-    case ContextKind::sum: return kSum;
-    case ContextKind::wrestlerAndPromotion: return kWrestlerAndPromotion;
-    case ContextKind::transfer: return kTransfer;
-    case ContextKind::wrestlerAndDate: return kWrestlerAndDate;
-    case ContextKind::turn: return kTurn;
-    case ContextKind::reignRecord: return kReignRecord;
-    case ContextKind::title: return kTitle;
-    case ContextKind::fixedText: return {};
-    case ContextKind::mondayRatings: return kMondayRatings;
-    case ContextKind::midweekRating: return kMidweekRating;
-    case ContextKind::ppvBuys: return kPpvBuys;
-    case ContextKind::mondayVerdict: return kMondayVerdict;
-    case ContextKind::midweekVerdict: return kMidweekVerdict;
-    case ContextKind::bestMatch: return kBestMatch;
-    case ContextKind::worstMatch: return kWorstMatch;
-    case ContextKind::bestAndWorstMatch: return kBestAndWorstMatch;
-    case ContextKind::ppvWelcome: return kPpvWelcome;
-    case ContextKind::soldOutVenue: return kSoldOutVenue;
-    case ContextKind::meeting: return kMeeting;
-    case ContextKind::mondayAngles: return kMondayAngles;
-    case ContextKind::midweekAngles: return kMidweekAngles;
-    case ContextKind::tournament: return kTournament;
-    case ContextKind::rumble: return kRumble;
-    }
-    return {};
-}
-
-bool isMatch(ContextKind kind) {
-    return kind == ContextKind::twoMen || kind == ContextKind::threeMen || kind == ContextKind::twoTeams ||
-           kind == ContextKind::sixMen;
-}
-
-}  // namespace
-
-LineContext filledFor(ContextKind kind, const std::string& text) {
-    LineContext c;
-    for (Field f : fieldsOf(kind)) c.*f = text;
-    if (isMatch(kind))
-        for (Field f : kCard) c.*f = text;
-    return c;
 }
 
 std::vector<std::string_view> placeholderNames() {

@@ -17,13 +17,15 @@
 //  2. one row in allLineTables() (matches/engine/line_tables.cpp), naming the
 //     kind of context the script fills (ContextKind below):
 //         LINES(twoMen, kCageEscapes),
-//     or LINE(twoMen, kCageDoorLine) for a single std::string_view line;
+//     or LINE(twoMen, kCageDoorLine) for a single std::string_view line
+//     (a table left out fails the shape test); a caller that fills another
+//     set of fields gets a kind of its own;
 //  3. the lines expand with the script's context: Report::say for a match,
 //     contracts::appendnews for news.
 // A placeholder not known yet: a field below, its one spelling in
-// kPlaceholders (lines.cpp) and the kinds whose callers fill it. A value some
-// script already names is spelt as that script spells it (the winner is
-// "<W>" everywhere).
+// kPlaceholders (lines.cpp) and the kinds whose callers fill it
+// (line_kinds.cpp). A value some script already names is spelt as that
+// script spells it (the winner is "<W>" everywhere).
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,7 +88,8 @@ struct LineContext {
     std::string player;                                   // <player>
     std::string interviewer1, interviewer2;               // <interviewer 1> <interviewer 2>
     std::string settingsItem3, settingsItem7, settingsItem45;  // <settings item 3>: that line of the settings
-    std::string mondayShow, midweekShow;                  // <Monday show> <midweek show>
+    std::string mondayShowInRatings;                      // <Monday show in ratings>: settings::mondayShowInRatings
+    std::string midweekShow;                              // <midweek show>
     std::string ppvCaption, nextPpv;                      // <PPV caption> <next PPV>
     std::string venue;                                    // <venue>: tonight's arena
     std::string month, dayNumber, year;                   // <month> <day number> <year>
@@ -112,7 +115,9 @@ std::vector<std::string_view> placeholderNames();
 
 // The kind of context a table's caller fills: which fields its lines may
 // name. A line naming a field its kind leaves empty would say nothing there.
+// One kind per shape of caller; what each fills is in line_kinds.cpp.
 enum class ContextKind {
+    fixedText,   // nothing: lines without placeholders
     twoMen,      // matchContext of a two-man match, and what its scripts add
     threeMen,    // matchContext of a three-way match
     twoTeams,    // matchContext of a tag match, and the title check's holders
@@ -127,7 +132,6 @@ enum class ContextKind {
     turn,                  // a wrestler's turn and the fans' ending to it
     reignRecord,           // a champion and the title he set a record with
     title,                 // a title
-    fixedText,             // nothing: a sentence without placeholders
     mondayRatings,         // the Monday show's rating against the rival's
     midweekRating,         // the midweek show's rating
     ppvBuys,               // the pay per view, its buy rate and a sum: buys or gross
@@ -139,15 +143,35 @@ enum class ContextKind {
     // A pay per view's opening.
     ppvWelcome,            // the pay per view's caption
     soldOutVenue,          // tonight's arena
-    meeting,     // the board's meeting
-    mondayAngles,   // the Monday show's main-event story: the card as booked, the champion, the promotion
-    midweekAngles,  // the midweek show's feud segments: the feud pair and the show
-    tournament,  // the one-night tournament
-    rumble,      // the royal rumble
+    // The Monday show's angles (angles/monday.cpp), by the main event's shape:
+    mondayWelcome,          // the opening line: the promotion, the show, the champion, the title on the line
+    mondaySingles,          // a singles story: that and card slots 1 and 2 with their weapons
+    mondayTag,              // a tag team story: that and card slots 1 to 4, their tag teams and sides
+    mondayTagFeud,          // a tag story of a feud: that and the feuder, the rival and their partners
+    mondayTripleThreat,     // a triple threat story: that and card slots 1 to 3
+    mondayTripleChallenge,  // a triple threat for the top title: that and challengers A and B
+    // The midweek show's angles (angles/midweek.h):
+    midweekWelcome,  // the opening line: the show
+    feudSegment,     // a feud segment: the feud pair, their managers and interviewers
+    feudFinisher,    // the manager attack's finisher: that and feud wrestler 1's finisher
+    feudWeapon,      // the weapon from nowhere: that and feud wrestler 2's weapon
+    // The one-night tournament (events/tournament.cpp):
+    tournamentNight,  // the bracket as it stands, the title, the year, the shows and the interviewers
+    tournamentBout,   // the line after a bout: that and the bout's winner
+    // The royal rumble (events/royal_rumble.h):
+    rumbleEntry,        // an entrant and his number
+    rumbleElimination,  // the man thrown out, his eliminator and the number
+    rumbleWinner,       // the winner
+    // The board's meeting (business/meeting.h):
+    meetingOpening,   // the promotion and the player
+    meetingChampion,  // the world champion
+    meetingRating,    // the player's Monday show
 };
 
 // A context of `kind` in which every field its callers fill reads `text`,
 // every other field empty: what the sweep expands the kind's tables against.
+// Where the callers build their context with a function of their own, this is
+// that function given `text` for every name.
 LineContext filledFor(ContextKind kind, const std::string& text);
 
 // A table of line templates as the registry lists it.

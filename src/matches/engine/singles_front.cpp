@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "matches/engine/fronts.h"
@@ -11,6 +13,13 @@
 namespace matches {
 
 namespace {
+
+// The ring styles the opening knows, in the order kOpenings and kComebacks
+// (singles_lines.h) list their lines.
+constexpr std::array<std::string_view, 8> kOpeningRingStyles = {
+    "Old Heavyweight", "Basic Wrestler", "Technical Wrestler", "High Flyer",
+    "Cruiserweight",   "Big Man",        "Hardcore",           "Powerful",
+};
 
 int ringStyleIndex(const std::string& style) {
     for (size_t i = 0; i < kOpeningRingStyles.size(); ++i)

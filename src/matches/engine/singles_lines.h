@@ -6,13 +6,8 @@
 
 namespace matches {
 
-// The ring styles the opening knows, in the order they are tested.
-inline constexpr std::array<std::string_view, 8> kOpeningRingStyles = {
-    "Old Heavyweight", "Basic Wrestler", "Technical Wrestler", "High Flyer",
-    "Cruiserweight",   "Big Man",        "Hardcore",           "Powerful",
-};
-
-// Two lines per ring style, by the draw of 1 or 2.
+// Two lines per ring style (in the order of kOpeningRingStyles,
+// singles_front.cpp), by the draw of 1 or 2.
 inline constexpr std::array<std::string_view, 16> kOpenings = {
     // Old Heavyweight
     "<O> takes control of the match with a series of kicks and punches!",
