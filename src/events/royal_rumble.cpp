@@ -47,6 +47,13 @@ void startrumble(game::Game& game) {
 
 }  // namespace
 
+bool royalrumbletonight(game::Game& game) { return game.show.ppvCaption.caption == "Royal Rumble " + game.main.year; }
+
+bool rumblesunday(game::Game& game) {
+    const auto& m = game.main;
+    return m.day == "Sunday" && m.month == "January" && game.world.federation == "WWF";
+}
+
 void royalrumblesetup(game::Game& game) {
     auto& r = game.rumble;
     r.showSetup();

@@ -9,6 +9,14 @@
 
 namespace events {
 
+// Tonight's pay-per-view is the Royal Rumble, known by its caption: its set-up
+// follows the last match.
+bool royalrumbletonight(game::Game& game);
+
+// A Sunday in January under the "WWF" code: after a rumble held tonight the
+// results lead to the rumble's own results.
+bool rumblesunday(game::Game& game);
+
 // The Royal Rumble screen in its set-up mode, offering every fit wrestler.
 void royalrumblesetup(game::Game& game);
 

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "roster/pages.h"
 #include "roster/roster_screen.h"
+#include "shell/settings.h"
 #include "state/value.h"
 #include "titles/title_records.h"
 
@@ -15,6 +16,11 @@ namespace events {
 
 bool toofewfit(game::Game& game) {
     return static_cast<int>(roster::fitnames(game.roster.table).size()) < BracketScreen::kEntrants;
+}
+
+bool kingoftheringtonight(game::Game& game) {
+    return game.main.month == "June" && shell::settings::read(game.world.info, shell::settings::profile) != "2" &&
+           game.world.federation == "WWF";
 }
 
 void starttournament(game::Game& game) {

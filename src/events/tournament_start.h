@@ -25,6 +25,10 @@ void onenighttournament(game::Game& game);
 // The title chosen: the tournament's starting draw and heading, then the picks.
 void tournamenttitle(game::Game& game);
 
+// Tonight's pay-per-view is the King Of The Ring: June's, under the "WWF" code
+// and any profile but "2".
+bool kingoftheringtonight(game::Game& game);
+
 // The June PPV under the "WWF" code: the player picks the King Of The Ring's
 // eight entrants; no title is at stake.
 void kingofthering(game::Game& game);

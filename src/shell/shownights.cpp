@@ -44,7 +44,6 @@ bool isppvsunday(game::Game& game) { return business::isppvsunday(calendarOf(gam
 
 void shownights(game::Game& game) {
     const std::string& day = game.main.day;
-    const std::string profile = profileOf(game);
     auto& night = game.night;
 
     if (day == "Monday" || eitherMidweekDay(day) || day == "Sunday") {
@@ -86,10 +85,9 @@ void shownights(game::Game& game) {
     business::PPV(game);
     business::updatenextppv(game);
 
-    // The June PPV is the King Of The Ring under the "WWF" code. Under any
-    // other code, or when the roster cannot fill its bracket, it is an
+    // When the roster cannot fill the King Of The Ring's bracket, it is an
     // ordinary PPV: its cost has been paid and it is named.
-    if (game.main.month == "June" && profile != "2" && game.world.federation == "WWF") {
+    if (events::kingoftheringtonight(game)) {
         if (!events::toofewfit(game)) {
             events::kingofthering(game);
             return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/royal_rumble.h"
 #include "game/game.h"
 #include "shownight/show_pictures.h"
 
@@ -71,8 +72,7 @@ void closeresults(game::Game& game) {
         game.results.row(k).match.visible = false;
     }
     for (int k = 1; k <= 7; ++k) night.segment(k).clear();
-    const auto& m = game.main;
-    if (m.day == "Sunday" && m.month == "January" && game.world.federation == "WWF" && rumbleTonight)
+    if (events::rumblesunday(game) && rumbleTonight)
         game.rumble.show();
     else
         game.main.show();

@@ -73,7 +73,7 @@ void runshow(game::Game& game) {
         ppv.levelofpromotion = "0";
         ppv.extrapop = "0";
         endofshowchain(game, 7);
-        if (game.show.ppvCaption.caption == "Royal Rumble " + game.main.year) {
+        if (events::royalrumbletonight(game)) {
             events::royalrumblesetup(game);
             lineup.hide();
         } else {
