@@ -91,7 +91,6 @@ std::vector<std::string> freeFunctions(const std::string& header) {
     return found;
 }
 
-
 // A header's code without its comments and with every string literal
 // emptied, so that no text inside a line is read as code.
 std::string codeOnly(const std::string& text) {
