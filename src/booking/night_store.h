@@ -31,8 +31,9 @@ public:
     std::string tagteampartner1, tagteampartner2, tagteampartner3, tagteampartner4;
     std::string faceheel1, faceheel2, faceheel3, faceheel4;
     // Feud flags, set by the match engine: "yes" / "no" and the feud opponent.
-    // The opponents start as their own names, so that before the first
-    // simulation no slot, not even an empty one, reads as a feud opponent.
+    // The opponents start as the stores' own names ("feudingwith1" ..), which
+    // no card slot holds, so that before the first simulation no slot, not
+    // even an empty one, reads as a feud opponent.
     std::string inafeud1, inafeud2, inafeud3, inafeud4;
     std::string feudingwith1 = "feudingwith1", feudingwith2 = "feudingwith2", feudingwith3 = "feudingwith3",
                 feudingwith4 = "feudingwith4";

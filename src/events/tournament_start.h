@@ -26,7 +26,8 @@ void onenighttournament(game::Game& game);
 void tournamenttitle(game::Game& game);
 
 // Tonight's pay-per-view is the King Of The Ring: June's, under the "WWF" code
-// and any profile but "2".
+// and any profile but "2". Whether tonight is a pay-per-view night is the
+// caller's to know: this holds on every day of June.
 bool kingoftheringtonight(game::Game& game);
 
 // The June PPV under the "WWF" code: the player picks the King Of The Ring's
