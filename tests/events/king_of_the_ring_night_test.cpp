@@ -25,7 +25,7 @@ struct JunePpv : events_test::NewGame {
 };
 
 TEST_F(JunePpv, TheKingOfTheRingIsIntroducedAsThePayPerViewItIs) {
-    startFirstPromotion();
+    ASSERT_NO_FATAL_FAILURE(startFirstPromotion());
     auto& m = g.main;
     m.day = "Saturday";
     m.number = "20";

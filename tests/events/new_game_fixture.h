@@ -28,7 +28,9 @@ struct NewGame : ::testing::Test {
         ASSERT_TRUE(g.dispatch(std::forward<F>(f)));
     }
 
-    // From the title screen through the first promotion's logo to the main screen.
+    // From the title screen through the first promotion's logo to the main
+    // screen. A failure here ends only this helper: call it inside
+    // ASSERT_NO_FATAL_FAILURE.
     void startFirstPromotion() {
         folder.fillFrom(testing_support::shippedData());
         g.world.show();

@@ -19,7 +19,7 @@ struct JanuaryPpv : events_test::NewGame {
 };
 
 TEST_F(JanuaryPpv, PlaysThroughTheRumbleAndOnToTheNextDay) {
-    startFirstPromotion();
+    ASSERT_NO_FATAL_FAILURE(startFirstPromotion());
     ASSERT_EQ(g.main.nextppv, "Royal Rumble 2000");
 
     // The days before the pay-per-view, their shows played as any booker plays them.
