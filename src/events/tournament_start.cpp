@@ -18,9 +18,13 @@ bool toofewfit(game::Game& game) {
     return static_cast<int>(roster::fitnames(game.roster.table).size()) < BracketScreen::kEntrants;
 }
 
-bool kingoftheringtonight(game::Game& game) {
-    return game.main.month == "June" && shell::settings::read(game.world.info, shell::settings::profile) != "2" &&
-           game.world.federation == "WWF";
+bool holdskingofthering(const std::string& profile, const std::string& code) {
+    return code == "WWF" && profile != "2";
+}
+
+bool ppvisthekingofthering(game::Game& game) {
+    return game.main.month == "June" &&
+           holdskingofthering(shell::settings::read(game.world.info, shell::settings::profile), game.world.federation);
 }
 
 void starttournament(game::Game& game) {

@@ -2,6 +2,8 @@
 // The start of a one-night tournament: the "One Night Tournament" format of a
 // TV show night with its title step, the King Of The Ring of the June PPV, and
 // the eight picks that fill the bracket.
+#include <string>
+
 #include "game/fwd.h"
 
 namespace events {
@@ -25,10 +27,13 @@ void onenighttournament(game::Game& game);
 // The title chosen: the tournament's starting draw and heading, then the picks.
 void tournamenttitle(game::Game& game);
 
-// Tonight's pay-per-view is the King Of The Ring: June's, under the "WWF" code
-// and any profile but "2". Whether tonight is a pay-per-view night is the
-// caller's to know: this holds on every day of June.
-bool kingoftheringtonight(game::Game& game);
+// A promotion whose June pay-per-view is the King Of The Ring: the "WWF" code
+// under any profile but "2".
+bool holdskingofthering(const std::string& profile, const std::string& code);
+
+// This month's pay-per-view is the King Of The Ring: June's, of such a
+// promotion. Whether tonight is the pay-per-view is the caller's to know.
+bool ppvisthekingofthering(game::Game& game);
 
 // The June PPV under the "WWF" code: the player picks the King Of The Ring's
 // eight entrants; no title is at stake.

@@ -87,7 +87,7 @@ void shownights(game::Game& game) {
 
     // When the roster cannot fill the King Of The Ring's bracket, it is an
     // ordinary PPV: its cost has been paid and it is named.
-    if (events::kingoftheringtonight(game)) {
+    if (events::ppvisthekingofthering(game)) {
         if (!events::toofewfit(game)) {
             events::kingofthering(game);
             return;

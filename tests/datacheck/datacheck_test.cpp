@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "events/tournament_start.h"
 #include "platform/dice.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -251,7 +252,7 @@ TEST(ShippedData, InfoFilesFillEveryItemTheGameReads) {
         }
         EXPECT_EQ(ppvs.size(), 12u);
         // Where June's PPV is the tournament, every screen and line names it as the night does.
-        if (std::string(p.profile) == "1" && std::string(p.code) == "WWF") {
+        if (events::holdskingofthering(p.profile, p.code)) {
             EXPECT_EQ(item(settings::ppvName(6)), "King Of The Ring");
         }
 

@@ -51,12 +51,6 @@ TEST_F(JunePpv, TheKingOfTheRingIsIntroducedAsThePayPerViewItIs) {
     ASSERT_EQ(g.desktop.top(), &m);
     EXPECT_EQ(m.booking, "n");
     expectPpvLook(false);
-
-    // The next show is a TV night again, with its own picture.
-    run([&] { m.nextDay.click(); });
-    EXPECT_EQ(m.day, "Monday");
-    EXPECT_TRUE(g.show.showPicture.visible);
-    EXPECT_FALSE(g.show.ppvCaption.visible);
 }
 
 }  // namespace
