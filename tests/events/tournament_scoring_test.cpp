@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "events/tournament_accounts.h"
+#include "shownight/venues.h"
 #include "support/roster_rows.h"
 #include "tournament_fixture.h"
 
@@ -180,6 +181,34 @@ TEST_F(TournamentScoring, ANegativePpvAudienceSellsNothingAndCostsNothing) {
     EXPECT_EQ(game.bracket.rating2, "0");
     EXPECT_EQ(game.bracket.totalent, "0");
     EXPECT_EQ(game.main.balance.caption, "1000000");
+}
+
+// Tonight's crowd is the draw's share of the day's attendance potential; a
+// potential or draw below nothing books an empty house, which pays nothing at
+// the gate: the venue costs its hire alone.
+TEST(TournamentScoringCases, TheCrowdNeverFallsBelowAnEmptyHouse) {
+    struct Case {
+        const char* day;
+        const char* percentage;
+        const char* potential;
+        const char* crowd;
+    };
+    const Case cases[] = {{"Monday", "29", "100", "29"},
+                          {"Thursday", "50", "-1", "0"},
+                          {"Sunday", "45", "-400", "0"},
+                          {"Monday", "-3", "9000", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " " + c.percentage + "% of " + c.potential);
+        TournamentGame t;
+        t.date(c.day, "20", "June", "1998");
+        t.game.bracket.percentagepop = c.percentage;
+        t.game.tv.show1att = t.game.tv.show2att = t.game.tv.ppvatt = c.potential;
+        ASSERT_TRUE(t.run([&] { events::tournamentcrowd(t.game); }));
+        EXPECT_EQ(t.game.show.attendence.caption, c.crowd);
+        t.dialogs.expectQuestion(true, "Confirm Booking?");
+        ASSERT_TRUE(t.run([&] { shownight::bookvenue(t.game, 1); }));
+        EXPECT_EQ(t.game.main.balance.caption, state::text(1000000 - 200000 + 32 * std::stod(c.crowd)));
+    }
 }
 
 TEST(TournamentScoringCases, TheVerdictsBandEdges) {
