@@ -63,11 +63,9 @@ void newchampion(game::Game& game) {
 }
 
 void tournamentcrowd(game::Game& game) {
-    const std::string* potential = shownight::attendancepotential(game);
-    if (!potential) return;
     // Whole numbers: floored exactly, so 29% of 100 is 29, not a hair under.
     const double p = val(game.bracket.percentagepop);
-    game.show.attendence.caption = state::text(state::Int(p * val(*potential) / 100));
+    shownight::putcrowd(game, [p](double potential) { return p * potential / 100; });
 }
 
 }  // namespace events

@@ -15,7 +15,8 @@ void ratings(game::Game& game);
 void changeaverage(game::Game& game);
 // The tournament's winner takes the title at stake, if any.
 void newchampion(game::Game& game);
-// Tonight's crowd from the tournament's draw and the show's attendance potential.
+// Tonight's crowd from the tournament's draw and the show's attendance potential;
+// never below an empty house.
 void tournamentcrowd(game::Game& game);
 
 }  // namespace events

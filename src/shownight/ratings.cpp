@@ -20,12 +20,48 @@ namespace {
 // A standard PPV's buys for each point of its buy rate.
 constexpr double kPpvBuysPerPoint = 345000;
 
-// The draw a show night's percentage is taken of.
-double drawdivisor(const std::string& day) {
-    if (day == "Monday") return 660;
-    if (shell::eitherMidweekDay(day)) return 580;
-    if (day == "Sunday") return 950;
-    return 1;
+enum class Night { Monday, Midweek, PayPerView };
+
+using business::TvScreen;
+
+// The figures of one kind of show night. Its bonuses, draw divisor and crowd
+// go by the weekday alone; its rating by `ratedOn`, which for the midweek show
+// also asks the promotion profile.
+struct ShowDay {
+    Night night;
+    bool (*heldOn)(const std::string& day);
+    bool (*ratedOn)(const game::Game& game);
+    double drawDivisor;
+    std::string TvScreen::*audience;    // behind the rating or buy rate
+    std::string TvScreen::*attendance;  // behind the crowd
+    std::string TvScreen::*commentary;  // behind the commentary bonus
+};
+
+bool monday(const std::string& day) { return day == "Monday"; }
+bool sunday(const std::string& day) { return day == "Sunday"; }
+bool mondayTonight(const game::Game& game) { return monday(game.main.day); }
+bool sundayTonight(const game::Game& game) { return sunday(game.main.day); }
+
+// The pay-per-view has no commentary team of its own: it takes the Monday show's.
+const ShowDay kShowDays[] = {
+    {Night::Monday, monday, mondayTonight, 660, &TvScreen::show1aud, &TvScreen::show1att, &TvScreen::commtotal1},
+    {Night::Midweek, shell::eitherMidweekDay, shell::midweekShowDay, 580, &TvScreen::show2aud, &TvScreen::show2att,
+     &TvScreen::commtotal2},
+    {Night::PayPerView, sunday, sundayTonight, 950, &TvScreen::ppvaud, &TvScreen::ppvatt, &TvScreen::commtotal1},
+};
+
+// The day's show by the weekday alone; none on a day with no show.
+const ShowDay* showday(const std::string& day) {
+    for (const ShowDay& s : kShowDays)
+        if (s.heldOn(day)) return &s;
+    return nullptr;
+}
+
+// The show rated tonight; none on a day with no rating.
+const ShowDay* ratedshow(const game::Game& game) {
+    for (const ShowDay& s : kShowDays)
+        if (s.ratedOn(game)) return &s;
+    return nullptr;
 }
 
 // The rating of draw percentage P for audience potential A, each step
@@ -40,13 +76,10 @@ void rate(std::string& store, const std::string& percentage, const std::string& 
 
 void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
     const auto& tv = game.tv;
-    const std::string& day = game.main.day;
     state::add(pop, val(tv.quality) * 10);
-    const std::string* comm = nullptr;
-    if (day == "Monday" || day == "Sunday") comm = &tv.commtotal1;
-    if (shell::eitherMidweekDay(day)) comm = &tv.commtotal2;
-    if (!comm) return;
-    const double bonus = Int(val(*comm) / 2);
+    const ShowDay* show = showday(game.main.day);
+    if (!show) return;
+    const double bonus = Int(val(tv.*show->commentary) / 2);
     state::add(pop, bonus);
     state::add(ent, bonus);
 }
@@ -54,8 +87,10 @@ void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
 void popenttvprod(game::Game& game) { addproductionbonus(game, game.night.totalpop, game.night.totalent); }
 
 void ratings(game::Game& game) {
+    const ShowDay* show = showday(game.main.day);
+    if (!show) return;
     auto& night = game.night;
-    ratingsfrompercentage(game, text(Int(val(night.totalpop) / drawdivisor(game.main.day) * 100)),
+    ratingsfrompercentage(game, text(Int(val(night.totalpop) / show->drawDivisor * 100)),
                           {night.rating1, night.rating2, night.rating1, kPpvBuysPerPoint});
 }
 
@@ -66,8 +101,12 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
     const auto& info = game.world.info;
     namespace s = shell::settings;
 
-    if (m.day == "Monday") {
-        rate(night.rating1, percentage, tv.show1aud);
+    const ShowDay* show = ratedshow(game);
+    if (!show) return;
+    const std::string& audience = tv.*show->audience;
+    switch (show->night) {
+    case Night::Monday: {
+        rate(night.rating1, percentage, audience);
         const double low = val(tv.opplowestrating), high = val(tv.opphighestrating);
         const double span = high - low + 1;
         const double rival = span >= 1 ? Int(low) + game.dice.draw(static_cast<int>(span)) - 1 : Int(low);
@@ -80,16 +119,18 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
         c.rivalMondayShow = s::read(info, s::rivalMondayShow);
         c.rivalRating = night.rating2;
         contracts::appendnews(game, kMondayRatingsNews, c);
+        break;
     }
-    if (shell::midweekShowDay(game)) {
-        rate(night.rating1, percentage, tv.show2aud);
+    case Night::Midweek: {
+        rate(night.rating1, percentage, audience);
         matches::LineContext c;
         c.midweekShow = s::read(info, s::midweekShow);
         c.rating = night.rating1;
         contracts::appendnews(game, kMidweekRatingNews, c);
+        break;
     }
-    if (m.day == "Sunday") {
-        rate(ppv.buyRate, percentage, tv.ppvaud);
+    case Night::PayPerView: {
+        rate(ppv.buyRate, percentage, audience);
         ppv.buys = text(Int(val(ppv.buyRate) * ppv.buysPerPoint));
         matches::LineContext c;
         c.ppvCaption = game.booking.ppvCaption.caption;
@@ -101,24 +142,24 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
         c.amount = ppv.gross;
         contracts::appendnews(game, kPpvGrossNews, c);
         shell::addtobalance(game, val(ppv.gross));
+        break;
+    }
     }
 }
 
-const std::string* attendancepotential(const game::Game& game) {
-    const auto& tv = game.tv;
-    const std::string& day = game.main.day;
-    if (day == "Monday") return &tv.show1att;
-    if (shell::eitherMidweekDay(day)) return &tv.show2att;
-    if (day == "Sunday") return &tv.ppvatt;
-    return nullptr;
+void putcrowd(game::Game& game, const std::function<double(double potential)>& crowd) {
+    const ShowDay* show = showday(game.main.day);
+    if (!show) return;
+    // A negative draw or potential gives an empty house, not negative takings.
+    game.show.attendence.caption = text(std::max(0.0, Int(crowd(val(game.tv.*show->attendance)))));
 }
 
 void putonattendence(game::Game& game) {
-    const std::string* potential = attendancepotential(game);
-    if (!potential) return;
-    // A negative draw or potential gives an empty house, not negative takings.
-    const double crowd = Int((val(game.night.totalpop) / drawdivisor(game.main.day) * 100) * (val(*potential) / 100));
-    game.show.attendence.caption = text(std::max(0.0, crowd));
+    const ShowDay* show = showday(game.main.day);
+    if (!show) return;
+    // The draw's percentage of the divisor, not cut to a whole number.
+    const double percentage = val(game.night.totalpop) / show->drawDivisor * 100;
+    putcrowd(game, [percentage](double potential) { return percentage * (potential / 100); });
 }
 
 }  // namespace shownight

@@ -1,6 +1,7 @@
 #pragma once
 // A show's business figures: production and commentary bonuses, the TV
 // rating or the PPV's buy rate, buys and gross, and tonight's crowd.
+#include <functional>
 #include <string>
 
 #include "game/fwd.h"
@@ -26,10 +27,11 @@ struct PpvFigures {
 // Monday's TV rating and the rival's, the midweek show's rating, or the PPV's
 // buy rate, buys and gross paid in; each with its news. Never below 0.
 void ratingsfrompercentage(game::Game& game, const std::string& percentage, const PpvFigures& ppv);
-// The attendance potential of the day's show by the weekday alone: the Monday
-// show's, the midweek show's on either midweek day, the PPV's on a Sunday;
-// none on another day.
-const std::string* attendancepotential(const game::Game& game);
+// Tonight's crowd, `crowd(P)` floored to whole people, of the attendance
+// potential P of the day's show by the weekday alone: the Monday show's, the
+// midweek show's on either midweek day, the PPV's on a Sunday. Never below 0;
+// nothing is booked on another day.
+void putcrowd(game::Game& game, const std::function<double(double potential)>& crowd);
 void putonattendence(game::Game& game);
 
 }  // namespace shownight

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "events/tournament_accounts.h"
+#include "shownight/venues.h"
 #include "support/roster_rows.h"
 #include "tournament_fixture.h"
 
@@ -18,6 +20,13 @@ using tournament_test::TournamentGame;
 namespace s = shell::settings;
 
 struct TournamentScoring : ::testing::Test, TournamentGame {};
+
+// The last line of a list, or none: a missing line fails its check rather than
+// reading past the list.
+std::optional<std::string> last(const std::vector<std::string>& lines) {
+    if (lines.empty()) return std::nullopt;
+    return lines.back();
+}
 
 TEST(TournamentScoringCases, EachStageCutsItsMenByTheirMoraleBand) {
     struct Case {
@@ -79,6 +88,7 @@ TEST_F(TournamentScoring, AFinalistIsCutAtEveryStageAndTheBoutsAreRankedOnTheCut
     EXPECT_EQ(b.worstmatchvs, "Ace vs Eagle");
     const std::vector<std::string> news = {"The match of the night at our last show was Cobra vs Duke.",
                                            "Critics are calling the worst match of our last show Ace vs Eagle."};
+    ASSERT_GE(game.news.newslist.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(game.news.newslist.begin() + 1, game.news.newslist.begin() + 3), news);
 }
 
@@ -137,14 +147,14 @@ TEST_F(TournamentScoring, RatingsOnMondayMidweekAndSunday) {
     EXPECT_EQ(game.night.rating1, "3.25");
     EXPECT_EQ(game.night.rating2, "2.1");
     EXPECT_EQ(game.tv.fromwhen.caption, "From Monday 14 September 1998");
-    EXPECT_EQ(game.news.newslist.back(),
+    EXPECT_EQ(last(game.news.newslist),
               "This week's Monday night ratings: Monday Mayhem drew a 3.25 compared to Rival Rumble's 2.1");
 
     date("Thursday", "17", "September", "1998");
     ASSERT_TRUE(run([&] { events::ratings(game); }));
     EXPECT_EQ(game.night.rating1, "2.25");
     EXPECT_EQ(game.night.rating2, "2.1");
-    EXPECT_EQ(game.news.newslist.back(), "This week's Midweek Brawl drew a 2.25 rating.");
+    EXPECT_EQ(last(game.news.newslist), "This week's Midweek Brawl drew a 2.25 rating.");
 
     date("Sunday", "20", "September", "1998");
     b.percentagepop = "75";
@@ -155,6 +165,7 @@ TEST_F(TournamentScoring, RatingsOnMondayMidweekAndSunday) {
     EXPECT_EQ(game.world.lastppvbuyrate, "1.5");
     EXPECT_EQ(game.main.balance.caption, "7945630");
     EXPECT_EQ(game.night.rating1, "2.25");
+    ASSERT_GE(game.news.newslist.size(), 2u);
     const std::vector<std::string> ppvNews(game.news.newslist.end() - 2, game.news.newslist.end());
     EXPECT_EQ(ppvNews, (std::vector<std::string>{"King Of The Ring 1998 drew a buy rate of 1.5 with 463042 buys.",
                                                  "The company gross from the Pay Per View was $6945630"}));
@@ -172,6 +183,34 @@ TEST_F(TournamentScoring, ANegativePpvAudienceSellsNothingAndCostsNothing) {
     EXPECT_EQ(game.main.balance.caption, "1000000");
 }
 
+// Tonight's crowd is the draw's share of the day's attendance potential; a
+// potential or draw below nothing books an empty house, which pays nothing at
+// the gate: the venue costs its hire alone.
+TEST(TournamentScoringCases, TheCrowdNeverFallsBelowAnEmptyHouse) {
+    struct Case {
+        const char* day;
+        const char* percentage;
+        const char* potential;
+        const char* crowd;
+    };
+    const Case cases[] = {{"Monday", "29", "100", "29"},
+                          {"Thursday", "50", "-1", "0"},
+                          {"Sunday", "45", "-400", "0"},
+                          {"Monday", "-3", "9000", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " " + c.percentage + "% of " + c.potential);
+        TournamentGame t;
+        t.date(c.day, "20", "June", "1998");
+        t.game.bracket.percentagepop = c.percentage;
+        t.game.tv.show1att = t.game.tv.show2att = t.game.tv.ppvatt = c.potential;
+        ASSERT_TRUE(t.run([&] { events::tournamentcrowd(t.game); }));
+        EXPECT_EQ(t.game.show.attendence.caption, c.crowd);
+        t.dialogs.expectQuestion(true, "Confirm Booking?");
+        ASSERT_TRUE(t.run([&] { shownight::bookvenue(t.game, 1); }));
+        EXPECT_EQ(t.game.main.balance.caption, state::text(1000000 - 200000 + 32 * std::stod(c.crowd)));
+    }
+}
+
 TEST(TournamentScoringCases, TheVerdictsBandEdges) {
     struct Case {
         const char* e;
@@ -187,7 +226,7 @@ TEST(TournamentScoringCases, TheVerdictsBandEdges) {
         t.game.lineup.runningmondaytotal = "40";
         t.game.bracket.percentageent = c.e;
         ASSERT_TRUE(t.run([&] { events::changeaverage(t.game); }));
-        EXPECT_EQ(t.game.news.newslist.back(), std::string("The fans thought this week's Monday Mayhem") + c.ending);
+        EXPECT_EQ(last(t.game.news.newslist), std::string("The fans thought this week's Monday Mayhem") + c.ending);
         EXPECT_EQ(t.game.lineup.numberofmondays, "2");
         EXPECT_EQ(t.game.lineup.runningmondaytotal, state::text(40 + state::val(c.e)));
     }
@@ -199,7 +238,7 @@ TEST_F(TournamentScoring, TheVerdictCountsTheMidweekShowAndMovesTheAudienceOnAPp
     ASSERT_TRUE(run([&] { events::changeaverage(game); }));
     EXPECT_EQ(game.lineup.numberofmidweeks, "1");
     EXPECT_EQ(game.lineup.midweekrunningtotal, "75");
-    EXPECT_EQ(game.news.newslist.back(), "The fans thought this week's Midweek Brawl was good.");
+    EXPECT_EQ(last(game.news.newslist), "The fans thought this week's Midweek Brawl was good.");
 
     date("Sunday", "20", "September", "1998");
     game.bracket.percentageent = "95";
@@ -207,7 +246,7 @@ TEST_F(TournamentScoring, TheVerdictCountsTheMidweekShowAndMovesTheAudienceOnAPp
     const auto& tv = game.tv;
     EXPECT_EQ((std::vector<std::string>{tv.show1aud, tv.show2aud, tv.ppvaud, tv.show1att, tv.show2att, tv.ppvatt}),
               (std::vector<std::string>{"810", "405", "155", "9500", "6500", "15700"}));
-    EXPECT_EQ(game.news.newslist.back(), "The fans thought the Pay Per View was excellent.");
+    EXPECT_EQ(last(game.news.newslist), "The fans thought the Pay Per View was excellent.");
     EXPECT_EQ(game.lineup.numberofmidweeks, "1");
 }
 
@@ -235,11 +274,11 @@ TEST(TournamentChampionCases, EachSinglesBeltGoesToTheWinnerWithTheTournamentsHi
         t.crown(t.game.world.info[s::beltName(belt)]);
         for (int other = 1; other <= 5; ++other)
             EXPECT_EQ(t.game.champions.holder(other).caption, other == belt ? "Gator" : "Holder " + state::text(other));
-        EXPECT_EQ(t.game.champions.history(belt).back(), "September 14 1998 Gator (Won Tournament)");
+        EXPECT_EQ(last(t.game.champions.history(belt)), "September 14 1998 Gator (Won Tournament)");
         EXPECT_EQ(t.game.titleHistory.currentreign(belt), "0");
         EXPECT_EQ(t.game.titleHistory.recordLength(belt), "30");
         EXPECT_EQ(t.game.titleHistory.recordHolder(belt), "Holder " + state::text(belt));
-        EXPECT_EQ(t.game.news.newslist.back(), "Holder " + state::text(belt) + "'s Title reign has set a new record.");
+        EXPECT_EQ(last(t.game.news.newslist), "Holder " + state::text(belt) + "'s Title reign has set a new record.");
         EXPECT_EQ(t.game.lineup.worldchamp == "Gator", belt == 1);
         EXPECT_EQ(t.game.world.dayssincewin, belt == 1 ? "0" : "40");
     }

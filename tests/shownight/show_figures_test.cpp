@@ -2,6 +2,7 @@
 
 #include "night_fixture.h"
 #include "shownight/ratings.h"
+#include "shownight/venues.h"
 #include "shownight/verdict.h"
 #include "support/roster_rows.h"
 
@@ -136,6 +137,21 @@ TEST(FiguresCases, AttendanceKeepsThePercentageUncutAndNeverGoesBelowZero) {
         g.game.show.attendence.caption = "old";
         shownight::putonattendence(g.game);
         EXPECT_EQ(g.game.show.attendence.caption, c.crowd) << c.day << " " << c.draw;
+    }
+}
+
+// An empty house pays nothing at the gate: the venue costs its hire alone.
+TEST(FiguresCases, ANegativePotentialBooksAnEmptyHouseThatTakesNoMoney) {
+    for (const char* day : {"Monday", "Thursday", "Sunday"}) {
+        NightGame g;
+        g.date(day, "1", "May", "1999");
+        g.game.night.totalpop = "350";
+        g.game.tv.show1att = g.game.tv.show2att = g.game.tv.ppvatt = "-1000";
+        shownight::putonattendence(g.game);
+        EXPECT_EQ(g.game.show.attendence.caption, "0") << day;
+        g.dialogs.expectQuestion(true, "Confirm Booking?");
+        ASSERT_TRUE(g.run([&] { shownight::bookvenue(g.game, 1); }));
+        EXPECT_EQ(g.game.main.balance.caption, "800000") << day;
     }
 }
 
