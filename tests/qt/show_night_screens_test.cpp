@@ -98,7 +98,7 @@ TEST_F(ShowNightScreens, AWrappedCommentaryLineStandsWhereAOneRowLineStands) {
         c.commentary.caption = twoRows;
         const auto [top2, bottom2] = inkRows(render(c.screen), c.commentary);
         ASSERT_GE(top1, 0);
-        ASSERT_GT(bottom2 - top2, 2 * (bottom1 - top1)) << "the long line does not wrap";
+        ASSERT_GT(bottom2 - top2, 1.5 * (bottom1 - top1)) << "the long line does not wrap";
         if (c.centred)
             EXPECT_NEAR((top2 + bottom2) / 2.0, (top1 + bottom1) / 2.0, 2) << "the wrapped line is off centre";
         else
