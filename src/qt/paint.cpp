@@ -62,12 +62,19 @@ QString shownText(const ui::Label& label) {
     return text;
 }
 
-// A one-line caption sits in the middle of its box, as does one on the bare
-// background in a place up to three lines high (a field's name beside its
-// value); longer text, and a line in a large text area, reads from the top.
+// A caption sits in the middle of its box, as does one on the bare background
+// in a place up to three lines high (a field's name beside its value); a line
+// in a large text area reads from the top. Wrapping does not move a caption,
+// so a box's changing lines (the bracket's commentary) stay put; but a
+// paragraph in a text panel (a box four lines high or more), text broken
+// into lines, and text taller than its place read from the top.
 bool middled(const ui::Label& label, const QString& text, const QFontMetricsF& metrics, const QRectF& area) {
     if (text.contains(QLatin1Char('\n'))) return false;
-    if (label.wordWrap && metrics.horizontalAdvance(text) > area.width()) return false;
+    if (label.wordWrap && metrics.horizontalAdvance(text) > area.width()) {
+        const bool panel = area.height() >= 4 * metrics.lineSpacing();
+        const double height = metrics.boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::TextWordWrap, text).height();
+        if (panel || height > area.height()) return false;
+    }
     return !label.transparent || label.border || area.height() < 3 * metrics.lineSpacing();
 }
 

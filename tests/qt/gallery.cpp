@@ -164,6 +164,12 @@ void kingOfTheRing(TestGame& g) {
     pickAndPlayNight(g);
 }
 
+// The King Of The Ring's bracket after some lines of its commentary.
+void kingOfTheRingAfter(TestGame& g, int lines) {
+    kingOfTheRing(g);
+    for (int line = 0; line < lines; ++line) g.run([&] { g.game.bracket.keyDown(ui::Key::Space); });
+}
+
 // The royal rumble's set-up as the January PPV's last match opens it.
 void rumbleSetup(TestGame& g) {
     newGame(g);
@@ -496,9 +502,13 @@ std::vector<State> table() {
          }},
         {"bracket",
          [](TestGame& g) {
-             // The King Of The Ring as the quarter-finals end: three names revealed.
-             kingOfTheRing(g);
-             for (int line = 0; line < 18; ++line) g.run([&] { g.game.bracket.keyDown(ui::Key::Space); });
+             // The King Of The Ring in its quarter-finals: two semi-finalists revealed.
+             kingOfTheRingAfter(g, 18);
+         }},
+        {"bracket_wrapped",
+         [](TestGame& g) {
+             // The line that reveals the third semi-finalist, two rows long.
+             kingOfTheRingAfter(g, 19);
          }},
         {"bracket_end",
          [](TestGame& g) {

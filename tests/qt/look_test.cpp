@@ -75,23 +75,9 @@ struct LabelLook : ::testing::Test {
         return qtfront::render(t.game, QSize(ui::kLayoutWidth, ui::kLayoutHeight))
             .convertToFormat(QImage::Format_RGB32);
     }
-
-    // The rows of the label's place holding anything but its back colour.
-    std::pair<int, int> inkRows(const QImage& img, QColor back) {
-        const ui::Rect& r = probe.label.rect;
-        int first = -1, last = -1;
-        for (int y = r.y + 3; y < r.y + r.h - 3; ++y)
-            for (int x = r.x + 3; x < r.x + r.w - 3; ++x)
-                if (img.pixelColor(x, y) != back) {
-                    if (first < 0) first = y;
-                    last = y;
-                    break;
-                }
-        return {first, last};
-    }
 };
 
-TEST_F(LabelLook, OneLineCaptionsSitInTheMiddleOfTheirBoxAndLongerTextAtTheTop) {
+TEST_F(LabelLook, CaptionsSitInTheMiddleOfACellAndTextPanelsReadFromTheTop) {
     struct Case {
         const char* what;
         const char* caption;
@@ -105,6 +91,8 @@ TEST_F(LabelLook, OneLineCaptionsSitInTheMiddleOfTheirBoxAndLongerTextAtTheTop) 
         {"two lines in a box", "Saved on 2000-01-02.\nAnn (WWF)", true, 120, false},
         {"one line by a value box", "Draw Value", false, 40, true},
         {"one line in a text area", "Rook Calder has signed.", false, 200, false},
+        {"a line wrapped onto two rows in a box", "Dash Ravensworth is through to the Semi Finals!", true, 70, true},
+        {"a paragraph in a text panel", "Dash Ravensworth is through to the Semi Finals!", true, 160, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,8 +102,7 @@ TEST_F(LabelLook, OneLineCaptionsSitInTheMiddleOfTheirBoxAndLongerTextAtTheTop) 
         l.backColour = ui::colour::darkBlue;
         l.font.points = ui::style::points::caption;
         l.rect.h = c.height;
-        const QColor back = c.boxed ? qtfront::toQColor(ui::colour::darkBlue) : QColor(Qt::black);
-        const auto [first, last] = inkRows(render(), back);
+        const auto [first, last] = inkRows(render(), l);
         ASSERT_GE(first, 0) << "no text drawn";
         const int above = first - l.rect.y, below = l.rect.y + l.rect.h - 1 - last;
         if (c.middle)

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "game/game.h"
 #include "qt/style.h"
@@ -90,4 +91,21 @@ inline int coloursIn(const QImage& img, const ui::Control& c, int inset = 0) {
 // Text or a picture drawn inside a control shows as more than its one fill colour.
 inline void expectDrawn(const QImage& img, const ui::Control& c, int atLeast = 2) {
     EXPECT_GE(coloursIn(img, c), atLeast) << c.screen().name() << "." << c.name() << " looks empty";
+}
+
+// The first and last rows of a control's place in a drawn window, `inset`
+// pixels clear of its edges, that hold anything but its back colour: where
+// its text stands. {-1, -1} when nothing is drawn there.
+inline std::pair<int, int> inkRows(const QImage& img, const ui::Control& c, int inset = 3) {
+    const QColor back = qtfront::toQColor(c.transparent ? c.screen().background : c.backColour);
+    const QRect r = scaled(c.rect, img.size()).adjusted(inset, inset, -inset, -inset).intersected(img.rect());
+    int first = -1, last = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixelColor(x, y) != back) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
 }

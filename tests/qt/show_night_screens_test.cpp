@@ -73,4 +73,37 @@ TEST_F(ShowNightScreens, VenueShowPlaybackAndResultsShowTheirText) {
     }
 }
 
+// The commentary, one line per Space: a line that wraps onto two rows stands
+// as a one-row line does, so the text does not jump as the night plays. The
+// bracket's box centres its lines; the playback reads them from the top of
+// the place under the show's picture.
+TEST_F(ShowNightScreens, AWrappedCommentaryLineStandsWhereAOneRowLineStands) {
+    struct Case {
+        const char* what;
+        ui::Screen& screen;
+        ui::Label& commentary;
+        bool centred;
+    };
+    const Case cases[] = {
+        {"playback", game.playback, game.playback.commentary, false},
+        {"bracket", game.bracket, game.bracket.commentary, true},
+    };
+    const char* oneRow = "Dash Ravensworth is through to the final four!";
+    const char* twoRows = "Just one more place is left in the Semi Finals, and the winner of our next match will go "
+                          "through!";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.commentary.caption = oneRow;
+        const auto [top1, bottom1] = inkRows(render(c.screen), c.commentary);
+        c.commentary.caption = twoRows;
+        const auto [top2, bottom2] = inkRows(render(c.screen), c.commentary);
+        ASSERT_GE(top1, 0);
+        ASSERT_GT(bottom2 - top2, 1.5 * (bottom1 - top1)) << "the long line does not wrap";
+        if (c.centred)
+            EXPECT_NEAR((top2 + bottom2) / 2.0, (top1 + bottom1) / 2.0, 2) << "the wrapped line is off centre";
+        else
+            EXPECT_NEAR(top2, top1, 2) << "the wrapped line's first row moved";
+    }
+}
+
 }  // namespace
