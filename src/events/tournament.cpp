@@ -191,7 +191,9 @@ void tournament(game::Game& game) {
     for (int k = 2; k <= 4; ++k) ifworst(game, quarterfinal(k));
     for (int k = 2; k <= 4; ++k) ifbest(game, quarterfinal(k));
 
+    // The playback counts lines from this night's first; the cues are placed from it.
     b.commentaryLines.clear();
+    b.lineOnScreen = 0;
     Commentary commentary(game);
     welcome(game, commentary);
     if (sunday)
@@ -258,7 +260,6 @@ void tournament(game::Game& game) {
 
     b.commentary.caption = state::itemAt(b.commentaryLines, 0);
     if (!b.commentaryLines.empty()) b.commentaryLines.erase(b.commentaryLines.begin());
-    b.lineOnScreen = 0;
     b.show();
     game.profile.hide();
 }
