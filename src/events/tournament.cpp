@@ -22,13 +22,8 @@ using state::Int;
 using state::text;
 using state::val;
 
-namespace {
-
-namespace s = shell::settings;
-
-// The names and texts the night's lines speak of, as they stand now: the
-// tournamentNight kind's fields (matches/engine/line_kinds.cpp).
-matches::LineContext context(game::Game& game) {
+matches::LineContext tournamentContext(game::Game& game) {
+    namespace s = shell::settings;
     auto& b = game.bracket;
     const auto& info = game.world.info;
     matches::LineContext c;
@@ -47,12 +42,16 @@ matches::LineContext context(game::Game& game) {
     return c;
 }
 
+namespace {
+
+namespace s = shell::settings;
+
 // The night's commentary, each line expanded as it is told.
 class Commentary {
 public:
     explicit Commentary(game::Game& game) : game_(game) {}
     void say(std::string_view line, const std::string& boutWinner = {}) {
-        matches::LineContext c = context(game_);
+        matches::LineContext c = tournamentContext(game_);
         c.boutWinner = boutWinner;
         game_.bracket.commentaryLines.push_back(matches::expand(line, c));
     }
