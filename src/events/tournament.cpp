@@ -22,8 +22,9 @@ using state::Int;
 using state::text;
 using state::val;
 
+namespace s = shell::settings;
+
 matches::LineContext tournamentContext(game::Game& game) {
-    namespace s = shell::settings;
     auto& b = game.bracket;
     const auto& info = game.world.info;
     matches::LineContext c;
@@ -43,8 +44,6 @@ matches::LineContext tournamentContext(game::Game& game) {
 }
 
 namespace {
-
-namespace s = shell::settings;
 
 // The night's commentary, each line expanded as it is told.
 class Commentary {
