@@ -58,23 +58,6 @@ struct Teller {
     }
 };
 
-// The context every story starts from, and the fields the Monday kinds list
-// (matches/engine/line_kinds.cpp).
-LineContext mondayContext(game::Game& game) {
-    namespace s = shell::settings;
-    LineContext c = matches::matchContext(game);
-    const auto& info = game.world.info;
-    c.champion = game.champions.holder(1).caption;
-    c.beltCaption1 = game.champions.caption(1).caption;
-    c.player = game.world.playername;
-    c.interviewer1 = game.world.interviewer1;
-    c.interviewer2 = game.world.interviewer2;
-    c.settingsItem3 = s::read(info, s::fullName);
-    c.settingsItem7 = s::read(info, s::runningName);
-    c.settingsItem45 = s::read(info, s::mondayShow);
-    return c;
-}
-
 // Singles without a stipulation.
 void singlesStories(Teller& t) {
     auto& night = t.game.night;
@@ -208,6 +191,21 @@ void tripleThreatStories(Teller& t) {
 }
 
 }  // namespace
+
+LineContext mondayContext(game::Game& game) {
+    namespace s = shell::settings;
+    LineContext c = matches::matchContext(game);
+    const auto& info = game.world.info;
+    c.champion = game.champions.holder(1).caption;
+    c.beltCaption1 = game.champions.caption(1).caption;
+    c.player = game.world.playername;
+    c.interviewer1 = game.world.interviewer1;
+    c.interviewer2 = game.world.interviewer2;
+    c.settingsItem3 = s::read(info, s::fullName);
+    c.settingsItem7 = s::read(info, s::runningName);
+    c.settingsItem45 = s::read(info, s::mondayShow);
+    return c;
+}
 
 void mondayangles(game::Game& game) {
     Teller t{game, mondayContext(game)};

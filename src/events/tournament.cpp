@@ -22,13 +22,9 @@ using state::Int;
 using state::text;
 using state::val;
 
-namespace {
-
 namespace s = shell::settings;
 
-// The names and texts the night's lines speak of, as they stand now: the
-// tournamentNight kind's fields (matches/engine/line_kinds.cpp).
-matches::LineContext context(game::Game& game) {
+matches::LineContext tournamentContext(game::Game& game) {
     auto& b = game.bracket;
     const auto& info = game.world.info;
     matches::LineContext c;
@@ -47,12 +43,14 @@ matches::LineContext context(game::Game& game) {
     return c;
 }
 
+namespace {
+
 // The night's commentary, each line expanded as it is told.
 class Commentary {
 public:
     explicit Commentary(game::Game& game) : game_(game) {}
     void say(std::string_view line, const std::string& boutWinner = {}) {
-        matches::LineContext c = context(game_);
+        matches::LineContext c = tournamentContext(game_);
         c.boutWinner = boutWinner;
         game_.bracket.commentaryLines.push_back(matches::expand(line, c));
     }
@@ -191,7 +189,9 @@ void tournament(game::Game& game) {
     for (int k = 2; k <= 4; ++k) ifworst(game, quarterfinal(k));
     for (int k = 2; k <= 4; ++k) ifbest(game, quarterfinal(k));
 
+    // The playback counts lines from this night's first; the cues are placed from it.
     b.commentaryLines.clear();
+    b.lineOnScreen = 0;
     Commentary commentary(game);
     welcome(game, commentary);
     if (sunday)
@@ -258,7 +258,6 @@ void tournament(game::Game& game) {
 
     b.commentary.caption = state::itemAt(b.commentaryLines, 0);
     if (!b.commentaryLines.empty()) b.commentaryLines.erase(b.commentaryLines.begin());
-    b.lineOnScreen = 0;
     b.show();
     game.profile.hide();
 }

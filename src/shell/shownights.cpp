@@ -85,8 +85,9 @@ void shownights(game::Game& game) {
     business::PPV(game);
     business::updatenextppv(game);
 
-    // When the roster cannot fill the King Of The Ring's bracket, it is an
-    // ordinary PPV: its cost has been paid and it is named.
+    // The June PPV is the King Of The Ring under the "WWF" code (any profile
+    // but "2"). Under any other code, or when the roster cannot fill its
+    // bracket, it is an ordinary PPV: its cost has been paid and it is named.
     if (events::ppvisthekingofthering(game)) {
         if (!events::toofewfit(game)) {
             events::kingofthering(game);

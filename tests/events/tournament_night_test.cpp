@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "events/tournament_lines.h"
+#include "events/tournament_start.h"
 #include "support/transcript.h"
 #include "tournament_fixture.h"
 
@@ -23,6 +25,7 @@ struct TournamentNight : ::testing::Test, TournamentGame {
     testing_support::Lines playback() {
         auto& b = game.bracket;
         testing_support::Lines out;
+        bool shown[6] = {};
         const char* names[] = {"sfinal1", "sfinal2", "sfinal3", "sfinal4", "final1", "final2"};
         auto reveals = [&] {
             for (int k = 1; k <= 6; ++k)
@@ -42,7 +45,6 @@ struct TournamentNight : ::testing::Test, TournamentGame {
         out.push_back("main screen, booking mode " + game.main.booking);
         return out;
     }
-    bool shown[6] = {};
 };
 
 TEST_F(TournamentNight, ATitleNightOnMondayReadsAsTheRulesTellIt) {
@@ -67,6 +69,32 @@ TEST_F(TournamentNight, TheKingOfTheRingReadsAsTheRulesTellIt) {
     enterAll();
     play();
     testing_support::expectAsRecorded(playback(), transcript("tournament_king_of_the_ring.txt"));
+}
+
+// The playback counts lines from the night's first, so a second tournament
+// in one session reveals its winners at its own cues, not from where the
+// last playback stopped.
+TEST_F(TournamentNight, ASecondTournamentRevealsItsWinnersAtTheirCues) {
+    enterAll();
+    play();
+    playback();
+
+    events::starttournament(game);
+    const char* second[] = {"Ibis", "Jackal", "Kite", "Lynx", "Mako", "Newt", "Orca", "Puma"};
+    for (int k = 1; k <= 8; ++k) enter(k, second[k - 1]);
+    play({2, 2, 2, 2, 1, 1, 2, 1});
+    const testing_support::Lines lines = playback();
+    // Each reveal with the line on screen as it is shown.
+    testing_support::Lines reveals;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].starts_with("  shows ")) reveals.push_back(lines[i] + " on: " + lines[i - 1]);
+    // In the order of the cues.
+    const char* expected[] = {"sfinal1: Jackal", "sfinal2: Lynx",  "sfinal3: Newt",
+                              "sfinal4: Puma",   "final1: Jackal", "final2: Puma"};
+    testing_support::Lines cued;
+    for (size_t k = 0; k < std::size(expected); ++k)
+        cued.push_back("  shows " + std::string(expected[k]) + " on: " + std::string(events::kCueLines[k]));
+    EXPECT_EQ(reveals, cued);
 }
 
 TEST(TournamentNightCases, NoTitleOnAWeekdayAndOnASundayTellsTheirOwnLines) {

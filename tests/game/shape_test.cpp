@@ -115,22 +115,71 @@ std::string codeOnly(const std::string& text) {
     return out;
 }
 
-// The line tables of a *_lines.h, by their names in full, that escape the
-// registry: `inline constexpr` lines and tables of lines that are neither
-// listed there (by their names as written inside namespace matches) nor
-// named inside a table of the header that is, and so swept with it.
+// The statements of a line header's code at namespace level, blanks run
+// together: each declaration with its braces' contents, a function
+// definition ending with its body.
+std::vector<std::string> namespaceStatements(const std::string& code) {
+    std::vector<std::string> out;
+    std::string statement;
+    auto finish = [&] {
+        statement = std::regex_replace(statement, std::regex(R"(\s+)"), " ");
+        statement = std::regex_replace(statement, std::regex(R"(^ | $)"), "");
+        if (!statement.empty()) out.push_back(statement);
+        statement.clear();
+    };
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '{' && std::regex_match(statement, std::regex(R"(\s*namespace\s+[\w:]+\s*)"))) {
+            statement.clear();  // its body is namespace level too
+        } else if (c == '{') {
+            const bool functionBody = std::regex_search(statement, std::regex(R"(\)\s*(const\s*)?$)"));
+            int depth = 0;
+            for (; i < code.size(); ++i) {
+                statement += code[i];
+                if (code[i] == '{') ++depth;
+                if (code[i] == '}' && --depth == 0) break;
+            }
+            if (functionBody) finish();
+        } else if (c == ';' || c == '}') {
+            finish();
+        } else {
+            statement += c;
+        }
+    }
+    finish();
+    return out;
+}
+
+// What a *_lines.h declares at namespace level that escapes the sweep: the
+// `inline constexpr` lines and tables of lines, by their names in full, that
+// are neither listed in the registry (by their names as written inside
+// namespace matches) nor named inside a table of the header that is, and so
+// swept with it; and, quoted, every declaration that is none of those, nor a
+// table of other values, a type, a function or a name taken from another
+// header's namespace.
 std::vector<std::string> unregisteredLineTables(const std::string& header, const std::set<std::string>& registry) {
-    const std::string code = codeOnly(header);
+    const std::string code = std::regex_replace(codeOnly(header), std::regex(R"((^|\n)\s*#[^\n]*)"), "\n");
     const std::regex namespaceOpening(R"(\bnamespace\s+([\w:]+)\s*\{)");
     std::sregex_iterator ns(code.begin(), code.end(), namespaceOpening), end;
     if (ns == end || std::next(ns) != end) return {"(a header of more or less than one namespace)"};
     const std::string prefix = ns->str(1) + "::";
+    // One name declared: a line is a string or a name, a table one brace.
+    const std::regex variable(R"(inline constexpr (.+?) (\w+) ?(\[\w*\])? ?= ?(\{[^=]*\}|"" ?("" ?)*|[\w:]+))");
+    const std::regex ofLines(R"(std::string_view|std::array<std::string_view, \w+>)");
+    // The other forms, none holding a line: a name of another namespace, a
+    // type, a function choosing among tables.
+    const std::regex other(R"(using [\w:]+::\w+|using \w+ = [^{};]+|(struct|enum class) \w+ \{[^"]*\}|)"
+                           R"([^={};]*\w ?\([^={};]*\) ?(const )?\{.*\})");
     std::map<std::string, std::string> initializers;
-    const std::regex declaration(R"(\binline\s+constexpr\s+([^;={]*?)\s(\w+)\s*(\[\s*\w*\s*\])?\s*[={])");
-    for (std::sregex_iterator m(code.begin(), code.end(), declaration); m != end; ++m) {
-        if (m->str(1).find("string_view") == std::string::npos) continue;
-        const std::size_t from = m->position() + m->length();
-        initializers[m->str(2)] = code.substr(from, code.find(';', from) - from);
+    std::vector<std::string> unclassified;
+    for (const std::string& statement : namespaceStatements(code)) {
+        std::smatch m;
+        const bool declared = std::regex_match(statement, m, variable);
+        // A table of other values (numbers, the scenes of a story) holds no string.
+        if (declared && std::regex_match(m.str(1), ofLines))
+            initializers[m.str(2)] = m.str(4);
+        else if (declared ? m.str(4).find("\"\"") != std::string::npos : !std::regex_match(statement, other))
+            unclassified.push_back("(a declaration of no known form: " + statement + ")");
     }
     std::set<std::string> covered;
     for (const auto& [name, initializer] : initializers) {
@@ -154,6 +203,7 @@ std::vector<std::string> unregisteredLineTables(const std::string& header, const
     std::vector<std::string> out;
     for (const auto& [name, initializer] : initializers)
         if (!covered.count(name)) out.push_back(prefix + name);
+    out.insert(out.end(), unclassified.begin(), unclassified.end());
     return out;
 }
 
@@ -272,9 +322,20 @@ TEST(Shape, ScreenHeadersDeclareNoFreeFunction) {
 // that is: the sweep over allLineTables() checks every line the game says.
 TEST(Shape, EveryLineTableIsRegistered) {
     // The check finds a table left out, and a line shared by a listed table
-    // is swept with it; a table of other values is no line table.
+    // is swept with it; a table of other values, a type, a function and a
+    // name of another namespace are no line tables.
     const std::string fixture = R"(
+        #include <span>
         namespace events {
+        using Lines = std::span<const std::string_view>;
+        enum class When { always, late };
+        struct Scene {
+            int segment;
+            Lines lines;
+            When when = When::always;
+        };
+        using matches::kHeCovers;
+        constexpr Lines firstHalf(Lines table) { return table.subspan(0, table.size() / 2); }
         inline constexpr std::string_view kShared = "<x> wins; { and } // not code";
         inline constexpr std::array<std::string_view, 2> kListed = {kShared, "<w>!"};
         inline constexpr std::string_view kLeftOut = "<w> is left out!";  // kListed
@@ -287,6 +348,23 @@ TEST(Shape, EveryLineTableIsRegistered) {
               (std::vector<std::string>{"events::kAlsoLeftOut", "events::kLeftOut"}));
     EXPECT_EQ(unregisteredLineTables(fixture, {"events::kListed", "events::kLeftOut", "events::kAlsoLeftOut"}),
               std::vector<std::string>{});
+    // A declaration of any other form could hold lines the sweep never sees:
+    // it fails, quoted with its strings emptied.
+    const std::pair<std::string, std::string> unknownForms[] = {
+        {"constexpr std::string_view kNotInline = \"<w> wins!\";", "constexpr std::string_view kNotInline = \"\""},
+        {"inline constexpr const char* kPointers[] = {\"<w>\", \"<x>\"};",
+         "inline constexpr const char* kPointers[] = {\"\", \"\"}"},
+        {"static constexpr std::array<std::string_view, 1> kStatic = {\"<w>\"};",
+         "static constexpr std::array<std::string_view, 1> kStatic = {\"\"}"},
+        {"inline constexpr std::string_view kFirst = \"<w>\", kSecond = \"<x>\";",
+         "inline constexpr std::string_view kFirst = \"\", kSecond = \"\""},
+        {"struct Caption {\n    std::string_view text = \"<w>\";\n};",
+         "struct Caption { std::string_view text = \"\"; }"},
+    };
+    for (const auto& [declaration, quoted] : unknownForms)
+        EXPECT_EQ(unregisteredLineTables("namespace events {\n" + declaration + "\n}", {}),
+                  std::vector<std::string>{"(a declaration of no known form: " + quoted + ")"})
+            << declaration;
     // A table of namespace matches is listed by its name inside it.
     EXPECT_EQ(unregisteredLineTables("namespace matches::tag { inline constexpr std::string_view kA = \"\"; }",
                                      {"tag::kA"}),

@@ -2,7 +2,8 @@
 // a caller builds its context with a function of its own (the midweek
 // angles, the royal rumble, the meeting), the sweep calls that function; the
 // contexts built from a whole game (a match, the Monday angles, the
-// tournament night) are listed field by field, as their builders fill them.
+// tournament night) are listed field by field, as their builders fill them;
+// tests/matches/whole_game_contexts_test.cpp holds the lists to the builders.
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -77,11 +78,11 @@ constexpr Field kBestAndWorstMatch[] = {&C::best, &C::worst};
 constexpr Field kPpvWelcome[] = {&C::ppvCaption};
 constexpr Field kSoldOutVenue[] = {&C::venue};
 
-// mondayContext (angles/monday.cpp): the promotion, the show, the champion and
-// the title on the line; the card slots of the main event's shape. The roles
-// and the advantage holder its matchContext copies are the last match's, no
-// story's. A mirrored singles story swaps the names and weapons of slots 1
-// and 2, not their finishers, so a singles story names no finisher.
+// angles::mondayContext: the promotion, the show, the champion and the title
+// on the line; the card slots of the main event's shape. The roles and the
+// advantage holder its matchContext copies are the last match's, no story's.
+// A mirrored singles story swaps the names and weapons of slots 1 and 2, not
+// their finishers, so a singles story names no finisher.
 constexpr Field kMondayAngles[] = {
     &C::title, &C::champion, &C::beltCaption1, &C::player, &C::interviewer1, &C::interviewer2,
     &C::settingsItem3, &C::settingsItem7, &C::settingsItem45,
@@ -99,8 +100,8 @@ constexpr Field kMondayTripleThreat[] = {
 // set by the stories of the top title
 constexpr Field kChallengers[] = {&C::challengerA, &C::challengerB};
 
-// The tournament's context() (events/tournament.cpp), and the bout's winner
-// its commentary adds after a bout.
+// events::tournamentContext, and the bout's winner its commentary adds after
+// a bout.
 constexpr Field kTournamentNight[] = {
     &C::q1, &C::q2, &C::q3, &C::q4, &C::q5, &C::q6, &C::q7, &C::q8, &C::s1, &C::s2, &C::s3, &C::s4, &C::f1,
     &C::f2, &C::tournamentWinner, &C::title, &C::year, &C::settingsItem3, &C::mondayShowInRatings,
