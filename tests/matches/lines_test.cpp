@@ -138,6 +138,8 @@ TEST(LineTables, TheSweepRefusesALineItsKindCannotFill) {
         {rumbleWinner, "<name> has won the Royal Rumble!", "<name> is empty for its kind"},
         {rumbleEntry, "<name> is eliminated by <eliminator>!", "<eliminator> is empty for its kind"},
         {fixedText, "It's <name>!", "<name> is empty for its kind"},
+        // the six-man builds its own context: no belt is on its line
+        {sixMen, "<team 1> win the <title>!", "<title> is empty for its kind"},
         // the challengers stand only in the triple threat's title stories;
         // a singles story has no third man, a tag story no feuder unless a feud's
         {mondaySingles, "<challenger A> has come out!", "<challenger A> is empty for its kind"},
@@ -162,6 +164,7 @@ TEST(LineTables, TheSweepRefusesALineItsKindCannotFill) {
     // The same placeholders are sound where the callers fill them.
     const std::pair<matches::ContextKind, std::string_view> sound[] = {
         {twoTeams, "<winners> win the match!"},
+        {sixMen, "<first> has the advantage over <second> as <team 1> take on <team 2>!"},
         {feudWeapon, "<feud wrestler 2> hits <feud wrestler 1> with <feud weapon 2>!"},
         {feudFinisher, "<feud wrestler 1> does the <feud finisher 1> on <feud manager 2>!"},
         {midweekWelcome, "Welcome everybody to <midweek show>!"},

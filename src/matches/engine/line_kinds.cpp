@@ -23,9 +23,12 @@ using C = LineContext;
 using Field = std::string LineContext::*;
 
 // clang-format off
-// What matchContext fills for every match: the title on the line and the
-// advantage holder and the man he holds it over.
-constexpr Field kCard[] = {&C::title, &C::first, &C::second};
+// What the report sets before every line it says: the advantage holder and the
+// man he holds it over.
+constexpr Field kAdvantage[] = {&C::first, &C::second};
+// What matchContext adds for the matches built on it: the title on the line.
+// The six-man builds its own context and has no title.
+constexpr Field kTitleOnLine[] = {&C::title};
 
 constexpr Field kTwoMen[] = {
     &C::w1, &C::w2, &C::w1Finisher, &C::w2Finisher, &C::weapon1, &C::weapon2, &C::tagTeam1, &C::tagTeam2,
@@ -125,10 +128,10 @@ LineContext filledFor(ContextKind kind, const std::string& text) {
     const angles::FeudSide side{text, text, text};
     switch (kind) {
     case fixedText: return {};
-    case twoMen: return filled({kCard, kTwoMen}, text);
-    case threeMen: return filled({kCard, kThreeMen}, text);
-    case twoTeams: return filled({kCard, kTwoTeams}, text);
-    case sixMen: return filled({kCard, kSixMen}, text);
+    case twoMen: return filled({kTitleOnLine, kAdvantage, kTwoMen}, text);
+    case threeMen: return filled({kTitleOnLine, kAdvantage, kThreeMen}, text);
+    case twoTeams: return filled({kTitleOnLine, kAdvantage, kTwoTeams}, text);
+    case sixMen: return filled({kAdvantage, kSixMen}, text);
     case wrestler: return filled({kWrestler}, text);
     case wrestlerAndSum: return filled({kWrestlerAndSum}, text);
     case sum: return filled({kSum}, text);
