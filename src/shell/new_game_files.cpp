@@ -13,6 +13,19 @@ std::string quoted(const std::string& file) { return "\"" + file + "\""; }
 
 std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
 
+// The first field not of its column's kind. A slip that shifts the fields
+// shows here, near where it was made, even when a second slip makes the
+// fields count out to whole records.
+std::optional<std::string> misfit(const std::vector<state::Record>& records, std::span<const roster::Column> columns) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!roster::fits(columns[c].kind, records[i][c]))
+                return "record " + count(i + 1) + ", which begins " + quoted(records[i][0]) + ", holds " +
+                       quoted(records[i][c]) + " in column " + columns[c].name + ", which takes " +
+                       roster::described(columns[c].kind) + ". A comma inside a text needs the text in double quotes";
+    return std::nullopt;
+}
+
 }  // namespace
 
 const PromotionFiles& filesOf(Promotion p) {
@@ -28,15 +41,20 @@ std::optional<std::string> readFile(game::Game& game, const std::string& file) {
     return content;
 }
 
-std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file, int fields,
-                                                   bool placeholder) {
+std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file,
+                                                   std::span<const roster::Column> columns, bool placeholder) {
     auto content = readFile(game, file);
     if (!content) return std::nullopt;
     std::vector<state::Record> records;
+    std::optional<std::string> damage;
     try {
-        records = state::readRecords(*content, fields);
+        records = state::readRecords(*content, static_cast<int>(columns.size()));
+        damage = misfit(records, columns);
     } catch (const state::FieldError& e) {
-        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + e.what() + ".");
+        damage = e.what();
+    }
+    if (damage) {
+        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + *damage + ".");
         return std::nullopt;
     }
     if (placeholder && records.empty()) {
