@@ -13,16 +13,15 @@ std::string quoted(const std::string& file) { return "\"" + file + "\""; }
 
 std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
 
-// The first field not of its column's kind. A slip that shifts the fields
-// shows here, near where it was made, even when a second slip makes the
-// fields count out to whole records.
-std::optional<std::string> misfit(const std::vector<state::Record>& records, std::span<const roster::Column> columns) {
-    for (std::size_t i = 0; i < records.size(); ++i)
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            if (!roster::fits(columns[c].kind, records[i][c]))
-                return "record " + count(i + 1) + ", which begins " + quoted(records[i][0]) + ", holds " +
-                       quoted(records[i][c]) + " in column " + columns[c].name + ", which takes " +
-                       roster::described(columns[c].kind) + ". A comma inside a text needs the text in double quotes";
+// The first field of record `number` not of its column's kind. A slip that
+// shifts the fields shows here, near where it was made, even when a second
+// slip makes the fields count out to whole records.
+std::optional<std::string> misfit(const state::Record& r, std::size_t number, std::span<const roster::Column> columns) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (!roster::fits(columns[c].kind, r[c]))
+            return "record " + count(number) + ", which begins " + quoted(r[0]) + ", holds " + quoted(r[c]) +
+                   " in column " + columns[c].name + ", which takes " + roster::described(columns[c].kind) +
+                   ". A comma inside a text needs the text in double quotes";
     return std::nullopt;
 }
 
@@ -46,10 +45,15 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     auto content = readFile(game, file);
     if (!content) return std::nullopt;
     std::vector<state::Record> records;
+    // The first fault in the file is told: a field of the wrong kind before a
+    // record cut short at the end.
     std::optional<std::string> damage;
+    auto fits = [&](const state::Record& r, std::size_t number) {
+        damage = misfit(r, number, columns);
+        return !damage;
+    };
     try {
-        records = state::readRecords(*content, static_cast<int>(columns.size()));
-        damage = misfit(records, columns);
+        records = state::readRecords(*content, static_cast<int>(columns.size()), fits);
     } catch (const state::FieldError& e) {
         damage = e.what();
     }

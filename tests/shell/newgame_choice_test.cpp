@@ -236,6 +236,12 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          },
          "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds \"quick and loud\" in column "
          "roles, which takes a whole number. A comma inside a text needs the text in double quotes."},
+        // A field lost alone: told where the fields first go wrong, not at
+        // the end of the file where they run out.
+        {"a field lost", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.replace("wwf1.qx1", "First One Drop,First Team,", "First One Drop,"); },
+         "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds \"First Faction\" in column "
+         "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
         // The rules compare the alignment as exact text.
         {"alignment", Promotion::first, "wwf1.qx1", [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 8, "\"Heel \""); },
          "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"Heel \" in column faceheel, "
