@@ -256,7 +256,7 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
                                                    {7, "roles"}, {12, "injury"}, {13, "morale"}, {19, "retire"}};
     for (auto [field, column] : numbers)
         cases.push_back({std::string("a letter in ") + column, Promotion::first, "wwf1.qx1",
-                         [field](ChoiceGame& t) { t.setField("wwf1.qx1", 4, field, "4x"); },
+                         [field = field](ChoiceGame& t) { t.setField("wwf1.qx1", 4, field, "4x"); },
                          std::string("The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds "
                                      "\"4x\" in column ") +
                              column + ", which takes a whole number. A comma inside a text needs the text in double "

@@ -144,7 +144,7 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
     const std::pair<int, const char*> numbers[] = {{2, "pop"},  {3, "ent"},  {4, "wages"}, {5, "value"},
                                                    {7, "role"}, {8, "prob"}, {16, "retire"}};
     for (auto [field, column] : numbers)
-        cases.push_back({"wwf.qx1", [field](NewGameFolder& t) { t.setField("wwf.qx1", 2, field, "4x"); },
+        cases.push_back({"wwf.qx1", [field = field](NewGameFolder& t) { t.setField("wwf.qx1", 2, field, "4x"); },
                          std::string("The file \"wwf.qx1\" is damaged: record 2, which begins \"Umber\", holds \"4x\" "
                                      "in column ") +
                              column + ", which takes a whole number. A comma inside a text needs the text in double "
