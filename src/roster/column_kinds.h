@@ -9,7 +9,7 @@
 namespace roster {
 
 enum class Kind {
-    text,       // any text: names, moves, styles are not judged
+    text,       // any text: names, moves and ring styles are not judged
     whole,      // a whole number; its range is not judged
     alignment,  // "Face" or "Heel"
     contract,   // a month's name and a year, as the calendar writes them: "December 2002"

@@ -9,7 +9,7 @@ namespace shell {
 
 namespace {
 
-std::string quoted(const std::string& file) { return "\"" + file + "\""; }
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
 
