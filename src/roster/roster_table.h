@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "roster/column_kinds.h"
 #include "state/table.h"
 #include "state/value.h"
 
@@ -38,6 +39,15 @@ struct Wrestler {
         &Wrestler::style,   &Wrestler::finisher,     &Wrestler::tagteam,   &Wrestler::injury,
         &Wrestler::morale,  &Wrestler::faction,      &Wrestler::manager,   &Wrestler::weapon,
         &Wrestler::finishertype, &Wrestler::ringstyle, &Wrestler::retire};
+    // The same columns as a starting roster file holds them, checked as it is read.
+    static constexpr std::array<Column, 19> kinds = {{
+        {"names", Kind::text},     {"pop", Kind::whole},        {"ent", Kind::whole},
+        {"wages", Kind::whole},    {"values", Kind::whole},     {"desc", Kind::text},
+        {"roles", Kind::whole},    {"faceheel", Kind::alignment}, {"style", Kind::contract},
+        {"finisher", Kind::text},  {"tagteam", Kind::text},     {"injury", Kind::whole},
+        {"morale", Kind::whole},   {"faction", Kind::text},     {"manager", Kind::text},
+        {"weapon", Kind::text},    {"finishertype", Kind::text}, {"ringstyle", Kind::text},
+        {"retire", Kind::whole}}};
 };
 
 using RosterTable = state::Table<Wrestler>;

@@ -1,13 +1,20 @@
 #pragma once
 // The calendar of the main screen, its one-day step, the full date, the bank
 // balance and the look-ahead that steps a copy of the calendar into the future.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/fwd.h"
 
 namespace shell {
+
+// The month names the calendar holds, January first.
+inline constexpr std::array<std::string_view, 12> kMonths = {
+    "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+    "December"};
 
 // The four calendar fields, as text.
 struct Calendar {

@@ -5,11 +5,13 @@
 #include "business/ratings_records.h"
 #include "game/game.h"
 #include "platform/files.h"
+#include "roster/roster_table.h"
 #include "state/lines.h"
 #include "state/value.h"
 #include "shell/calendar.h"
 #include "shell/new_game_files.h"
 #include "shell/settings.h"
+#include "shell/source_roster.h"
 #include "titles/champions.h"
 #include "titles/champions_screen.h"
 
@@ -21,17 +23,17 @@ void startnewgame(game::Game& game) {
 
     // Everything is read before anything is stored, so a bad file leaves the
     // title screen as it was and a later try starts clean.
-    auto wcw = readData(game, "wcw.qx1", kSourceFields, true);
+    auto wcw = readData(game, "wcw.qx1", SourceWrestler::kinds, true);
     if (!wcw) return;
-    auto wwf = readData(game, "wwf.qx1", kSourceFields, true);
+    auto wwf = readData(game, "wwf.qx1", SourceWrestler::kinds, true);
     if (!wwf) return;
-    auto ecw = readData(game, "ecw.qx1", kSourceFields, true);
+    auto ecw = readData(game, "ecw.qx1", SourceWrestler::kinds, true);
     if (!ecw) return;
-    auto other = readData(game, "otherbig.qx1", kSourceFields, true);
+    auto other = readData(game, "otherbig.qx1", SourceWrestler::kinds, true);
     if (!other) return;
-    auto wcwManagers = readData(game, "wcwmanagers.qx1", kManagerFields, false);
+    auto wcwManagers = readData(game, "wcwmanagers.qx1", kManagerColumns, false);
     if (!wcwManagers) return;
-    auto wwfManagers = readData(game, "wwfmanagers.qx1", kManagerFields, false);
+    auto wwfManagers = readData(game, "wwfmanagers.qx1", kManagerColumns, false);
     if (!wwfManagers) return;
 
     // A logo that fails takes back the one loaded before it.
@@ -90,7 +92,7 @@ void choosepromotion(game::Game& game, Promotion promotion) {
     if (!v) return;
     auto info = readInfo(game, p.infoFile);
     if (!info) return;
-    auto roster = readData(game, p.rosterFile, kRosterFields, true);
+    auto roster = readData(game, p.rosterFile, roster::Wrestler::kinds, true);
     if (!roster) return;
 
     auto& world = game.world;

@@ -9,9 +9,21 @@ namespace shell {
 
 namespace {
 
-std::string quoted(const std::string& file) { return "\"" + file + "\""; }
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
+
+// The first field of record `number` not of its column's kind. A slip that
+// shifts the fields shows here, near where it was made, even when a second
+// slip makes the fields count out to whole records.
+std::optional<std::string> misfit(const state::Record& r, std::size_t number, std::span<const roster::Column> columns) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (!roster::fits(columns[c].kind, r[c]))
+            return "record " + count(number) + ", which begins " + quoted(r[0]) + ", holds " + quoted(r[c]) +
+                   " in column " + columns[c].name + ", which takes " + roster::described(columns[c].kind) +
+                   ". A comma inside a text needs the text in double quotes";
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -28,15 +40,25 @@ std::optional<std::string> readFile(game::Game& game, const std::string& file) {
     return content;
 }
 
-std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file, int fields,
-                                                   bool placeholder) {
+std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file,
+                                                   std::span<const roster::Column> columns, bool placeholder) {
     auto content = readFile(game, file);
     if (!content) return std::nullopt;
     std::vector<state::Record> records;
+    // The first fault in the file is told: a field of the wrong kind before a
+    // record cut short at the end.
+    std::optional<std::string> damage;
+    auto fits = [&](const state::Record& r, std::size_t number) {
+        damage = misfit(r, number, columns);
+        return !damage;
+    };
     try {
-        records = state::readRecords(*content, fields);
+        records = state::readRecords(*content, static_cast<int>(columns.size()), fits);
     } catch (const state::FieldError& e) {
-        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + e.what() + ".");
+        damage = e.what();
+    }
+    if (damage) {
+        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + *damage + ".");
         return std::nullopt;
     }
     if (placeholder && records.empty()) {

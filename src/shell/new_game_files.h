@@ -3,11 +3,14 @@
 // the promotion info files, the new-game data file and the starting rosters.
 // Each reader tells the player what is wrong and gives nothing back, so that
 // the caller can stop before it has changed any store.
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/fwd.h"
+#include "roster/column_kinds.h"
 #include "shell/new_game.h"
 #include "state/fields.h"
 
@@ -15,9 +18,9 @@ namespace shell {
 
 inline constexpr const char* kNewGameData = "newgamedata.qx1";
 inline constexpr int kStartValues = 34;  // values per block of the new-game data file
-inline constexpr int kSourceFields = 16;
-inline constexpr int kManagerFields = 2;
-inline constexpr int kRosterFields = 19;
+// A managers file: a name, then "m" or "f".
+inline constexpr std::array<roster::Column, 2> kManagerColumns = {{{"name", roster::Kind::text},
+                                                                    {"sex", roster::Kind::sex}}};
 
 // What tells the two pictures apart.
 struct PromotionFiles {
@@ -32,9 +35,10 @@ const PromotionFiles& filesOf(Promotion p);
 
 std::optional<std::string> readFile(game::Game& game, const std::string& file);
 
-// Records of `fields` fields. A roster file needs at least its placeholder row.
-std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file, int fields,
-                                                   bool placeholder);
+// Records of the given columns, each field of its column's kind. A roster file
+// needs at least its placeholder row, which is checked as every record is.
+std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file,
+                                                   std::span<const roster::Column> columns, bool placeholder);
 
 // A promotion info file, one item per line. A short file is accepted (the
 // absent items read as empty text) unless it lacks line `neededLine`.

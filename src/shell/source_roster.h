@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "roster/column_kinds.h"
 #include "state/table.h"
 
 namespace shell {
@@ -36,6 +37,16 @@ struct SourceWrestler {
         &SourceWrestler::heelface, &SourceWrestler::finishers, &SourceWrestler::tagteam,
         &SourceWrestler::weapon,   &SourceWrestler::finishertype, &SourceWrestler::ringstyle,
         &SourceWrestler::retire};
+    // The same columns as a roster file holds them, checked as it is read.
+    static constexpr std::array<roster::Column, 16> kinds = {{
+        {"names", roster::Kind::text},       {"pop", roster::Kind::whole},
+        {"ent", roster::Kind::whole},        {"wages", roster::Kind::whole},
+        {"value", roster::Kind::whole},      {"desc", roster::Kind::text},
+        {"role", roster::Kind::whole},       {"prob", roster::Kind::whole},
+        {"alterego", roster::Kind::text},    {"heelface", roster::Kind::alignment},
+        {"finishers", roster::Kind::text},   {"tagteam", roster::Kind::text},
+        {"weapon", roster::Kind::text},      {"finishertype", roster::Kind::text},
+        {"ringstyle", roster::Kind::text},   {"retire", roster::Kind::whole}}};
 };
 
 using SourceRoster = state::Table<SourceWrestler>;

@@ -56,7 +56,8 @@ std::string FieldReader::next() {
     return field;
 }
 
-std::vector<Record> readRecords(std::string_view content, int fields) {
+std::vector<Record> readRecords(std::string_view content, int fields,
+                                const std::function<bool(const Record&, size_t number)>& keep) {
     FieldReader reader(content);
     std::vector<Record> records;
     while (!reader.atEnd()) {
@@ -69,6 +70,7 @@ std::vector<Record> readRecords(std::string_view content, int fields) {
             r.push_back(reader.next());
         }
         records.push_back(std::move(r));
+        if (keep && !keep(records.back(), records.size())) break;
     }
     return records;
 }

@@ -3,6 +3,7 @@
 // end, blanks before a field are skipped, a field in double quotes keeps its
 // commas and blanks, an unquoted number is stored in plain decimal form, and
 // records are counted in fields, not lines.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,7 +41,11 @@ private:
 using Record = std::vector<std::string>;
 
 // Reads every record of `fields` fields. A file that ends inside a record
-// throws FieldError saying which record is cut short.
-std::vector<Record> readRecords(std::string_view content, int fields);
+// throws FieldError saying which record is cut short. `keep`, when given, sees
+// each record as it is read, numbered from 1; once it answers false, reading
+// stops and the records so far are given back, so that a fault the caller
+// finds early is told before the end of the file is reached.
+std::vector<Record> readRecords(std::string_view content, int fields,
+                                const std::function<bool(const Record&, size_t number)>& keep = {});
 
 }  // namespace state

@@ -8,6 +8,7 @@ namespace state {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Scans an optional sign, digits, and an optional point with digits from i;
 // returns where the scan stopped, and how many digits it saw.
@@ -28,7 +29,7 @@ size_t scanDecimal(std::string_view s, size_t i, size_t& digits) {
 // comma-decimal desktop cannot change what a stored number reads or writes.
 double val(std::string_view s) {
     size_t start = 0;
-    while (start < s.size() && (s[start] == ' ' || s[start] == '\t')) ++start;
+    while (start < s.size() && isBlank(s[start])) ++start;
     size_t digits;
     size_t end = scanDecimal(s, start, digits);
     if (digits == 0) return 0;
@@ -77,6 +78,17 @@ void atMost(std::string& store, double ceiling) {
 bool isPlainNumber(std::string_view s) {
     size_t digits;
     return scanDecimal(s, 0, digits) == s.size() && digits > 0;
+}
+
+bool isWholeNumber(std::string_view s) {
+    size_t i = 0, end = s.size();
+    while (i < end && isBlank(s[i])) ++i;
+    while (end > i && isBlank(s[end - 1])) --end;
+    if (i < end && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == end) return false;
+    for (; i < end; ++i)
+        if (!isDigit(s[i])) return false;
+    return true;
 }
 
 }  // namespace state

@@ -29,4 +29,9 @@ void atMost(std::string& store, double ceiling);
 // sign, digits, optional point and digits, at least one digit.
 bool isPlainNumber(std::string_view s);
 
+// True when the text is a whole number as val reads it: digits after an
+// optional sign, with blanks allowed around them (" 75 ", "-3", "075"; not
+// "4x", "75.5", "1E3" or "").
+bool isWholeNumber(std::string_view s);
+
 }  // namespace state

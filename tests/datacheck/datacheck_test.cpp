@@ -92,8 +92,9 @@ struct ShippedData : testing_support::TestGame {
         if (!c) problems += file + " is missing\n";
         return content_[file] = c.value_or("");
     }
-    std::vector<state::Record> records(const std::string& file, int fields, bool placeholder = false) {
-        return accepted([&] { return shell::readData(game, file, fields, placeholder); });
+    std::vector<state::Record> records(const std::string& file, std::span<const roster::Column> columns,
+                                       bool placeholder = false) {
+        return accepted([&] { return shell::readData(game, file, columns, placeholder); });
     }
     std::vector<std::string> info(const std::string& file) {
         return accepted([&] { return shell::readInfo(game, file); });
@@ -103,12 +104,12 @@ struct ShippedData : testing_support::TestGame {
     }
     roster::RosterTable startingRoster(const Promotion& p) {
         roster::RosterTable t;
-        for (auto& r : records(p.rosterFile(), shell::kRosterFields, true)) t.append(r);
+        for (auto& r : records(p.rosterFile(), roster::Wrestler::kinds, true)) t.append(r);
         return t;
     }
     shell::SourceRoster source(const std::string& file) {
         shell::SourceRoster t;
-        for (auto& r : records(file, shell::kSourceFields, true)) t.append(r);
+        for (auto& r : records(file, shell::SourceWrestler::kinds, true)) t.append(r);
         return t;
     }
 
@@ -187,7 +188,7 @@ TEST(ShippedData, ManagerListsHoldBothSexes) {
     ShippedData d;
     for (const char* file : {"wwfmanagers.qx1", "wcwmanagers.qx1"}) {
         SCOPED_TRACE(file);
-        auto managers = d.records(file, shell::kManagerFields);
+        auto managers = d.records(file, shell::kManagerColumns);
         EXPECT_GE(managers.size(), 8u);
         std::set<std::string> names, sexes;
         for (auto& m : managers) {
@@ -290,7 +291,7 @@ TEST(ShippedData, StartingRostersAreVariedAndSound) {
         const int start = int(state::val(v[4])) * 12 + monthNumber(v[2]) - 1;
 
         std::set<std::string> ownManagers;
-        for (auto& m : d.records(p.managerFile, shell::kManagerFields)) ownManagers.insert(m[0]);
+        for (auto& m : d.records(p.managerFile, shell::kManagerColumns)) ownManagers.insert(m[0]);
         std::map<std::string, int> teamSize, factionSize;
         std::set<std::string> roles, alignments, styles, finisherTypes, managers;
         for (int i = 1; i < t.count(); ++i) {

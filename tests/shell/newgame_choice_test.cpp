@@ -202,13 +202,13 @@ TEST_F(Choice, TheLogoIsTheClickedPictureNotReadAgain) {
 
 TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
     struct Case {
-        const char* name;
+        std::string name;
         Promotion promotion;
         const char* file;
         std::function<void(ChoiceGame&)> spoil;
-        const char* message;
+        std::string message;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"no new-game data", Promotion::second, "newgamedata.qx1", [](ChoiceGame& t) { t.remove("newgamedata.qx1"); },
          "The file \"newgamedata.qx1\" is missing or cannot be read."},
         {"first block missing", Promotion::first, "newgamedata.qx1",
@@ -227,7 +227,40 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"wwf1.qx1\" is damaged: record 4 ends after 4 of its 19 fields."},
         {"roster missing", Promotion::second, "wcw1.qx1", [](ChoiceGame& t) { t.remove("wcw1.qx1"); },
          "The file \"wcw1.qx1\" is missing or cannot be read."},
+        // A description that lost its quotes holds one field too many, a later
+        // record one too few: the count comes out whole, the kinds do not.
+        {"two slips that cancel out", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) {
+             t.replace("wwf1.qx1", "\"Tall, quick and loud\"", "Tall, quick and loud");
+             t.replace("wwf1.qx1", "First Two Lock,no,2", "First Two Lock,2");
+         },
+         "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds \"quick and loud\" in column "
+         "roles, which takes a whole number. A comma inside a text needs the text in double quotes."},
+        // A field lost alone: told where the fields first go wrong, not at
+        // the end of the file where they run out.
+        {"a field lost", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.replace("wwf1.qx1", "First One Drop,First Team,", "First One Drop,"); },
+         "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds \"First Faction\" in column "
+         "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
+        // The rules compare the alignment as exact text.
+        {"alignment", Promotion::first, "wwf1.qx1", [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 8, "\"Heel \""); },
+         "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"Heel \" in column faceheel, "
+         "which takes Face or Heel. A comma inside a text needs the text in double quotes."},
+        {"contract with no year", Promotion::second, "wcw1.qx1",
+         [](ChoiceGame& t) { t.setField("wcw1.qx1", 2, 9, "April"); },
+         "The file \"wcw1.qx1\" is damaged: record 2, which begins \"Second One\", holds \"April\" in column style, "
+         "which takes a month and a year. A comma inside a text needs the text in double quotes."},
     };
+    // A letter in each number column of the starting roster, here its third record.
+    const std::pair<int, const char*> numbers[] = {{2, "pop"},   {3, "ent"},     {4, "wages"},   {5, "values"},
+                                                   {7, "roles"}, {12, "injury"}, {13, "morale"}, {19, "retire"}};
+    for (auto [field, column] : numbers)
+        cases.push_back({std::string("a letter in ") + column, Promotion::first, "wwf1.qx1",
+                         [field = field](ChoiceGame& t) { t.setField("wwf1.qx1", 4, field, "4x"); },
+                         std::string("The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds "
+                                     "\"4x\" in column ") +
+                             column + ", which takes a whole number. A comma inside a text needs the text in double "
+                                      "quotes."});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChoiceGame t;

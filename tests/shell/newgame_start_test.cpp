@@ -99,9 +99,9 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
     struct Case {
         const char* file;
         std::function<void(NewGameFolder&)> spoil;
-        const char* message;
+        std::string message;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"ecw.qx1", [](NewGameFolder& t) { t.remove("ecw.qx1"); },
          "The file \"ecw.qx1\" is missing or cannot be read."},
         {"otherbig.qx1",
@@ -119,9 +119,38 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
          "The picture \"second.png\" could not be shown: the file is missing or is not a picture."},
         {"first.png", [](NewGameFolder& t) { t.folder.write("first.png", "not a picture"); },
          "The picture \"first.png\" could not be shown: the file is missing or is not a picture."},
+        // Fields of the wrong kind. A description that lost its quotes holds
+        // one field too many, a later record one too few: the count comes out
+        // whole, and the shifted fields show at the first slip.
+        {"otherbig.qx1",
+         [](NewGameFolder& t) {
+             t.replace("otherbig.qx1", "\"One\"", "One, two");
+             t.replace("otherbig.qx1", "Sienna Roll,Earth Tones", "Sienna Roll");
+         },
+         "The file \"otherbig.qx1\" is damaged: record 2, which begins \"Ochre\", holds \"two\" in column role, "
+         "which takes a whole number. A comma inside a text needs the text in double quotes."},
+        {"wwf.qx1", [](NewGameFolder& t) { t.setField("wwf.qx1", 2, 10, "face"); },
+         "The file \"wwf.qx1\" is damaged: record 2, which begins \"Umber\", holds \"face\" in column heelface, "
+         "which takes Face or Heel. A comma inside a text needs the text in double quotes."},
+        // The reserved row is never shown, but a slip in it shifts every record after it.
+        {"ecw.qx1", [](NewGameFolder& t) { t.setField("ecw.qx1", 1, 8, "ten"); },
+         "The file \"ecw.qx1\" is damaged: record 1, which begins \"Source Placeholder E\", holds \"ten\" in column "
+         "prob, which takes a whole number. A comma inside a text needs the text in double quotes."},
+        {"wcwmanagers.qx1", [](NewGameFolder& t) { t.replace("wcwmanagers.qx1", "Mgr Beta,f", "Mgr Beta,F"); },
+         "The file \"wcwmanagers.qx1\" is damaged: record 2, which begins \"Mgr Beta\", holds \"F\" in column sex, "
+         "which takes m or f. A comma inside a text needs the text in double quotes."},
     };
+    // A letter in each number column of a roster, here its second record.
+    const std::pair<int, const char*> numbers[] = {{2, "pop"},  {3, "ent"},  {4, "wages"}, {5, "value"},
+                                                   {7, "role"}, {8, "prob"}, {16, "retire"}};
+    for (auto [field, column] : numbers)
+        cases.push_back({"wwf.qx1", [field = field](NewGameFolder& t) { t.setField("wwf.qx1", 2, field, "4x"); },
+                         std::string("The file \"wwf.qx1\" is damaged: record 2, which begins \"Umber\", holds \"4x\" "
+                                     "in column ") +
+                             column + ", which takes a whole number. A comma inside a text needs the text in double "
+                                      "quotes."});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.message);
         NewGameFolder t;
         c.spoil(t);
         t.dialogs.expectInput("Player 1", "Enter your name.").expectMessage(c.message);

@@ -35,6 +35,28 @@ struct NewGameFolder : testing_support::TestGame {
         for (int i = 0; i < n && std::getline(in, line); ++i) out += line + "\n";
         folder.write(name, out);
     }
+    // The folder's file with the first `from` in it made `to`.
+    void replace(const std::string& name, const std::string& from, const std::string& to) {
+        std::string content = files.read(name).value();
+        const auto at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " is not in " << name;
+        folder.write(name, content.replace(at, from.size(), to));
+    }
+    // Field `field` (1-based) of line `line` of the folder's file made `value`;
+    // no field of that line holds a comma of its own.
+    void setField(const std::string& name, int line, int field, const std::string& value) {
+        std::istringstream in(files.read(name).value());
+        std::string text, out;
+        for (int n = 1; std::getline(in, text); ++n) {
+            if (n == line) {
+                size_t start = 0;
+                for (int f = 1; f < field; ++f) start = text.find(',', start) + 1;
+                text.replace(start, text.find(',', start) - start, value);
+            }
+            out += text + "\n";
+        }
+        folder.write(name, out);
+    }
     // "START NEW GAME" answered with a name.
     bool startNewGame(const std::string& name = "Player 1") {
         dialogs.expectInput(name, "Enter your name.");

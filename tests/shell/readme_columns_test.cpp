@@ -1,6 +1,7 @@
 // The README's column lists of the roster files against the columns the
 // roster readers fill, so that a player who edits a roster by the README
-// writes the fields in the order the game reads them.
+// writes the fields in the order the game reads them, and a box that names a
+// column names it as the README does.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,6 +32,14 @@ std::vector<std::string> readerColumns(const std::vector<Column<Record>>& named)
         EXPECT_TRUE(named[c].member == Record::columns[c]) << named[c].name << " is not reader column " << c;
         names.push_back(named[c].name);
     }
+    return names;
+}
+
+// The column names a damaged-file box gives.
+template <class Record>
+std::vector<std::string> checkedColumns() {
+    std::vector<std::string> names;
+    for (const auto& column : Record::kinds) names.push_back(column.name);
     return names;
 }
 
@@ -80,4 +89,6 @@ TEST(ReadmeRosterColumns, ListEveryColumnInTheReadersOrder) {
     });
     EXPECT_EQ(readmeColumns("wwf1.qx1"), starting);
     EXPECT_EQ(readmeColumns("otherbig.qx1"), other);
+    EXPECT_EQ(checkedColumns<Wrestler>(), starting);
+    EXPECT_EQ(checkedColumns<SourceWrestler>(), other);
 }

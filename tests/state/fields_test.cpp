@@ -43,6 +43,19 @@ TEST(FieldReader, ARecordCutShortIsAnError) {
     }
 }
 
+// The caller that stops at a record it refuses is told of it before the cut
+// at the end: it sees each record, numbered from 1, as soon as it is whole.
+TEST(FieldReader, ACallerMayStopBeforeTheEnd) {
+    std::vector<size_t> seen;
+    auto upToSecond = [&seen](const state::Record& r, size_t number) {
+        seen.push_back(number);
+        return r[0] != "d";
+    };
+    EXPECT_EQ(readRecords("a,b\nd,e\nf,g\nh", 2, upToSecond), (std::vector<state::Record>{{"a", "b"}, {"d", "e"}}));
+    EXPECT_EQ(seen, (std::vector<size_t>{1, 2}));
+    EXPECT_THROW(readRecords("a,b\nc,e\nh", 2, upToSecond), FieldError);
+}
+
 // Each blank line is an empty field; a damaged file of two million of them is
 // read in one pass, not one pass per record (hours).
 TEST(FieldReader, ManyBlankLinesAreReadInOnePass) {

@@ -39,3 +39,15 @@ TEST(Int, RoundsTowardsMinusInfinity) {
     EXPECT_EQ(Int(-3), -3);
     EXPECT_EQ(Int(0.1 + 0.2), 0);
 }
+
+TEST(IsWholeNumber, TakesDigitsWithBlanksAroundAndASign) {
+    struct Case {
+        const char* in;
+        bool whole;
+    } cases[] = {
+        {"75", true},   {" 75 ", true},  {"\t75", true}, {"-3", true},  {"+5", true},  {"075", true},
+        {"", false},    {" ", false},    {"-", false},   {"4x", false}, {"x4", false}, {"75.5", false},
+        {"7 5", false}, {"1E3", false},  {"- 5", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(state::isWholeNumber(c.in), c.whole) << '"' << c.in << '"';
+}
