@@ -1,9 +1,7 @@
 #include "business/ppv_calendar.h"
 
-#include <array>
-#include <string_view>
-
 #include "game/game.h"
+#include "shell/calendar.h"
 #include "matches/engine/lines.h"
 #include "shell/settings.h"
 #include "shownight/opening_lines.h"
@@ -13,14 +11,6 @@
 namespace business {
 
 using state::val;
-
-namespace {
-
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March",     "April",
-                                                      "May",     "June",     "July",      "August",
-                                                      "September", "October", "November", "December"};
-
-}  // namespace
 
 bool isppvsunday(const shell::Calendar& date, const std::string& profile) {
     if (date.day != "Sunday") return false;
@@ -33,7 +23,7 @@ void PPV(game::Game& game) {
     const auto& info = game.world.info;
     const auto& m = game.main;
     for (int month = 1; month <= 12; ++month)
-        if (m.month == kMonths[month - 1])
+        if (m.month == shell::kMonths[month - 1])
             shownight::setPpvCaption(game, set::read(info, set::ppvName(month)) + " " + m.year);
     matches::LineContext c;
     c.ppvCaption = game.booking.ppvCaption.caption;

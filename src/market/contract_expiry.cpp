@@ -1,30 +1,22 @@
 #include "market/contract_expiry.h"
 
-#include <array>
-
 #include "contracts/news.h"
 #include "game/game.h"
 #include "market/departures.h"
 #include "market/news_lines.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "state/value.h"
 
 namespace market {
 
-namespace {
-
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-
-}  // namespace
-
 void contractwarning(game::Game& game) {
     auto& m = game.main;
-    for (size_t k = 0; k < kMonths.size(); ++k) {
-        if (m.month != kMonths[k]) continue;
-        m.contractnextmonth = k + 1 < kMonths.size()
-                                  ? std::string(kMonths[k + 1]) + " " + m.year
-                                  : std::string(kMonths[0]) + " " + state::text(state::val(m.year) + 1);
+    for (size_t k = 0; k < shell::kMonths.size(); ++k) {
+        if (m.month != shell::kMonths[k]) continue;
+        m.contractnextmonth = k + 1 < shell::kMonths.size()
+                                  ? std::string(shell::kMonths[k + 1]) + " " + m.year
+                                  : std::string(shell::kMonths[0]) + " " + state::text(state::val(m.year) + 1);
     }
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i)

@@ -4,14 +4,12 @@
 
 #include "game/game.h"
 #include "roster/pages.h"
+#include "shell/calendar.h"
 #include "state/value.h"
 
 namespace roster {
 
 namespace {
-
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
 
 // Lists, highest first, the rows whose column text is exactly one of "100" .. "0".
 // The walk compares texts, so "075", "75.5", "104" and "" never appear.
@@ -39,7 +37,7 @@ void datewalk(game::Game& game) {
     s.sortyear = game.main.year;
     // Six passes, however odd the year text: the walk always ends.
     for (int pass = 0; pass < 6; ++pass) {
-        for (const char* month : kMonths) {
+        for (std::string_view month : shell::kMonths) {
             std::string want = std::string(month) + " " + s.sortyear;
             for (int i = 1; i < t.count(); ++i)
                 if (t[i].style == want) listrow(game, i);
