@@ -1,8 +1,8 @@
 #include "business/ppv_calendar.h"
 
 #include "game/game.h"
-#include "shell/calendar.h"
 #include "matches/engine/lines.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/opening_lines.h"
 #include "shownight/show_pictures.h"
