@@ -9,9 +9,9 @@ namespace shell {
 
 TitleScreen::TitleScreen(game::Game& game) : ui::Screen(game.desktop, "Form1") {
     // The frame holds the picture across its top and the menu under it; the
-    // load panel lies over the menu, below the picture, which stays whole. An entry spans the
-    // rules, so that its centred text has room at any font size, and ends
-    // well above the rule under it.
+    // load panel lies over the menu, below the picture, which stays whole. An
+    // entry spans the rules, so that its centred text has room at any font
+    // size, and ends well above the rule under it.
     constexpr int kMenuLeft = 1320, kMenuWidth = 9360, kEntryHeight = 300;
     ui::placeTwips({
         {frame, kMenuLeft, 1335, kMenuWidth, 5925},

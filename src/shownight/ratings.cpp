@@ -74,6 +74,8 @@ void rate(std::string& store, const std::string& percentage, const std::string& 
 
 }  // namespace
 
+bool isshowday(const std::string& day) { return showday(day) != nullptr; }
+
 void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
     const auto& tv = game.tv;
     state::add(pop, val(tv.quality) * 10);
