@@ -112,6 +112,26 @@ TEST_F(LabelLook, CaptionsSitInTheMiddleOfACellAndTextPanelsReadFromTheTop) {
     }
 }
 
+// Text taller than a box that would centre it reads from the top: the box
+// shows the top of what a text panel shows. Centred, it would lose its first
+// words.
+TEST_F(LabelLook, TextTallerThanItsBoxReadsFromTheTop) {
+    ui::Label& l = probe.label;
+    l.caption = "Dash Ravensworth and Iron Vance have brawled all the way up the ramp, and now the two of them are "
+                "fighting on the stage in front of the crowd!";
+    l.transparent = false;
+    l.backColour = ui::colour::darkBlue;
+    l.font.points = ui::style::points::caption;
+    l.rect.h = 300;
+    const QImage panel = render();
+    const int panelLast = inkRows(panel, l).second;
+    l.rect.h = 70;
+    const QImage boxed = render();
+    const QRect box(l.rect.x, l.rect.y, l.rect.w, l.rect.h);
+    ASSERT_GT(panelLast, box.bottom()) << "the text fits its box";
+    EXPECT_TRUE(boxed.copy(box) == panel.copy(box)) << "the text does not stand where the panel's does";
+}
+
 TEST_F(LabelLook, ChampionRowKeepsItsBackAndShowsDarkText) {
     ui::Label& l = probe.label;
     ui::style::tableCell(l);
