@@ -79,4 +79,12 @@ void buypromotion(game::Game& game, int k) {
     closeppv(game);
 }
 
+void spendpromotion(game::Game& game, std::string& draw) {
+    auto& ppv = game.ppv;
+    state::add(draw, state::val(ppv.extrapop));
+    game.main.ppvpromotion = "n";
+    ppv.levelofpromotion = "0";
+    ppv.extrapop = "0";
+}
+
 }  // namespace business

@@ -49,7 +49,7 @@ void startrumble(game::Game& game) {
 
 bool royalrumbletonight(game::Game& game) { return game.show.ppvCaption.caption == "Royal Rumble " + game.main.year; }
 
-bool januarysundayunderwwf(game::Game& game) {
+bool rumblemonthsunday(game::Game& game) {
     const auto& m = game.main;
     return m.day == "Sunday" && m.month == "January" && game.world.federation == "WWF";
 }

@@ -13,9 +13,10 @@ namespace events {
 // follows the last match.
 bool royalrumbletonight(game::Game& game);
 
-// Any Sunday in January under the "WWF" code, the rumble's or not: after a
-// rumble held tonight the results lead to the rumble's own results.
-bool januarysundayunderwwf(game::Game& game);
+// Any Sunday of the rumble's month, January, under the "WWF" code, the
+// rumble's or not: after a rumble held tonight the results lead to the
+// rumble's own results.
+bool rumblemonthsunday(game::Game& game);
 
 // The Royal Rumble screen in its set-up mode, offering every fit wrestler.
 void royalrumblesetup(game::Game& game);

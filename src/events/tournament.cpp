@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "business/ppv_promotion.h"
 #include "contracts/news.h"
 #include "events/tournament_accounts.h"
 #include "events/tournament_lines.h"
@@ -232,10 +233,7 @@ void tournament(game::Game& game) {
     addtvpop(game);
     double divisor = 1000;
     if (sunday) {
-        state::add(b.totalpop, val(game.ppv.extrapop));
-        game.main.ppvpromotion = "n";
-        game.ppv.levelofpromotion = "0";
-        game.ppv.extrapop = "0";
+        business::spendpromotion(game, b.totalpop);
         divisor = 1100;
     }
     // Whole numbers over whole divisors: floored exactly, never a hair under.

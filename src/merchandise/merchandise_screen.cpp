@@ -14,6 +14,10 @@ namespace {
 
 namespace points = ui::style::points;
 
+// The subject column, where the pick lists open too: as wide as the cells, so
+// the lists show whole names.
+constexpr int kSubjectLeft = 735, kSubjectWidth = 4845;
+
 }  // namespace
 
 MerchandiseScreen::Row MerchandiseScreen::row(int k) {
@@ -29,7 +33,7 @@ MerchandiseScreen::MerchandiseScreen(game::Game& game) : ui::Screen(game.desktop
     for (int k = 1; k <= kRows; ++k) {
         Row r = row(k);
         const int top = 1260 + 630 * (k - 1);
-        r.space.placeTwips(735, top, 4845, 540);
+        r.space.placeTwips(kSubjectLeft, top, kSubjectWidth, 540);
         r.madeDollar.placeTwips(5670, top, 330, 540);
         r.made.placeTwips(5985, top, 2010, 540);
         r.spentDollar.placeTwips(8085, top, 330, 540);
@@ -49,9 +53,8 @@ MerchandiseScreen::MerchandiseScreen(game::Game& game) : ui::Screen(game.desktop
     spentHeading.placeTwips(0, 945, 2115, 225);
     ui::style::columnHeading(spentHeading, top.spentDollar, top.spent);
 
-    addtolist.placeTwips(735, 4935, 2220, 2340);
-    removefromlist.placeTwips(3045, 4935, 2220, 2340);
     for (ui::ListBox* l : {&addtolist, &removefromlist}) {
+        l->placeTwips(kSubjectLeft, 4935, kSubjectWidth, 2340);
         l->font.points = points::entry;
         l->visible = false;
     }

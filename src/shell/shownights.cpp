@@ -7,7 +7,7 @@
 #include "roster/roster_screen.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
-#include "shownight/ratings.h"
+#include "shownight/show_days.h"
 #include "shownight/show_pictures.h"
 #include "state/value.h"
 
@@ -47,7 +47,7 @@ void shownights(game::Game& game) {
     const std::string& day = game.main.day;
     auto& night = game.night;
 
-    if (shownight::isshowday(day)) {
+    if (shownight::canholdshow(day)) {
         for (int k = 1; k <= 7; ++k) night.segment(k).clear();
         for (auto* list : {&night.filedreport(6), &night.filedreport(7), &night.match8}) list->clear();
     }

@@ -72,7 +72,7 @@ void closeresults(game::Game& game) {
         game.results.row(k).match.visible = false;
     }
     for (int k = 1; k <= 7; ++k) night.segment(k).clear();
-    if (events::januarysundayunderwwf(game) && rumbleTonight)
+    if (events::rumblemonthsunday(game) && rumbleTonight)
         game.rumble.show();
     else
         game.main.show();

@@ -7,6 +7,7 @@
 #include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/news_lines.h"
+#include "shownight/show_days.h"
 #include "state/value.h"
 
 namespace shownight {
@@ -20,50 +21,6 @@ namespace {
 // A standard PPV's buys for each point of its buy rate.
 constexpr double kPpvBuysPerPoint = 345000;
 
-enum class Night { Monday, Midweek, PayPerView };
-
-using business::TvScreen;
-
-// The figures of one kind of show night. Its bonuses, draw divisor and crowd
-// go by the weekday alone; its rating by `ratedOn`, which for the midweek show
-// also asks the promotion profile.
-struct ShowDay {
-    Night night;
-    bool (*heldOn)(const std::string& day);
-    bool (*ratedOn)(const game::Game& game);
-    double drawDivisor;
-    std::string TvScreen::*audience;    // behind the rating or buy rate
-    std::string TvScreen::*attendance;  // behind the crowd
-    std::string TvScreen::*commentary;  // behind the commentary bonus
-};
-
-bool monday(const std::string& day) { return day == "Monday"; }
-bool sunday(const std::string& day) { return day == "Sunday"; }
-bool mondayTonight(const game::Game& game) { return monday(game.main.day); }
-bool sundayTonight(const game::Game& game) { return sunday(game.main.day); }
-
-// The pay-per-view has no commentary team of its own: it takes the Monday show's.
-const ShowDay kShowDays[] = {
-    {Night::Monday, monday, mondayTonight, 660, &TvScreen::show1aud, &TvScreen::show1att, &TvScreen::commtotal1},
-    {Night::Midweek, shell::eitherMidweekDay, shell::midweekShowDay, 580, &TvScreen::show2aud, &TvScreen::show2att,
-     &TvScreen::commtotal2},
-    {Night::PayPerView, sunday, sundayTonight, 950, &TvScreen::ppvaud, &TvScreen::ppvatt, &TvScreen::commtotal1},
-};
-
-// The day's show by the weekday alone; none on a day with no show.
-const ShowDay* showday(const std::string& day) {
-    for (const ShowDay& s : kShowDays)
-        if (s.heldOn(day)) return &s;
-    return nullptr;
-}
-
-// The show rated tonight; none on a day with no rating.
-const ShowDay* ratedshow(const game::Game& game) {
-    for (const ShowDay& s : kShowDays)
-        if (s.ratedOn(game)) return &s;
-    return nullptr;
-}
-
 // The rating of draw percentage P for audience potential A, each step
 // written to the store and read back as the rules keep it. Never below 0.
 void rate(std::string& store, const std::string& percentage, const std::string& audience) {
@@ -73,8 +30,6 @@ void rate(std::string& store, const std::string& percentage, const std::string& 
 }
 
 }  // namespace
-
-bool isshowday(const std::string& day) { return showday(day) != nullptr; }
 
 void addproductionbonus(game::Game& game, std::string& pop, std::string& ent) {
     const auto& tv = game.tv;

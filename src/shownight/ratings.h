@@ -11,9 +11,6 @@ namespace shownight {
 void popenttvprod(game::Game& game);
 void ratings(game::Game& game);
 
-// A show is held on this weekday: Monday, either midweek day or Sunday.
-bool isshowday(const std::string& day);
-
 // The production bonus into a night's draw, the commentary bonus of the
 // day's show into its draw and its entertainment.
 void addproductionbonus(game::Game& game, std::string& pop, std::string& ent);

@@ -3,6 +3,7 @@
 #include "angles/midweek.h"
 #include "angles/monday.h"
 #include "booking/match_definition.h"
+#include "business/ppv_promotion.h"
 #include "events/royal_rumble.h"
 #include "feuds/heat.h"
 #include "game/game.h"
@@ -13,7 +14,6 @@
 #include "shownight/match_scoring.h"
 #include "shownight/ratings.h"
 #include "shownight/verdict.h"
-#include "state/value.h"
 
 namespace shownight {
 
@@ -67,11 +67,7 @@ void runshow(game::Game& game) {
         maineventbonus(game);
         permatchstep(game);
         popenttvprod(game);
-        auto& ppv = game.ppv;
-        state::add(game.night.totalpop, state::val(ppv.extrapop));
-        game.main.ppvpromotion = "n";
-        ppv.levelofpromotion = "0";
-        ppv.extrapop = "0";
+        business::spendpromotion(game, game.night.totalpop);
         endofshowchain(game, 7);
         if (events::royalrumbletonight(game)) {
             events::royalrumblesetup(game);

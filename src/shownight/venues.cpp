@@ -15,6 +15,14 @@ namespace shownight {
 using state::text;
 using state::val;
 
+namespace {
+
+// What each of tonight's crowd pays: a ticket, and merchandise.
+constexpr double kTicketPrice = 25;
+constexpr double kMerchandiseAHead = 7;
+
+}  // namespace
+
 const std::array<Venue, 16>& venues() {
     static const std::array<Venue, 16> table = {{
         {"Civic Centre, Philadelphia", "5,000", "$200,000", 5000, 200000, "The Civic Centre, Philadelphia"},
@@ -46,20 +54,18 @@ void bookvenue(game::Game& game, int k) {
     const auto& m = game.main;
     shell::addtobalance(game, -v.hire);
     if (val(show.attendence.caption) > v.capacity) {
-        show.attendence.caption = text(v.capacity);
-        shell::addtobalance(game, 25.0 * v.capacity);
-        show.attendence.caption += " (Sell-Out)";
+        show.attendence.caption = text(v.capacity) + " (Sell-Out)";
         if (m.day == "Sunday") {
             matches::LineContext c;
             c.venue = game.venue.row(k).venue.caption;
             game.night.angle1.push_back(matches::expand(kLiveFromSoldOutVenue, c));
         }
-    } else {
-        shell::addtobalance(game, 25 * val(show.attendence.caption));
     }
+    const double crowd = val(show.attendence.caption);  // a sell-out's "N (Sell-Out)" reads as N
+    shell::addtobalance(game, kTicketPrice * crowd);
     show.livefrom.caption = (m.day == "Monday" || m.day == "Sunday" ? "Live From " : "From ") + std::string(v.place);
     show.dateofshow.caption = m.day + " " + m.number + " " + m.month;
-    const double merchandise = 7 * val(show.attendence.caption);
+    const double merchandise = kMerchandiseAHead * crowd;
     shell::addtobalance(game, merchandise);
     game.lineup.merchandisetotal = text(merchandise);
     matches::LineContext c;

@@ -5,9 +5,9 @@
 
 #include "contracts/news.h"
 #include "game/game.h"
-#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/news_lines.h"
+#include "shownight/show_days.h"
 #include "state/value.h"
 
 namespace shownight {
@@ -59,39 +59,42 @@ void ppvverdict(game::Game& game, double verdict) {
 }
 
 void tvverdict(game::Game& game, double counted, const std::string& ending) {
+    const ShowDay* show = showday(game.main.day);
+    if (!show) return;
     auto& lineup = game.lineup;
-    const std::string& day = game.main.day;
     const auto& info = game.world.info;
     namespace s = shell::settings;
-    if (day == "Monday") {
+    matches::LineContext c;
+    c.ending = ending;
+    switch (show->night) {
+    case Night::Monday:
         state::add(lineup.numberofmondays, 1);
         state::add(lineup.runningmondaytotal, counted);
-        matches::LineContext c;
         c.mondayShowInRatings = s::read(info, s::mondayShowInRatings);
-        c.ending = ending;
         contracts::appendnews(game, kMondayVerdictNews, c);
-    }
-    if (shell::eitherMidweekDay(day)) {
+        break;
+    case Night::Midweek:
         state::add(lineup.numberofmidweeks, 1);
         state::add(lineup.midweekrunningtotal, counted);
-        matches::LineContext c;
         c.midweekShow = s::read(info, s::midweekShow);
-        c.ending = ending;
         contracts::appendnews(game, kMidweekVerdictNews, c);
+        break;
+    case Night::PayPerView: break;
     }
 }
 
 void changeaverage(game::Game& game) {
-    const std::string& day = game.main.day;
-    if (day == "Monday") {
-        const VerdictBand& b = bandOf(percentage(game, 600));
-        // The Monday show's very-good ending carries eight blanks after its full stop.
-        const std::string ending = &b == &kBands[1] ? std::string(b.ending) + "        " : b.ending;
-        tvverdict(game, percentage(game, 600), ending);
+    const ShowDay* show = showday(game.main.day);
+    if (!show) return;
+    const double verdict = percentage(game, show->verdictDivisor);
+    if (show->night == Night::PayPerView) {
+        ppvverdict(game, verdict);
+        return;
     }
-    // The month's total takes another divisor than tonight's verdict.
-    if (shell::eitherMidweekDay(day)) tvverdict(game, percentage(game, 675), verdictending(percentage(game, 550)));
-    if (day == "Sunday") ppvverdict(game, percentage(game, 720));
+    const VerdictBand& b = bandOf(verdict);
+    // The Monday show's very-good ending carries eight blanks after its full stop.
+    const bool padded = show->night == Night::Monday && &b == &kBands[1];
+    tvverdict(game, percentage(game, show->monthDivisor), padded ? std::string(b.ending) + "        " : b.ending);
 }
 
 void weretheybooked(game::Game& game) {

@@ -7,12 +7,15 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qt/dialogs.h"
 #include "qt/style.h"
@@ -110,6 +113,27 @@ TEST_F(LabelLook, CaptionsSitInTheMiddleOfACellAndTextPanelsReadFromTheTop) {
         else
             EXPECT_LT(above, 8) << above << " above";
     }
+}
+
+// Text taller than a box that would centre it reads from the top: the box
+// shows the top of what a text panel shows. Centred, it would lose its first
+// words.
+TEST_F(LabelLook, TextTallerThanItsBoxReadsFromTheTop) {
+    ui::Label& l = probe.label;
+    l.caption =
+        "Dash Ravensworth and Iron Vance have brawled all the way up the ramp, and now the two of them are "
+        "fighting on the stage in front of the crowd!";
+    l.transparent = false;
+    l.backColour = ui::colour::darkBlue;
+    l.font.points = ui::style::points::caption;
+    l.rect.h = 300;
+    const QImage panel = render();
+    const int panelLast = inkRows(panel, l).second;
+    l.rect.h = 70;
+    const QImage boxed = render();
+    const QRect box(l.rect.x, l.rect.y, l.rect.w, l.rect.h);
+    ASSERT_GT(panelLast, box.bottom()) << "the text fits its box";
+    EXPECT_TRUE(boxed.copy(box) == panel.copy(box)) << "the text does not stand where the panel's does";
 }
 
 TEST_F(LabelLook, ChampionRowKeepsItsBackAndShowsDarkText) {
@@ -365,6 +389,39 @@ TEST(Look, ThePanelsAndMerchandiseListsUseTheEntrySize) {
                                     static_cast<const ui::Control*>(&t.game.merchandise.addtolist)}) {
         SCOPED_TRACE(list->screen().name() + "." + list->name());
         EXPECT_GE(list->font.points, ui::style::points::entry);
+    }
+}
+
+// The merchandise pick lists show whole names in the smallest window, the
+// longest of the shipped rosters' wrestlers and teams among them, beside the
+// scroll bar of a list longer than its place.
+TEST(Look, TheMerchandisePickListsShowWholeNames) {
+    ensureApplication();
+    TestGame t;
+    auto& s = t.game.merchandise;
+    const std::vector<std::string> names = {"None", "Cassius Thorne", "Grayson Volk", "Captain Hale Brightwater",
+                                            "The Lantern Brothers", "The Masked Cartographer"};
+    TestWindow w(t.game);
+    w.setAttribute(Qt::WA_DontShowOnScreen);
+    w.resize(1024, 768);
+    w.show();
+    for (ui::ListBox* list : {&s.addtolist, &s.removefromlist}) {
+        SCOPED_TRACE(list->name());
+        s.addtolist.visible = s.removefromlist.visible = false;
+        list->items = names;
+        list->visible = true;
+        s.show();
+        w.sync();
+        auto* qt = qobject_cast<QListWidget*>(w.widgetFor(*list));
+        ASSERT_NE(qt, nullptr);
+        ASSERT_TRUE(qt->verticalScrollBar()->isVisible());
+        // A row's text keeps the view's margin on either side.
+        const int margin = 2 * (qt->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, qt) + 1);
+        for (int row = 0; row < qt->count(); ++row) {
+            const QString text = qt->item(row)->text();
+            EXPECT_LE(qt->fontMetrics().horizontalAdvance(text) + margin, qt->viewport()->width())
+                << text.toStdString() << " is cut";
+        }
     }
 }
 
