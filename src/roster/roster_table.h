@@ -33,21 +33,20 @@ struct Wrestler {
     std::string ringstyle;
     std::string retire;        // years to retirement
 
-    static constexpr std::array<std::string Wrestler::*, 19> columns = {
-        &Wrestler::names,   &Wrestler::pop,          &Wrestler::ent,       &Wrestler::wages,
-        &Wrestler::values,  &Wrestler::desc,         &Wrestler::roles,     &Wrestler::faceheel,
-        &Wrestler::style,   &Wrestler::finisher,     &Wrestler::tagteam,   &Wrestler::injury,
-        &Wrestler::morale,  &Wrestler::faction,      &Wrestler::manager,   &Wrestler::weapon,
-        &Wrestler::finishertype, &Wrestler::ringstyle, &Wrestler::retire};
-    // The same columns as a starting roster file holds them, checked as it is read.
-    static constexpr std::array<Column, 19> kinds = {{
-        {"names", Kind::text},     {"pop", Kind::whole},        {"ent", Kind::whole},
-        {"wages", Kind::whole},    {"values", Kind::whole},     {"desc", Kind::text},
-        {"roles", Kind::whole},    {"faceheel", Kind::alignment}, {"style", Kind::contract},
-        {"finisher", Kind::text},  {"tagteam", Kind::text},     {"injury", Kind::whole},
-        {"morale", Kind::whole},   {"faction", Kind::text},     {"manager", Kind::text},
-        {"weapon", Kind::text},    {"finishertype", Kind::text}, {"ringstyle", Kind::text},
-        {"retire", Kind::whole}}};
+    // Its columns in the order of the starting roster files and the saved roster.
+    static constexpr std::array<Field<Wrestler>, 19> columns = {{
+        ROSTER_FIELD(Wrestler, names, text),        ROSTER_FIELD(Wrestler, pop, whole),
+        ROSTER_FIELD(Wrestler, ent, whole),         ROSTER_FIELD(Wrestler, wages, whole),
+        ROSTER_FIELD(Wrestler, values, whole),      ROSTER_FIELD(Wrestler, desc, text),
+        ROSTER_FIELD(Wrestler, roles, whole),       ROSTER_FIELD(Wrestler, faceheel, alignment),
+        ROSTER_FIELD(Wrestler, style, contract),    ROSTER_FIELD(Wrestler, finisher, text),
+        ROSTER_FIELD(Wrestler, tagteam, text),      ROSTER_FIELD(Wrestler, injury, whole),
+        ROSTER_FIELD(Wrestler, morale, whole),      ROSTER_FIELD(Wrestler, faction, text),
+        ROSTER_FIELD(Wrestler, manager, text),      ROSTER_FIELD(Wrestler, weapon, text),
+        ROSTER_FIELD(Wrestler, finishertype, text), ROSTER_FIELD(Wrestler, ringstyle, text),
+        ROSTER_FIELD(Wrestler, retire, whole)}};
+    // Their names and kinds alone, which a starting roster file is checked by.
+    static constexpr auto kinds = columnsOf(columns);
 };
 
 using RosterTable = state::Table<Wrestler>;

@@ -50,7 +50,7 @@ Store table(const char* name, At at) {
             [at](game::Game& g) {
                 Columns c(fields);
                 for (const Record& r : at(g))
-                    for (int f = 0; f < fields; ++f) c[f].push_back(r.*Record::columns[f]);
+                    for (int f = 0; f < fields; ++f) c[f].push_back(r.*Record::columns[f].member);
                 return c;
             },
             [at](game::Game& g, Columns&& c) {
@@ -58,7 +58,7 @@ Store table(const char* name, At at) {
                 t.clear();
                 for (size_t i = 0; i < c[0].size(); ++i) {
                     Record r;
-                    for (int f = 0; f < fields; ++f) r.*Record::columns[f] = std::move(c[f][i]);
+                    for (int f = 0; f < fields; ++f) r.*Record::columns[f].member = std::move(c[f][i]);
                     t.append(std::move(r));
                 }
             }};

@@ -30,23 +30,18 @@ struct SourceWrestler {
     std::string ringstyle;
     std::string retire;
 
-    static constexpr std::array<std::string SourceWrestler::*, 16> columns = {
-        &SourceWrestler::names,    &SourceWrestler::pop,       &SourceWrestler::ent,
-        &SourceWrestler::wages,    &SourceWrestler::value,     &SourceWrestler::desc,
-        &SourceWrestler::role,     &SourceWrestler::prob,      &SourceWrestler::alterego,
-        &SourceWrestler::heelface, &SourceWrestler::finishers, &SourceWrestler::tagteam,
-        &SourceWrestler::weapon,   &SourceWrestler::finishertype, &SourceWrestler::ringstyle,
-        &SourceWrestler::retire};
-    // The same columns as a roster file holds them, checked as it is read.
-    static constexpr std::array<roster::Column, 16> kinds = {{
-        {"names", roster::Kind::text},       {"pop", roster::Kind::whole},
-        {"ent", roster::Kind::whole},        {"wages", roster::Kind::whole},
-        {"value", roster::Kind::whole},      {"desc", roster::Kind::text},
-        {"role", roster::Kind::whole},       {"prob", roster::Kind::whole},
-        {"alterego", roster::Kind::text},    {"heelface", roster::Kind::alignment},
-        {"finishers", roster::Kind::text},   {"tagteam", roster::Kind::text},
-        {"weapon", roster::Kind::text},      {"finishertype", roster::Kind::text},
-        {"ringstyle", roster::Kind::text},   {"retire", roster::Kind::whole}}};
+    // Its columns in the order of the roster files and the saved rosters.
+    static constexpr std::array<roster::Field<SourceWrestler>, 16> columns = {{
+        ROSTER_FIELD(SourceWrestler, names, text),     ROSTER_FIELD(SourceWrestler, pop, whole),
+        ROSTER_FIELD(SourceWrestler, ent, whole),      ROSTER_FIELD(SourceWrestler, wages, whole),
+        ROSTER_FIELD(SourceWrestler, value, whole),    ROSTER_FIELD(SourceWrestler, desc, text),
+        ROSTER_FIELD(SourceWrestler, role, whole),     ROSTER_FIELD(SourceWrestler, prob, whole),
+        ROSTER_FIELD(SourceWrestler, alterego, text),  ROSTER_FIELD(SourceWrestler, heelface, alignment),
+        ROSTER_FIELD(SourceWrestler, finishers, text), ROSTER_FIELD(SourceWrestler, tagteam, text),
+        ROSTER_FIELD(SourceWrestler, weapon, text),    ROSTER_FIELD(SourceWrestler, finishertype, text),
+        ROSTER_FIELD(SourceWrestler, ringstyle, text), ROSTER_FIELD(SourceWrestler, retire, whole)}};
+    // Their names and kinds alone, which a roster file is checked by.
+    static constexpr auto kinds = roster::columnsOf(columns);
 };
 
 using SourceRoster = state::Table<SourceWrestler>;

@@ -1,6 +1,7 @@
 #pragma once
 // A table of parallel text columns held as records with one member per
-// column. Item 0 is the placeholder row of the file the table was built from.
+// column; Record::columns gives each column's `member`, in order. Item 0 is
+// the placeholder row of the file the table was built from.
 // As with every list, a record at or past the end (or below 0) reads as empty
 // text; what is written to it is dropped.
 #include <array>
@@ -33,7 +34,7 @@ public:
     // Record in column order, as read from a file.
     void append(const std::vector<std::string>& fields) {
         Record r;
-        for (size_t c = 0; c < kColumns && c < fields.size(); ++c) r.*Record::columns[c] = fields[c];
+        for (size_t c = 0; c < kColumns && c < fields.size(); ++c) r.*Record::columns[c].member = fields[c];
         rows_.push_back(std::move(r));
     }
     void remove(int i) {
@@ -42,7 +43,7 @@ public:
 
     // Field c (0-based, column order) of record i; past the end reads "".
     std::string field(int i, size_t c) const {
-        return i >= 0 && i < count() && c < kColumns ? rows_[i].*Record::columns[c] : std::string();
+        return i >= 0 && i < count() && c < kColumns ? rows_[i].*Record::columns[c].member : std::string();
     }
 
     // Visits every record whose name equals `name`, from item `from` on; the

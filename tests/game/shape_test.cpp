@@ -91,12 +91,20 @@ std::vector<std::string> freeFunctions(const std::string& header) {
     return found;
 }
 
-// A header's code without its comments and with every string literal
-// emptied, so that no text inside a line is read as code.
-std::string codeOnly(const std::string& text) {
-    std::string out;
+// A source's code without its comments and with every literal emptied, so
+// that no text inside a line is read as code; and, apart, the texts of its
+// string literals. A character literal opens no string ('"'); an apostrophe
+// after a letter or digit separates digits (1'000).
+struct Source {
+    std::string code;
+    std::vector<std::string> strings;
+};
+Source split(const std::string& text) {
+    Source out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view rest = std::string_view(text).substr(i);
+        const bool charLiteral =
+            text[i] == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
         if (rest.starts_with("//")) {
             const std::size_t lineEnd = text.find('\n', i);
             if (lineEnd == std::string::npos) break;
@@ -105,13 +113,32 @@ std::string codeOnly(const std::string& text) {
             const std::size_t close = text.find("*/", i + 2);
             if (close == std::string::npos) break;
             i = close + 1;
-        } else if (text[i] == '"') {
-            while (++i < text.size() && text[i] != '"') i += text[i] == '\\';
-            out += "\"\"";
+        } else if (text[i] == '"' || charLiteral) {
+            const char quote = text[i];
+            std::string literal;
+            while (++i < text.size() && text[i] != quote) {
+                if (text[i] == '\\' && i + 1 < text.size()) literal += text[i++];
+                literal += text[i];
+            }
+            if (quote == '"') out.strings.push_back(literal);
+            out.code += std::string(2, quote);
         } else {
-            out += text[i];
+            out.code += text[i];
         }
     }
+    return out;
+}
+
+std::string codeOnly(const std::string& text) { return split(text).code; }
+
+// The string literals of a source that hold a placeholder of the shape the
+// lines use: a letter, then letters, digits, blanks and apostrophes, in angle
+// brackets ("<W's finisher>", "<settings item 3>").
+std::vector<std::string> placeholderStrings(const std::string& source) {
+    static const std::regex placeholder(R"(<[A-Za-z][\w' ]*>)");
+    std::vector<std::string> out;
+    for (const std::string& literal : split(source).strings)
+        if (std::regex_search(literal, placeholder)) out.push_back(literal);
     return out;
 }
 
@@ -387,4 +414,32 @@ TEST(Shape, EveryLineTableIsRegistered) {
             << fs::relative(e.path(), sourceDir()).string();
     }
     EXPECT_GT(headers, 30);
+}
+
+// A line outside the *_lines.h headers (a function returning it, a macro, a
+// table in a .cpp) escapes the registry above, and so the sweep: no string
+// literal elsewhere in src/ holds a placeholder, comments aside.
+TEST(Shape, NoLineOutsideTheLineHeaders) {
+    // The check finds a line in code of any form, and no "<" or ">" alone, no
+    // placeholder in a comment, no code after a '"' or a 1'000.
+    const std::string fixture = R"(
+        // Returns "<W> wins!"
+        #define CHEER "<W> raises his arms!" /* not "<L>" */
+        std::string beaten() { return "<L> is beaten" + std::string("!"); }
+        int quotes(char c) { return c == '"' ? static_cast<int>(c) : 0; }
+        const int k = 1'000; const char* kTaunts[] = {"Next: <W's finisher>!", "<settings item 3>"};
+        size_t open = line.find_first_of("<>", i);
+        fail("unknown placeholder <" + name + ">", line);
+    )";
+    EXPECT_EQ(placeholderStrings(fixture), (std::vector<std::string>{"<W> raises his arms!", "<L> is beaten",
+                                                                     "Next: <W's finisher>!", "<settings item 3>"}));
+
+    std::vector<std::string> found;
+    for (auto& e : fs::recursive_directory_iterator(sourceDir() / "src")) {
+        const auto ext = e.path().extension();
+        if ((ext != ".cpp" && ext != ".h") || e.path().filename().string().ends_with("_lines.h")) continue;
+        for (const std::string& literal : placeholderStrings(fileText(e.path())))
+            found.push_back(fs::relative(e.path(), sourceDir()).string() + ": \"" + literal + "\"");
+    }
+    EXPECT_EQ(found, std::vector<std::string>{});
 }

@@ -15,31 +15,12 @@
 
 namespace {
 
-// A reader column by its member's name, spelt as the code spells it.
+// The column names of the record's one list of columns, which the reader,
+// the save format and a damaged-file box go by.
 template <class Record>
-struct Column {
-    const char* name;
-    std::string Record::*member;
-};
-#define COLUMN(Record, member) Column<Record>{#member, &Record::member}
-
-// The names of `named`, checked to be the record's columns in the reader's order.
-template <class Record>
-std::vector<std::string> readerColumns(const std::vector<Column<Record>>& named) {
+std::vector<std::string> readerColumns() {
     std::vector<std::string> names;
-    EXPECT_EQ(named.size(), Record::columns.size()) << "a reader column is missing here or added";
-    for (size_t c = 0; c < named.size() && c < Record::columns.size(); ++c) {
-        EXPECT_TRUE(named[c].member == Record::columns[c]) << named[c].name << " is not reader column " << c;
-        names.push_back(named[c].name);
-    }
-    return names;
-}
-
-// The column names a damaged-file box gives.
-template <class Record>
-std::vector<std::string> checkedColumns() {
-    std::vector<std::string> names;
-    for (const auto& column : Record::kinds) names.push_back(column.name);
+    for (const auto& field : Record::columns) names.push_back(field.column.name);
     return names;
 }
 
@@ -68,27 +49,6 @@ std::vector<std::string> readmeColumns(const std::string& file) {
 }  // namespace
 
 TEST(ReadmeRosterColumns, ListEveryColumnInTheReadersOrder) {
-    using roster::Wrestler;
-    using shell::SourceWrestler;
-    const auto starting = readerColumns<Wrestler>({
-        COLUMN(Wrestler, names),    COLUMN(Wrestler, pop),          COLUMN(Wrestler, ent),
-        COLUMN(Wrestler, wages),    COLUMN(Wrestler, values),       COLUMN(Wrestler, desc),
-        COLUMN(Wrestler, roles),    COLUMN(Wrestler, faceheel),     COLUMN(Wrestler, style),
-        COLUMN(Wrestler, finisher), COLUMN(Wrestler, tagteam),      COLUMN(Wrestler, injury),
-        COLUMN(Wrestler, morale),   COLUMN(Wrestler, faction),      COLUMN(Wrestler, manager),
-        COLUMN(Wrestler, weapon),   COLUMN(Wrestler, finishertype), COLUMN(Wrestler, ringstyle),
-        COLUMN(Wrestler, retire),
-    });
-    const auto other = readerColumns<SourceWrestler>({
-        COLUMN(SourceWrestler, names),        COLUMN(SourceWrestler, pop),       COLUMN(SourceWrestler, ent),
-        COLUMN(SourceWrestler, wages),        COLUMN(SourceWrestler, value),     COLUMN(SourceWrestler, desc),
-        COLUMN(SourceWrestler, role),         COLUMN(SourceWrestler, prob),      COLUMN(SourceWrestler, alterego),
-        COLUMN(SourceWrestler, heelface),     COLUMN(SourceWrestler, finishers), COLUMN(SourceWrestler, tagteam),
-        COLUMN(SourceWrestler, weapon),       COLUMN(SourceWrestler, finishertype),
-        COLUMN(SourceWrestler, ringstyle),    COLUMN(SourceWrestler, retire),
-    });
-    EXPECT_EQ(readmeColumns("wwf1.qx1"), starting);
-    EXPECT_EQ(readmeColumns("otherbig.qx1"), other);
-    EXPECT_EQ(checkedColumns<Wrestler>(), starting);
-    EXPECT_EQ(checkedColumns<SourceWrestler>(), other);
+    EXPECT_EQ(readmeColumns("wwf1.qx1"), readerColumns<roster::Wrestler>());
+    EXPECT_EQ(readmeColumns("otherbig.qx1"), readerColumns<shell::SourceWrestler>());
 }
