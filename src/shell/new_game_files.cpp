@@ -25,8 +25,8 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
 // commas split nothing.
 std::string holds(const state::Field& f, roster::Kind kind, const std::string& column, bool commaFile) {
     std::string told = "holds " + inQuotes(f.raw) + column + ", which takes " + roster::described(kind);
-    if (roster::tooBig(kind, f.raw)) return told + ", and this one is too big: the game counts from "
-                                                   "-2,147,483,647 to 2,147,483,647.";
+    if (roster::tooBig(kind, f.raw))
+        return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
     told += ".";
     if (commaFile && !f.quoted && !roster::misspelt(kind, f.raw))
         told += " A comma inside a text needs the text in double quotes.";
@@ -123,8 +123,9 @@ std::optional<std::vector<std::string>> readSettings(game::Game& game, const std
         if (item >= static_cast<int>(lines->size())) continue;
         state::Field f{(*lines)[item], (*lines)[item]};
         if (!fits(f, kind)) {
-            inform(game, file, "line " + count(item + 1) + ", after the label " + inQuotes(settings::read(*lines, item - 1)) +
-                                   ", " + holds(f, kind, "", false));
+            const std::string where = "line " + count(item + 1) + ", after the label " +
+                                      inQuotes(settings::read(*lines, item - 1)) + ", ";
+            inform(game, file, where + holds(f, kind, "", false));
             return std::nullopt;
         }
         (*lines)[item] = std::move(f.text);

@@ -338,9 +338,10 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"99999999999999999999\" in "
          "column pop, which takes a whole number, and this one is too big: the game counts from -2,147,483,647 to "
          "2,147,483,647."},
-        {"a tab in a field", Promotion::first, "wwf1.qx1", [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 13, "45\t50"); },
-         "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"45<tab>50\" in column morale, "
-         "which takes a whole number. A comma inside a text needs the text in double quotes."},
+        {"a tab in a field", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 13, "45\t50"); },
+         "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"45<tab>50\" in column "
+         "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
         // The new-game data, value by value of the clicked picture's block.
         {"a letter in the top belt's value", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(80, "4x"); },
@@ -379,8 +380,8 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
         // The settings, line by line: no comma splits a line, so no hint of one.
         {"a starting balance in words", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "1500000", "1.5 million"); },
-         "The file \"wwfinfo.txt\" is damaged: line 64, after the label \"first item 62\", holds \"1.5 million\", which "
-         "takes a whole number or nothing."},
+         "The file \"wwfinfo.txt\" is damaged: line 64, after the label \"first item 62\", holds \"1.5 million\", "
+         "which takes a whole number or nothing."},
         {"an expected rating with a decimal comma", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "4.5", "4,5"); },
          "The file \"wwfinfo.txt\" is damaged: line 99, after the label \"first item 97\", holds \"4,5\", which takes "
