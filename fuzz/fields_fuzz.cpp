@@ -1,5 +1,6 @@
 // The comma-field reader on any bytes: every record it gives has the fields
-// asked for, and a file cut short is a FieldError, nothing worse.
+// asked for, and a file cut short or a text's quotes gone wrong is a
+// FieldError, nothing worse.
 #include <cstddef>
 #include <cstdint>
 
@@ -26,11 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const state::FieldError&) {
     }
 
-    // Field by field, as the new-game data is read: every field moves on.
+    // Field by field, as the new-game data is read: every field moves on, up
+    // to a text whose quotes are wrong.
     state::FieldReader reader(content);
-    for (size_t n = 0; !reader.exhausted(); ++n) {
-        fuzzing::check(n <= content.size(), "the field reader stands still");
-        reader.next();
+    try {
+        for (size_t n = 0; !reader.exhausted(); ++n) {
+            fuzzing::check(n <= content.size(), "the field reader stands still");
+            reader.next();
+        }
+    } catch (const state::FieldError&) {
     }
     return 0;
 }

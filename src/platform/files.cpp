@@ -4,10 +4,15 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace platform {
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}
 
 std::optional<std::string> Files::read(const std::string& name) const {
     std::error_code ec;
@@ -17,7 +22,9 @@ std::optional<std::string> Files::read(const std::string& name) const {
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return ss.str();
+    std::string content = std::move(ss).str();
+    if (content.starts_with(kByteOrderMark)) content.erase(0, kByteOrderMark.size());
+    return content;
 }
 
 bool Files::exists(const std::string& name) const {
@@ -32,6 +39,7 @@ bool Files::write(const std::string& name, const std::string& content) const {
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
+        if (content.starts_with(kByteOrderMark)) out << kByteOrderMark;
         out << content;
         out.flush();
         if (!out) {

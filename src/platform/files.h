@@ -15,11 +15,14 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path path(const std::string& name) const { return folder_ / name; }
 
-    // The whole file, or nothing when it is missing or unreadable.
+    // The whole file, or nothing when it is missing or unreadable. A UTF-8
+    // byte-order mark at its start, which some editors write, is left out.
     std::optional<std::string> read(const std::string& name) const;
     bool exists(const std::string& name) const;
     // Writes to a temporary file and renames it over the target, so a failed
-    // write never leaves half a file behind.
+    // write never leaves half a file behind. Content that begins with a
+    // byte-order mark of its own is written with one more, which read leaves
+    // out, so that what is written always reads back as it was.
     // Virtual so that a test can make a write fail.
     virtual bool write(const std::string& name, const std::string& content) const;
     bool remove(const std::string& name) const;

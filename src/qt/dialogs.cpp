@@ -28,13 +28,16 @@ QFont fontOf(double points, double scale) {
 }
 
 // A box's text: plain, broken at word boundaries, and anywhere in a word too
-// long for a line (a long save name), so the box never grows past its width.
+// long for a line (a long save name or a damaged file's field), so the box
+// never grows past its width. A tab stands as a blank: a centred box has no
+// columns for its stops to line up.
 class BoxText : public QWidget {
 public:
     BoxText(const QString& text, const QFont& font, int maxWidth, QWidget* parent) : QWidget(parent) {
         setFont(font);
         QString shown = text;
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
         layout_.setText(shown);
         layout_.setFont(font);
         QTextOption option(Qt::AlignHCenter);

@@ -1,6 +1,8 @@
 #include "roster/column_kinds.h"
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 
 #include "shell/calendar.h"
 #include "state/value.h"
@@ -9,29 +11,99 @@ namespace roster {
 
 namespace {
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool isName(std::span<const std::string_view> names, std::string_view field) {
+    return std::find(names.begin(), names.end(), field) != names.end();
+}
+
 // An expiry is matched as the calendar's month, one blank and its year, and
 // the calendar writes a year in plain digits.
 bool isContract(std::string_view field) {
     const auto blank = field.find(' ');
     if (blank == std::string_view::npos) return false;
     const std::string_view month = field.substr(0, blank), year = field.substr(blank + 1);
-    return std::find(shell::kMonths.begin(), shell::kMonths.end(), month) != shell::kMonths.end() &&
-           !year.empty() && year[0] != '0' && std::all_of(year.begin(), year.end(), [](char c) {
-               return c >= '0' && c <= '9';
+    return isName(shell::kMonths, month) && !year.empty() && year[0] != '0' &&
+           std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+// The field begins with one of the names cut short or in other letter case:
+// its first word, of three letters or more, begins one of them ("Sept",
+// "december", "Tues").
+bool beginsLike(std::span<const std::string_view> names, std::string_view field) {
+    field = trimmed(field);
+    size_t letters = 0;
+    while (letters < field.size() && std::isalpha(static_cast<unsigned char>(field[letters]))) ++letters;
+    if (letters < 3) return false;
+    return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
+        return letters <= name.size() && sameLetters(field.substr(0, letters), name.substr(0, letters));
+    });
+}
+
+bool isWholeKind(Kind kind) { return kind == Kind::whole || kind == Kind::wholeOrEmpty; }
+bool isNumberKind(Kind kind) { return isWholeKind(kind) || kind == Kind::numberOrEmpty; }
+bool mayBeEmpty(Kind kind) { return kind == Kind::wholeOrEmpty || kind == Kind::numberOrEmpty; }
 
 }  // namespace
 
 bool fits(Kind kind, std::string_view field) {
+    if (mayBeEmpty(kind) && trimmed(field).empty()) return true;
     switch (kind) {
         case Kind::text: return true;
-        case Kind::whole: return state::isWholeNumber(field);
+        case Kind::whole:
+        case Kind::wholeOrEmpty: return state::isWholeNumber(field) && !state::isTooBig(field);
+        case Kind::numberOrEmpty: return state::isNumber(field) && !state::isTooBig(field);
         case Kind::alignment: return field == "Face" || field == "Heel";
         case Kind::contract: return isContract(field);
         case Kind::sex: return field == "m" || field == "f";
+        case Kind::month: return isName(shell::kMonths, field);
+        case Kind::weekday: return isName(shell::kWeekdays, field);
     }
     return false;
+}
+
+bool tooBig(Kind kind, std::string_view field) {
+    if (!isNumberKind(kind)) return false;
+    return (kind == Kind::numberOrEmpty ? state::isNumber(field) : state::isWholeNumber(field)) &&
+           state::isTooBig(field);
+}
+
+bool misspelt(Kind kind, std::string_view field) {
+    switch (kind) {
+        case Kind::text: return false;
+        case Kind::whole:
+        case Kind::wholeOrEmpty:
+        case Kind::numberOrEmpty: return state::isNumber(field);
+        case Kind::alignment: return sameLetters(trimmed(field), "Face") || sameLetters(trimmed(field), "Heel");
+        case Kind::contract:
+        case Kind::month: return beginsLike(shell::kMonths, field);
+        case Kind::weekday: return beginsLike(shell::kWeekdays, field);
+        case Kind::sex: {
+            constexpr std::string_view words[] = {"m", "f", "male", "female"};
+            return std::any_of(std::begin(words), std::end(words),
+                               [&](std::string_view w) { return sameLetters(trimmed(field), w); });
+        }
+    }
+    return false;
+}
+
+std::string spelt(Kind kind, std::string_view field, std::string stored) {
+    if (!isNumberKind(kind)) return stored;
+    if (trimmed(field).empty()) return "";
+    if (isWholeKind(kind)) return state::text(state::val(field));
+    return std::string(trimmed(field));
 }
 
 const char* described(Kind kind) {
@@ -39,8 +111,12 @@ const char* described(Kind kind) {
         case Kind::text: return "a text";
         case Kind::whole: return "a whole number";
         case Kind::alignment: return "Face or Heel";
-        case Kind::contract: return "a month and a year";
+        case Kind::contract: return "a month's full name and a year";
         case Kind::sex: return "m or f";
+        case Kind::wholeOrEmpty: return "a whole number or nothing";
+        case Kind::numberOrEmpty: return "a number or nothing";
+        case Kind::month: return "a month's full name";
+        case Kind::weekday: return "a weekday's full name";
     }
     return "";
 }

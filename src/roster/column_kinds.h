@@ -1,9 +1,10 @@
 #pragma once
-// What each column of a roster or managers file holds, so that a new game can
-// check a file field by field as it reads it. A slip that shifts the fields (a
-// comma in a text that lost its quotes, a field left out) soon puts a text
-// where a number belongs, and two slips that cancel out in the count of
-// fields still show there.
+// What each column of a roster or managers file holds, and each value of the
+// settings and the new-game data, so that a new game can check a file field
+// by field as it reads it. A slip that shifts the fields (a comma in a text
+// that lost its quotes, a field left out) soon puts a text where a number
+// belongs, and two slips that cancel out in the count of fields still show
+// there.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -13,10 +14,15 @@ namespace roster {
 
 enum class Kind {
     text,       // any text: names, moves and ring styles are not judged
-    whole,      // a whole number; its range is not judged
+    whole,      // a whole number the game can count; its range is not judged
     alignment,  // "Face" or "Heel"
-    contract,   // a month's name and a year, as the calendar writes them: "December 2002"
+    contract,   // a month's full name and a year, as the calendar writes them: "December 2002"
     sex,        // a manager's "m" or "f"
+    // Where the rules read nothing as 0, or as no target at all:
+    wholeOrEmpty,   // a whole number or nothing
+    numberOrEmpty,  // a number, a point allowed ("4.5"), or nothing
+    month,          // a month's full name, as the calendar holds it
+    weekday,        // a weekday's full name, as the calendar holds it
 };
 
 // A column of a data file: its name, as the README gives it, and its kind.
@@ -46,8 +52,22 @@ constexpr std::array<Column, N> columnsOf(const std::array<Field<Record>, N>& fi
     return columns;
 }
 
-// True when the field is of the kind, as the rules that read it compare it.
+// True when the field, as the file holds it, is of the kind, as the rules that
+// read it compare it.
 bool fits(Kind kind, std::string_view field);
+
+// True when the field is a number of the kind's form, only too big for the game.
+bool tooBig(Kind kind, std::string_view field);
+
+// True when the field is plainly of the kind, only spelt wrong ("face",
+// "Sept 2000", "F", "75.5"), so that no shifted text need explain it.
+bool misspelt(Kind kind, std::string_view field);
+
+// The one spelling a field that fits is stored in: a whole number's plain
+// digits (" 0", "+2", "00", "-0" and "5.0" are "0", "2", "0", "0" and "5"), a
+// number without blanks, nothing for blanks alone; `stored` otherwise, which is
+// the field as the reader keeps it.
+std::string spelt(Kind kind, std::string_view field, std::string stored);
 
 // What a column of the kind takes, in the player's words: "a whole number".
 const char* described(Kind kind);

@@ -25,10 +25,8 @@ constexpr MonthEnd kMonthEnds[] = {
 };
 
 std::string nextWeekday(const std::string& day) {
-    static const char* const order[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    for (int i = 0; i < 5; ++i)
-        if (day == order[i]) return order[i + 1];
-    if (day == "Saturday") return "Sunday";
+    for (size_t i = 0; i + 1 < kWeekdays.size(); ++i)
+        if (day == kWeekdays[i]) return std::string(kWeekdays[i + 1]);
     return "Monday";  // "Sunday", and any text that is no weekday
 }
 

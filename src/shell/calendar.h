@@ -16,6 +16,10 @@ inline constexpr std::array<std::string_view, 12> kMonths = {
     "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
     "December"};
 
+// The weekday names the calendar holds, Monday first.
+inline constexpr std::array<std::string_view, 7> kWeekdays = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                              "Friday", "Saturday", "Sunday"};
+
 // The four calendar fields, as text.
 struct Calendar {
     std::string day;     // weekday name

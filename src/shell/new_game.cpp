@@ -90,7 +90,7 @@ void choosepromotion(game::Game& game, Promotion promotion) {
 
     auto v = readStartValues(game, p);
     if (!v) return;
-    auto info = readInfo(game, p.infoFile);
+    auto info = readSettings(game, p.infoFile);
     if (!info) return;
     auto roster = readData(game, p.rosterFile, roster::Wrestler::kinds, true);
     if (!roster) return;

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "shell/settings.h"
 #include "state/lines.h"
 #include "state/value.h"
 
@@ -9,20 +10,54 @@ namespace shell {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + state::readable(text) + "\""; }
 
 std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
+
+void inform(game::Game& game, const std::string& file, const std::string& damage) {
+    game.dialogs.inform("The file " + inQuotes(file) + " is damaged: " + damage);
+}
+
+// What a field holds that its kind does not take, as the file holds it. The
+// comma hint is given only where a text pushed on by a lost quote or comma can
+// explain the field: not for one in quotes, nor for the kind's own sort spelt
+// wrong ("face", "F", "Sept 2000", "75.5"), nor on a settings line, where
+// commas split nothing.
+std::string holds(const state::Field& f, roster::Kind kind, const std::string& column, bool commaFile) {
+    std::string told = "holds " + inQuotes(f.raw) + column + ", which takes " + roster::described(kind);
+    if (roster::tooBig(kind, f.raw))
+        return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
+    told += ".";
+    if (commaFile && !f.quoted && !roster::misspelt(kind, f.raw))
+        told += " A comma inside a text needs the text in double quotes.";
+    return told;
+}
+
+// A field checked by its kind: stored in its one spelling when it fits.
+bool fits(state::Field& f, roster::Kind kind) {
+    if (!roster::fits(kind, f.raw)) return false;
+    f.text = roster::spelt(kind, f.raw, std::move(f.text));
+    return true;
+}
 
 // The first field of record `number` not of its column's kind. A slip that
 // shifts the fields shows here, near where it was made, even when a second
 // slip makes the fields count out to whole records.
-std::optional<std::string> misfit(const state::Record& r, std::size_t number, std::span<const roster::Column> columns) {
+std::optional<std::string> misfit(std::vector<state::Field>& r, std::size_t number,
+                                  std::span<const roster::Column> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!roster::fits(columns[c].kind, r[c]))
-            return "record " + count(number) + ", which begins " + quoted(r[0]) + ", holds " + quoted(r[c]) +
-                   " in column " + columns[c].name + ", which takes " + roster::described(columns[c].kind) +
-                   ". A comma inside a text needs the text in double quotes";
+        if (!fits(r[c], columns[c].kind))
+            return state::recordNamed(number, r) + " " +
+                   holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name, true);
     return std::nullopt;
+}
+
+// A field of the new-game data file by its place (0-based): value k of its
+// block, after its label, or that label.
+std::string valueNamed(const std::vector<state::Field>& fields, std::size_t field) {
+    const std::string value = "value " + count(field / 2 % kStartValues + 1);
+    if (field % 2 == 0) return "the label of " + value;
+    return value + ", after the label " + inQuotes(fields[field - 1].raw) + ",";
 }
 
 }  // namespace
@@ -36,7 +71,7 @@ const PromotionFiles& filesOf(Promotion p) {
 
 std::optional<std::string> readFile(game::Game& game, const std::string& file) {
     auto content = game.files.read(file);
-    if (!content) game.dialogs.inform("The file " + quoted(file) + " is missing or cannot be read.");
+    if (!content) game.dialogs.inform("The file " + inQuotes(file) + " is missing or cannot be read.");
     return content;
 }
 
@@ -48,21 +83,21 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     // The first fault in the file is told: a field of the wrong kind before a
     // record cut short at the end.
     std::optional<std::string> damage;
-    auto fits = [&](const state::Record& r, std::size_t number) {
+    auto check = [&](std::vector<state::Field>& r, std::size_t number) {
         damage = misfit(r, number, columns);
         return !damage;
     };
     try {
-        records = state::readRecords(*content, static_cast<int>(columns.size()), fits);
+        records = state::readRecords(*content, static_cast<int>(columns.size()), check);
     } catch (const state::FieldError& e) {
         damage = e.what();
     }
     if (damage) {
-        game.dialogs.inform("The file " + quoted(file) + " is damaged: " + *damage + ".");
+        inform(game, file, *damage);
         return std::nullopt;
     }
     if (placeholder && records.empty()) {
-        game.dialogs.inform("The file " + quoted(file) + " holds no records.");
+        game.dialogs.inform("The file " + inQuotes(file) + " holds no records.");
         return std::nullopt;
     }
     return records;
@@ -73,9 +108,27 @@ std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::st
     if (!content) return std::nullopt;
     auto lines = state::splitLines(*content);
     if (static_cast<int>(lines.size()) < neededLine) {
-        game.dialogs.inform("The file " + quoted(file) + " is too short: it has " + count(lines.size()) +
+        game.dialogs.inform("The file " + inQuotes(file) + " is too short: it has " + count(lines.size()) +
                             " lines, and the game needs line " + count(neededLine) + ".");
         return std::nullopt;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readSettings(game::Game& game, const std::string& file) {
+    auto lines = readInfo(game, file);
+    if (!lines) return std::nullopt;
+    for (const auto& [item, kind] : settings::kKinds) {
+        // An item the file lacks reads as nothing, as a short file always has.
+        if (item >= static_cast<int>(lines->size())) continue;
+        state::Field f{(*lines)[item], (*lines)[item]};
+        if (!fits(f, kind)) {
+            const std::string where = "line " + count(item + 1) + ", after the label " +
+                                      inQuotes(settings::read(*lines, item - 1)) + ", ";
+            inform(game, file, where + holds(f, kind, "", false));
+            return std::nullopt;
+        }
+        (*lines)[item] = std::move(f.text);
     }
     return lines;
 }
@@ -83,20 +136,35 @@ std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::st
 std::optional<std::vector<std::string>> readStartValues(game::Game& game, const PromotionFiles& p) {
     auto content = readFile(game, kNewGameData);
     if (!content) return std::nullopt;
-    const int needed = p.firstValueField + 2 * (kStartValues - 1);
-    std::vector<std::string> fields;
+    const std::size_t needed = p.firstValueField + 2 * (kStartValues - 1);
+    std::vector<state::Field> fields;
     // Label and value pairs. Only before a label is the end tested, as before a
     // record elsewhere: blank lines after the last pair are no values, while a
     // value left empty at the very end still counts.
     state::FieldReader reader(*content);
-    while (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd()) fields.push_back(reader.next());
-    if (static_cast<int>(fields.size()) < needed) {
-        game.dialogs.inform("The file " + quoted(kNewGameData) + " is too short: it has " + count(fields.size()) +
+    try {
+        while (fields.size() < needed && (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd()))
+            fields.push_back(reader.field());
+    } catch (const state::FieldError& e) {
+        inform(game, kNewGameData, valueNamed(fields, fields.size()) + " " + e.what());
+        return std::nullopt;
+    }
+    if (fields.size() < needed) {
+        game.dialogs.inform("The file " + inQuotes(kNewGameData) + " is too short: it has " + count(fields.size()) +
                             " fields, and this promotion needs " + count(needed) + ".");
         return std::nullopt;
     }
     std::vector<std::string> values(kStartValues + 1);
-    for (int k = 1; k <= kStartValues; ++k) values[k] = fields[p.firstValueField + 2 * (k - 1) - 1];
+    for (int k = 1; k <= kStartValues; ++k) {
+        const std::size_t field = p.firstValueField + 2 * (k - 1) - 1;
+        state::Field& f = fields[field];
+        const roster::Kind kind = kStartValueKinds[k - 1];
+        if (!fits(f, kind)) {
+            inform(game, kNewGameData, valueNamed(fields, field) + " " + holds(f, kind, "", true));
+            return std::nullopt;
+        }
+        values[k] = std::move(f.text);
+    }
     return values;
 }
 

@@ -18,6 +18,21 @@ namespace shell {
 
 inline constexpr const char* kNewGameData = "newgamedata.qx1";
 inline constexpr int kStartValues = 34;  // values per block of the new-game data file
+// Values 1 to 34 of a block, by kind: the start's weekday, month, day and
+// year; the next PPV (a text); the top belt's value; holders, tag champions and
+// history lines (texts); then reigns, the rival's rating range, audiences and
+// crowds, which the rules read as 0 when left empty.
+inline constexpr std::array<roster::Kind, kStartValues> kStartValueKinds = [] {
+    using roster::Kind;
+    std::array<Kind, kStartValues> kinds{};
+    kinds.fill(Kind::text);
+    kinds[0] = Kind::weekday;
+    kinds[1] = Kind::month;
+    kinds[2] = kinds[3] = Kind::whole;
+    kinds[5] = Kind::wholeOrEmpty;
+    for (int value = 21; value <= kStartValues; ++value) kinds[value - 1] = Kind::wholeOrEmpty;
+    return kinds;
+}();
 // A managers file: a name, then "m" or "f".
 inline constexpr std::array<roster::Column, 2> kManagerColumns = {{{"name", roster::Kind::text},
                                                                     {"sex", roster::Kind::sex}}};
@@ -44,7 +59,12 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
 // absent items read as empty text) unless it lacks line `neededLine`.
 std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file, int neededLine = 0);
 
-// Values 1 to 34 of one block of the new-game data file (index 0 unused).
+// The whole info file, each item of settings::kKinds checked by its kind and
+// stored in its one spelling.
+std::optional<std::vector<std::string>> readSettings(game::Game& game, const std::string& file);
+
+// Values 1 to 34 of one block of the new-game data file (index 0 unused),
+// each checked by its kind and stored in its one spelling.
 std::optional<std::vector<std::string>> readStartValues(game::Game& game, const PromotionFiles& p);
 
 }  // namespace shell

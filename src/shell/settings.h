@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "roster/column_kinds.h"
 #include "state/list.h"
 
 namespace shell::settings {
@@ -76,6 +77,21 @@ constexpr int challengeStartDay = 121;       // "Used By QX" until started, then
 constexpr int challengeWeekCount = 122;
 
 constexpr const char* kChallengeNotStarted = "Used By QX";
+
+// The items a new game checks by kind, at the logo's click. Every other item is
+// a text, a code the rules compare or the game's own record of the challenge.
+// Each may be left empty: the rules read nothing as 0, or as no target.
+struct ItemKind {
+    int item;
+    roster::Kind kind;
+};
+inline constexpr ItemKind kKinds[] = {
+    {startingBalance, roster::Kind::wholeOrEmpty},      {expectedChampionDraw, roster::Kind::wholeOrEmpty},
+    {expectedMondayRating, roster::Kind::numberOrEmpty}, {expectedPpvBuyRate, roster::Kind::numberOrEmpty},
+    {expectedBalance, roster::Kind::wholeOrEmpty},      {topLineDraw, roster::Kind::wholeOrEmpty},
+    {challengeRatingTarget, roster::Kind::numberOrEmpty}, {challengeBalanceTarget, roster::Kind::wholeOrEmpty},
+    {challengeLeadTarget, roster::Kind::wholeOrEmpty},  {challengeWeeks, roster::Kind::wholeOrEmpty},
+};
 
 // Item i; at or past the end of the list (or below 0) it reads "".
 inline std::string read(const std::vector<std::string>& info, int i) { return state::itemAt(info, i); }

@@ -1,13 +1,44 @@
 #include "state/fields.h"
 
+#include <algorithm>
+
 #include "state/value.h"
 
 namespace state {
 
 namespace {
+
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+constexpr const char* kQuotesNotClosed =
+    "holds a text whose quotes are not closed. A text in double quotes ends on its own line at its closing "
+    "quote, and only a comma or the line's end may follow it. The file reads:\n";
+constexpr const char* kQuoteInText =
+    "holds a double quote inside a text. A text cannot hold a double quote, not even a doubled one. The file "
+    "reads:\n";
+
 }  // namespace
+
+std::string readable(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\t')
+            out += "[tab]";
+        else if (u < 32 || u == 127)
+            out += "[control character " + state::text(u) + "]";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string recordNamed(size_t number, const std::vector<Field>& fields) {
+    std::string named = "record " + text(static_cast<double>(number));
+    if (!fields.empty()) named += ", which begins \"" + readable(fields[0].raw) + "\",";
+    return named;
+}
 
 bool FieldReader::atEnd() const {
     if (text_ < pos_) text_ = pos_;
@@ -33,44 +64,65 @@ void FieldReader::skipSeparator() {
     }
 }
 
-std::string FieldReader::next() {
+Field FieldReader::quotedField() {
+    const size_t open = pos_;
+    const size_t lineEnd = std::min(s_.find_first_of("\r\n", open), s_.size());
+    // The file as it reads from the opening quote to the next comma or line
+    // end after `from`.
+    auto excerpt = [&](size_t from) {
+        const size_t end = std::min(s_.find_first_of(",\r\n", from), s_.size());
+        return readable(s_.substr(open, end - open));
+    };
+    const size_t close = s_.find('"', open + 1);
+    if (close >= lineEnd) throw FieldError(kQuotesNotClosed + excerpt(lineEnd));
+    if (close + 1 < lineEnd && s_[close + 1] == '"') throw FieldError(kQuoteInText + excerpt(close + 2));
+    size_t after = close + 1;
+    while (after < lineEnd && isBlank(s_[after])) ++after;
+    if (after < lineEnd && s_[after] != ',') throw FieldError(kQuotesNotClosed + excerpt(after));
+    std::string inside(s_.substr(open + 1, close - open - 1));
+    pos_ = after;
+    skipSeparator();
+    return {inside, inside, true};
+}
+
+Field FieldReader::field() {
     afterComma_ = false;
     while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
     if (pos_ >= s_.size()) return {};
-    if (s_[pos_] == '"') {
-        size_t close = s_.find('"', pos_ + 1);
-        if (close == std::string_view::npos) close = s_.size();
-        std::string field(s_.substr(pos_ + 1, close - pos_ - 1));
-        pos_ = close < s_.size() ? close + 1 : close;
-        while (pos_ < s_.size() && s_[pos_] != ',' && !isLineEnd(s_[pos_])) ++pos_;
-        skipSeparator();
-        return field;
-    }
+    if (s_[pos_] == '"') return quotedField();
     size_t start = pos_;
     while (pos_ < s_.size() && s_[pos_] != ',' && !isLineEnd(s_[pos_])) ++pos_;
     size_t end = pos_;
     while (end > start && isBlank(s_[end - 1])) --end;
-    std::string field(s_.substr(start, end - start));
+    std::string raw(s_.substr(start, end - start));
+    if (raw.find('"') != std::string::npos) throw FieldError(kQuoteInText + readable(raw));
     skipSeparator();
-    if (isPlainNumber(field)) return text(val(field));
-    return field;
+    return {isPlainNumber(raw) ? text(val(raw)) : raw, raw, false};
 }
 
-std::vector<Record> readRecords(std::string_view content, int fields,
-                                const std::function<bool(const Record&, size_t number)>& keep) {
+std::vector<Record> readRecords(std::string_view content, int fields, const RecordCheck& keep) {
     FieldReader reader(content);
     std::vector<Record> records;
+    std::vector<Field> read;
     while (!reader.atEnd()) {
-        Record r;
-        r.reserve(fields);
+        const size_t number = records.size() + 1;
+        read.clear();
         for (int k = 0; k < fields; ++k) {
             if (k > 0 && reader.exhausted())
-                throw FieldError("record " + state::text(records.size() + 1) + " ends after " +
-                                 state::text(k) + " of its " + state::text(fields) + " fields");
-            r.push_back(reader.next());
+                throw FieldError("record " + text(static_cast<double>(number)) + " ends after " + text(k) +
+                                 " of its " + text(fields) + " fields.");
+            try {
+                read.push_back(reader.field());
+            } catch (const FieldError& e) {
+                throw FieldError(recordNamed(number, read) + " " + e.what());
+            }
         }
+        const bool more = !keep || keep(read, number);
+        Record r;
+        r.reserve(fields);
+        for (auto& f : read) r.push_back(std::move(f.text));
         records.push_back(std::move(r));
-        if (keep && !keep(records.back(), records.size())) break;
+        if (!more) break;
     }
     return records;
 }

@@ -11,8 +11,16 @@
 
 namespace state {
 
+// What is wrong where the fields of a file stop making sense; the message is
+// the player's, ready for a box after the file's name.
 struct FieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+struct Field {
+    std::string text;  // as stored: an unquoted number in plain decimal form ("075" is "75")
+    std::string raw;   // as the file holds it, without its quotes and the blanks around it
+    bool quoted = false;
 };
 
 class FieldReader {
@@ -25,9 +33,15 @@ public:
     // True when not a single character is left; inside a record only this ends it.
     // A comma just read promises one more field, even at the very end.
     bool exhausted() const { return pos_ >= s_.size() && !afterComma_; }
-    std::string next();
+    // A text in double quotes ends on its own line at its closing quote, with
+    // only blanks after it before the comma or the line's end, and no text
+    // holds a double quote: anything else throws a FieldError that quotes the
+    // file there, and the reader is not to be read on.
+    Field field();
+    std::string next() { return field().text; }
 
 private:
+    Field quotedField();
     void skipLineEnd();
     void skipSeparator();
     std::string_view s_;
@@ -40,12 +54,21 @@ private:
 
 using Record = std::vector<std::string>;
 
+// A record as a box names it, before what it holds: `record 3, which begins
+// "First Two",`, or `record 3` when not even its first field could be read.
+std::string recordNamed(size_t number, const std::vector<Field>& fields);
+
+// Text as a box quotes it: a tab or another control character written out,
+// so that it can be read ("[tab]").
+std::string readable(std::string_view text);
+
 // Reads every record of `fields` fields. A file that ends inside a record
-// throws FieldError saying which record is cut short. `keep`, when given, sees
-// each record as it is read, numbered from 1; once it answers false, reading
-// stops and the records so far are given back, so that a fault the caller
-// finds early is told before the end of the file is reached.
-std::vector<Record> readRecords(std::string_view content, int fields,
-                                const std::function<bool(const Record&, size_t number)>& keep = {});
+// throws FieldError saying which record is cut short, as does a text whose
+// quotes are wrong. `keep`, when given, sees each record as it is read,
+// numbered from 1, and may change the texts it stores; once it answers false,
+// reading stops and the records so far are given back, so that a fault the
+// caller finds early is told before the end of the file is reached.
+using RecordCheck = std::function<bool(std::vector<Field>& record, size_t number)>;
+std::vector<Record> readRecords(std::string_view content, int fields, const RecordCheck& keep = {});
 
 }  // namespace state

@@ -80,15 +80,47 @@ bool isPlainNumber(std::string_view s) {
     return scanDecimal(s, 0, digits) == s.size() && digits > 0;
 }
 
+namespace {
+
+// The digits of a number (isNumber) before and after its point.
+struct Digits {
+    std::string_view whole, fraction;
+};
+Digits digitsOf(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (isBlank(s[i]) || s[i] == '+' || s[i] == '-')) ++i;
+    size_t point = i;
+    while (point < s.size() && isDigit(s[point])) ++point;
+    size_t end = point;
+    if (end < s.size() && s[end] == '.') ++end;
+    size_t last = end;
+    while (last < s.size() && isDigit(s[last])) ++last;
+    return {s.substr(i, point - i), s.substr(end, last - end)};
+}
+
+}  // namespace
+
+bool isNumber(std::string_view s) {
+    size_t start = 0, end = s.size();
+    while (start < end && isBlank(s[start])) ++start;
+    while (end > start && isBlank(s[end - 1])) --end;
+    return isPlainNumber(s.substr(start, end - start));
+}
+
 bool isWholeNumber(std::string_view s) {
-    size_t i = 0, end = s.size();
-    while (i < end && isBlank(s[i])) ++i;
-    while (end > i && isBlank(s[end - 1])) --end;
-    if (i < end && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == end) return false;
-    for (; i < end; ++i)
-        if (!isDigit(s[i])) return false;
-    return true;
+    if (!isNumber(s)) return false;
+    const std::string_view fraction = digitsOf(s).fraction;
+    return fraction.find_first_not_of('0') == std::string_view::npos;
+}
+
+bool isTooBig(std::string_view s) {
+    if (!isNumber(s)) return false;
+    auto [whole, fraction] = digitsOf(s);
+    while (whole.size() > 1 && whole[0] == '0') whole.remove_prefix(1);
+    constexpr std::string_view largest = "2147483647";
+    if (whole.size() != largest.size()) return whole.size() > largest.size();
+    // Digits of the same length compare as their numbers do.
+    return whole > largest || (whole == largest && fraction.find_first_not_of('0') != std::string_view::npos);
 }
 
 }  // namespace state

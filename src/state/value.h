@@ -29,9 +29,20 @@ void atMost(std::string& store, double ceiling);
 // sign, digits, optional point and digits, at least one digit.
 bool isPlainNumber(std::string_view s);
 
-// True when the text is a whole number as val reads it: digits after an
-// optional sign, with blanks allowed around them (" 75 ", "-3", "075"; not
-// "4x", "75.5", "1E3" or "").
+// True when the text is a number as val reads it, written out in full:
+// blanks, an optional sign, digits, an optional point and digits, blanks
+// (" 75 ", "-3", "075", "4.5", "5."; not "4x", "1E3", "- 5" or "").
+bool isNumber(std::string_view s);
+
+// True when the text is a number (isNumber) with no fraction: nothing but
+// zeros after its point ("75", " -3 ", "075", "5.0"; not "75.5").
 bool isWholeNumber(std::string_view s);
+
+// What an int holds, either side of 0: the most a stored number may be.
+inline constexpr double kLargestCount = 2147483647;
+
+// True when a number (isNumber) lies beyond kLargestCount either side of 0.
+// Judged on its digits, so that a number too big for a double is too big too.
+bool isTooBig(std::string_view s);
 
 }  // namespace state

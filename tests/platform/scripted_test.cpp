@@ -80,3 +80,20 @@ TEST(Files, AWriteThatCannotTakeItsPlaceFails) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.tmp"));
     EXPECT_TRUE(files.write("free.txt", "text"));
 }
+
+// A byte-order mark some editors put before a file's first line is left out,
+// and a file the game writes always reads back as it was written, even one
+// whose text begins with the mark's character (a typed name may).
+TEST(Files, ReadLeavesOutAByteOrderMarkAndWhatIsWrittenReadsBack) {
+    testing_support::TempFolder folder;
+    const platform::Files files{folder.path()};
+    const std::string mark = "\xEF\xBB\xBF";
+    folder.write("edited.qx1", mark + "Mgr Alpha,m\n");
+    EXPECT_EQ(files.read("edited.qx1"), "Mgr Alpha,m\n");
+    folder.write("inside.txt", "a" + mark + "b");
+    EXPECT_EQ(files.read("inside.txt"), "a" + mark + "b");
+    for (const std::string& text : {mark + "Ann\r\n", mark + mark, std::string("Ann")}) {
+        ASSERT_TRUE(files.write("saved.qx1", text));
+        EXPECT_EQ(files.read("saved.qx1"), text);
+    }
+}

@@ -2,9 +2,11 @@
 // their boxes, the hover highlight of what can be clicked, the game's name and
 // icon, column headings over their columns, the game's own boxes, choosers
 // whose list opens clear of the box, outlined boxes and lists of whole rows.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -21,6 +23,7 @@
 #include "qt/style.h"
 #include "qt/window.h"
 #include "qt_support.h"
+#include "shell/newgame_support.h"
 #include "support/harness.h"
 
 namespace {
@@ -290,6 +293,60 @@ TEST(GameBoxes, DrawnInTheGamesFontAndColoursAndAnsweredByEnterAndEscape) {
         });
         EXPECT_EQ(c.ask(dialogs), c.answer);
         EXPECT_TRUE(looked);
+    }
+}
+
+// The boxes a damaged data file gives, as the new game words them, on the
+// window at its smallest and at larger sizes: the text stays inside the box,
+// whole, a tab written out and a field too long for a line broken inside it.
+TEST(GameBoxes, ADamagedFilesTextWrapsInsideTheBoxAtEveryWindowSize) {
+    ensureApplication();
+    std::vector<std::string> texts;
+    for (const std::string& prob : {std::string("7\t8"), std::string(150, '9')}) {
+        newgame_support::NewGameFolder t;
+        t.setField("wwf.qx1", 2, 8, prob);
+        t.dialogs.expectInput("Player 1").expectMessage();
+        t.run([&] { t.game.world.startNewGame.click(); });
+        texts.push_back(t.dialogs.shown().back().text);
+    }
+    EXPECT_NE(texts[0].find("\"7[tab]8\""), std::string::npos) << texts[0];
+
+    TestGame t;
+    TestWindow window(t.game);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    for (QSize size : {window.minimumSize(), QSize(1024, 768), QSize(1920, 1080)}) {
+        window.resize(size);
+        window.show();
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()) + ": " + text);
+            qtfront::QtDialogs dialogs;
+            dialogs.parent = &window;
+            bool looked = false;
+            inspectThenPress(Qt::Key_Return, [&](QWidget& box) {
+                looked = true;
+                // The text is the one widget of the box that is neither a button nor a line to type in.
+                QWidget* words = nullptr;
+                for (QWidget* w : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w)) words = w;
+                ASSERT_NE(words, nullptr);
+                const QRect place = words->geometry();
+                EXPECT_TRUE(box.rect().adjusted(8, 8, -8, -8).contains(place));
+                EXPECT_GT(place.height(), 3 * QFontMetrics(words->font()).height()) << "not wrapped";
+                // Light text only within its place, and none on its edges, where a line too long was cut.
+                const QImage img = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                int outside = 0, onEdge = 0;
+                for (int y = 8; y < place.bottom(); ++y)
+                    for (int x = 8; x < img.width() - 8; ++x) {
+                        if (qGray(img.pixel(x, y)) <= 200) continue;
+                        outside += !place.contains(x, y);
+                        onEdge += x == place.left() || x == place.right();
+                    }
+                EXPECT_EQ(outside, 0);
+                EXPECT_EQ(onEdge, 0);
+            });
+            dialogs.message(text, platform::Buttons::Ok);
+            EXPECT_TRUE(looked);
+        }
     }
 }
 

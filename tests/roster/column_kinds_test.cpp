@@ -15,7 +15,26 @@ TEST(ColumnKinds, TakeWhatTheRulesCanReadAndNothingElse) {
         {Kind::text, "", true},
         {Kind::text, "4x, anything", true},
         {Kind::whole, " 75 ", true},
+        {Kind::whole, "5.0", true},
         {Kind::whole, "75.5", false},
+        {Kind::whole, "", false},
+        {Kind::whole, "-2147483647", true},
+        {Kind::whole, "2147483648", false},
+        {Kind::wholeOrEmpty, "", true},
+        {Kind::wholeOrEmpty, "  ", true},
+        {Kind::wholeOrEmpty, "045", true},
+        {Kind::wholeOrEmpty, "4x", false},
+        {Kind::wholeOrEmpty, "4.5", false},
+        {Kind::numberOrEmpty, "4.5", true},
+        {Kind::numberOrEmpty, "", true},
+        {Kind::numberOrEmpty, "4,5", false},
+        {Kind::numberOrEmpty, "99999999999.5", false},
+        {Kind::month, "January", true},
+        {Kind::month, "Jan", false},
+        {Kind::month, "january", false},
+        {Kind::weekday, "Sunday", true},
+        {Kind::weekday, "Sun", false},
+        {Kind::weekday, "Sunday ", false},
         // The alignment is compared as exact text.
         {Kind::alignment, "Face", true},
         {Kind::alignment, "Heel", true},
@@ -39,4 +58,59 @@ TEST(ColumnKinds, TakeWhatTheRulesCanReadAndNothingElse) {
         {Kind::sex, "male", false},
     };
     for (const auto& c : cases) EXPECT_EQ(roster::fits(c.kind, c.field), c.fits) << '"' << c.field << '"';
+}
+
+// The one spelling a field that fits is stored in, so that a rule that
+// compares text reads what a rule that counts reads.
+TEST(ColumnKinds, StoreOneSpellingOfANumber) {
+    struct Case {
+        Kind kind;
+        const char* field;
+        const char* stored;
+    } cases[] = {
+        {Kind::whole, " 0", "0"},          {Kind::whole, "+2", "2"},       {Kind::whole, "00", "0"},
+        {Kind::whole, "-0", "0"},          {Kind::whole, "5.0", "5"},      {Kind::whole, "-045 ", "-45"},
+        {Kind::wholeOrEmpty, " ", ""},     {Kind::numberOrEmpty, " 5.0 ", "5.0"},
+        {Kind::numberOrEmpty, "", ""},     {Kind::text, " 0", "as the reader keeps it"},
+        {Kind::alignment, "Face", "as the reader keeps it"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roster::spelt(c.kind, c.field, "as the reader keeps it"), c.stored) << '"' << c.field << '"';
+}
+
+// Which misfits are the kind's own sort spelt wrong, which no shifted text
+// need explain, and which numbers are only too big.
+TEST(ColumnKinds, TellTheirOwnSortSpeltWrongAndNumbersTooBig) {
+    struct Case {
+        Kind kind;
+        const char* field;
+        bool misspelt;
+        bool tooBig;
+    } cases[] = {
+        {Kind::whole, "75.5", true, false},
+        {Kind::whole, "99999999999", true, true},
+        {Kind::whole, "which only makes him worse.", false, false},
+        {Kind::whole, "4x", false, false},
+        {Kind::wholeOrEmpty, "-2147483648", true, true},
+        {Kind::numberOrEmpty, "99999999999.5", true, true},
+        {Kind::alignment, "face", true, false},
+        {Kind::alignment, " HEEL", true, false},
+        {Kind::alignment, "Tall, quick", false, false},
+        {Kind::contract, "Sept 2000", true, false},
+        {Kind::contract, "april 2004", true, false},
+        {Kind::contract, "Mayhem Driver", false, false},
+        {Kind::contract, "no", false, false},
+        {Kind::month, "Febuary", false, false},
+        {Kind::month, "FEB", true, false},
+        {Kind::weekday, "Tues", true, false},
+        {Kind::weekday, "Tuesday Night", true, false},
+        {Kind::weekday, "Sweet", false, false},
+        {Kind::sex, "F", true, false},
+        {Kind::sex, "Male", true, false},
+        {Kind::sex, "Mary", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roster::misspelt(c.kind, c.field), c.misspelt) << '"' << c.field << '"';
+        EXPECT_EQ(roster::tooBig(c.kind, c.field), c.tooBig) << '"' << c.field << '"';
+    }
 }

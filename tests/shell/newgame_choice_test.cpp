@@ -2,7 +2,9 @@
 // main screen it lands on.
 #include <functional>
 
+#include "events/royal_rumble.h"
 #include "newgame_support.h"
+#include "roster/roster_views.h"
 #include "shell/settings.h"
 
 using newgame_support::NewGameFolder;
@@ -100,15 +102,16 @@ TEST(ChoiceClick, BuildsTheGameFromThePicturesBlock) {
         EXPECT_EQ(t.dialogs.shown().size(), 1u);
 
         // Value k of the block comes from field first + 2(k - 1); the others
-        // hold "v" and their field number.
-        auto v = [&](int value) { return "v" + std::to_string(k.firstField + 2 * (value - 1)); };
+        // hold their field number, after a "v" where the value is a text.
+        auto field = [&](int value) { return std::to_string(k.firstField + 2 * (value - 1)); };
+        auto v = [&](int value) { return "v" + field(value); };
         auto& m = g.main;
         EXPECT_EQ(m.day, k.day);
         EXPECT_EQ(m.month, k.month);
         EXPECT_EQ(m.number, k.number);
         EXPECT_EQ(m.year, k.year);
         EXPECT_EQ(m.nextppv, std::string(k.who == std::string("first") ? "First" : "Second") + " PPV " + k.year);
-        EXPECT_EQ(g.world.topbeltvalue, v(6));
+        EXPECT_EQ(g.world.topbeltvalue, field(6));
         auto& ch = g.champions;
         EXPECT_EQ(ch.belt1Champion.caption, v(7));
         EXPECT_EQ(ch.belt2Champion.caption, v(8));
@@ -122,18 +125,19 @@ TEST(ChoiceClick, BuildsTheGameFromThePicturesBlock) {
                                                        &ch.belt4History, &ch.belt5History, &ch.belt6History};
         for (int b = 0; b < 6; ++b) EXPECT_EQ(*histories[b], std::vector<std::string>{v(15 + b)});
         auto& r = g.titleHistory;
-        EXPECT_EQ(r.currentreign1, k.firstField == 70 ? "045" : "");
-        EXPECT_EQ(r.currentreign2, v(22));
-        EXPECT_EQ(r.currentreign6, v(26));
+        // A reign written "045" is stored in the one spelling of its number.
+        EXPECT_EQ(r.currentreign1, k.firstField == 70 ? "45" : "");
+        EXPECT_EQ(r.currentreign2, field(22));
+        EXPECT_EQ(r.currentreign6, field(26));
         auto& tv = g.tv;
-        EXPECT_EQ(tv.opphighestrating, v(27));
-        EXPECT_EQ(tv.opplowestrating, v(28));
-        EXPECT_EQ(tv.show1aud, v(29));
-        EXPECT_EQ(tv.show2aud, v(30));
-        EXPECT_EQ(tv.ppvaud, v(31));
-        EXPECT_EQ(tv.show1att, v(32));
-        EXPECT_EQ(tv.show2att, v(33));
-        EXPECT_EQ(tv.ppvatt, v(34));
+        EXPECT_EQ(tv.opphighestrating, field(27));
+        EXPECT_EQ(tv.opplowestrating, field(28));
+        EXPECT_EQ(tv.show1aud, field(29));
+        EXPECT_EQ(tv.show2aud, field(30));
+        EXPECT_EQ(tv.ppvaud, field(31));
+        EXPECT_EQ(tv.show1att, field(32));
+        EXPECT_EQ(tv.show2att, field(33));
+        EXPECT_EQ(tv.ppvatt, field(34));
 
         EXPECT_EQ(g.world.startday, k.startday);
         EXPECT_EQ(g.world.dayssincewin, k.dayssincewin);
@@ -192,6 +196,65 @@ TEST(ChoiceClick, StartDayAboveTwentyEightIsCapped) {
     }
 }
 
+// A number in quotes is stored in the one spelling of its number, so that the
+// rules that compare text read it as the rules that count do: an injury of
+// " 0" is fit for the royal rumble, a card position of "+2" is the mid card.
+TEST(ChoiceClick, AQuotedNumberIsStoredInItsOneSpelling) {
+    struct Case {
+        int field;  // of the third record, First Two
+        const char* written;
+        const char* stored;
+    };
+    const Case cases[] = {{12, "\" 0\"", "0"}, {12, "\"00\"", "0"}, {12, "\"-0\"", "0"}, {12, "5.0", "5"},
+                          {7, "\"+2\"", "2"},  {7, "\" 2 \"", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        ChoiceGame t;
+        t.setField("wwf1.qx1", 4, c.field, c.written);
+        ASSERT_TRUE(t.choose(Promotion::first));
+        ASSERT_EQ(t.dialogs.shown().size(), 1u);
+        game::Game& g = t.game;
+        const roster::Wrestler& two = g.roster.table[2];
+        ASSERT_EQ(two.names, "First Two");
+        EXPECT_EQ(c.field == 12 ? two.injury : two.roles, c.stored);
+
+        t.run([&] { events::royalrumblesetup(g); });
+        const auto& fit = g.rumble.availableList.items;
+        EXPECT_EQ(std::count(fit.begin(), fit.end(), "First Two"), c.field == 12 && c.stored == std::string("0"));
+        g.roster.viewCombo.text = "View Mid Card Only";
+        t.run([&] { roster::chooseview(g); });
+        const auto& mid = g.roster.viewNames;
+        EXPECT_EQ(std::count(mid.begin(), mid.end(), "First Two"), 1);
+    }
+}
+
+// What the rules read as 0, or as no target, may be left empty: a reign, a
+// crowd, a challenge target.
+TEST(ChoiceClick, NumbersLeftEmptyAreTaken) {
+    ChoiceGame t;
+    t.setStartField(110, "");
+    t.replace("newgamedata.qx1", "\"128\"", "\"\"");
+    t.replace("wwfinfo.txt", "3.5", "");
+    ASSERT_TRUE(t.choose(Promotion::first));
+    EXPECT_EQ(t.dialogs.shown().size(), 1u);
+    EXPECT_EQ(t.game.titleHistory.currentreign1, "");
+    EXPECT_EQ(t.game.world.dayssincewin, "0");
+    EXPECT_EQ(t.game.tv.show2aud, "");
+    EXPECT_EQ(shell::settings::read(t.game.world.info, shell::settings::challengeRatingTarget), "");
+}
+
+// The new-game data begins with a quoted label, which a mark before it would
+// have turned into a text holding a quote.
+TEST_F(Choice, AByteOrderMarkBeforeAFileIsLeftOut) {
+    for (const char* file : {"wwf1.qx1", "newgamedata.qx1", "wwfinfo.txt"})
+        folder.write(file, "\xEF\xBB\xBF" + newgame_support::fixture(file));
+    ASSERT_TRUE(choose(Promotion::first));
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(game.roster.table[0].names, "First Placeholder");
+    EXPECT_EQ(game.world.info.at(0), "first item 0");
+    EXPECT_EQ(game.main.day, "Saturday");
+}
+
 TEST_F(Choice, TheLogoIsTheClickedPictureNotReadAgain) {
     remove("first.png");
     ASSERT_TRUE(choose(Promotion::first));
@@ -243,13 +306,99 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds \"First Faction\" in column "
          "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
         // The rules compare the alignment as exact text.
+        // A text in quotes, or the column's own sort spelt wrong, is no text
+        // pushed on by a lost comma: no hint of one.
         {"alignment", Promotion::first, "wwf1.qx1", [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 8, "\"Heel \""); },
          "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"Heel \" in column faceheel, "
-         "which takes Face or Heel. A comma inside a text needs the text in double quotes."},
+         "which takes Face or Heel."},
         {"contract with no year", Promotion::second, "wcw1.qx1",
          [](ChoiceGame& t) { t.setField("wcw1.qx1", 2, 9, "April"); },
          "The file \"wcw1.qx1\" is damaged: record 2, which begins \"Second One\", holds \"April\" in column style, "
-         "which takes a month and a year. A comma inside a text needs the text in double quotes."},
+         "which takes a month's full name and a year."},
+        // A description that lost its closing quote ran on to the next
+        // wrestler's opening quote, and the next wrestler was lost without a
+        // word: his last thirteen fields filled this record exactly.
+        {"a closing quote lost in a middle record", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.replace("wwf1.qx1", "\"Tall, quick and loud\"", "\"Tall, quick and loud"); },
+         "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds a text whose quotes are not "
+         "closed. A text in double quotes ends on its own line at its closing quote, and only a comma or the line's "
+         "end may follow it. The file reads:\n\"Tall, quick and loud,3,Heel"},
+        {"a doubled quote", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.replace("wwf1.qx1", "\"Second man\"", "\"Second \"\"man\"\"\""); },
+         "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds a double quote inside a text. "
+         "A text cannot hold a double quote, not even a doubled one. The file reads:\n\"Second \"\"man\"\"\""},
+        // Quoted as the file holds them, not as a number the game would write.
+        {"eleven digits", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 4, "99999999999"); },
+         "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"99999999999\" in column "
+         "wages, which takes a whole number, and this one is too big: the game counts from -2,147,483,647 to "
+         "2,147,483,647."},
+        {"twenty digits", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 2, "99999999999999999999"); },
+         "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"99999999999999999999\" in "
+         "column pop, which takes a whole number, and this one is too big: the game counts from -2,147,483,647 to "
+         "2,147,483,647."},
+        {"a tab in a field", Promotion::first, "wwf1.qx1",
+         [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 13, "45\t50"); },
+         "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"45[tab]50\" in column "
+         "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
+        // The new-game data, value by value of the clicked picture's block.
+        {"a letter in the top belt's value", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(80, "4x"); },
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"L79\", holds \"4x\", which takes a whole "
+         "number or nothing. A comma inside a text needs the text in double quotes."},
+        {"a crowd in words", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(136, "\"many\""); },
+         "The file \"newgamedata.qx1\" is damaged: value 34, after the label \"L135\", holds \"many\", which takes a "
+         "whole number or nothing."},
+        {"a weekday cut short", Promotion::first, "newgamedata.qx1", [](ChoiceGame& t) { t.setStartField(70, "Sat"); },
+         "The file \"newgamedata.qx1\" is damaged: value 1, after the label \"L69\", holds \"Sat\", which takes a "
+         "weekday's full name."},
+        {"a month in small letters", Promotion::second, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(4, "march"); },
+         "The file \"newgamedata.qx1\" is damaged: value 2, after the label \"L3\", holds \"march\", which takes a "
+         "month's full name."},
+        {"a day with a fraction", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(74, "\"30.5\""); },
+         "The file \"newgamedata.qx1\" is damaged: value 3, after the label \"L73\", holds \"30.5\", which takes a "
+         "whole number."},
+        {"a rival rating of twenty digits", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(122, "99999999999999999999"); },
+         "The file \"newgamedata.qx1\" is damaged: value 27, after the label \"L121\", holds \"99999999999999999999\", "
+         "which takes a whole number or nothing, and this one is too big: the game counts from -2,147,483,647 to "
+         "2,147,483,647."},
+        {"a value's quote not closed", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(80, "\"40"); },
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"L79\", holds a text whose quotes are not "
+         "closed. A text in double quotes ends on its own line at its closing quote, and only a comma or the line's "
+         "end may follow it. The file reads:\n\"40"},
+        {"a label's quote not closed", Promotion::second, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"L11\"", "\"L11"); },
+         "The file \"newgamedata.qx1\" is damaged: the label of value 6 holds a text whose quotes are not closed. A "
+         "text in double quotes ends on its own line at its closing quote, and only a comma or the line's end may "
+         "follow it. The file reads:\n\"L11,\"12\""},
+        // The settings, line by line: no comma splits a line, so no hint of one.
+        {"a starting balance in words", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.replace("wwfinfo.txt", "1500000", "1.5 million"); },
+         "The file \"wwfinfo.txt\" is damaged: line 64, after the label \"first item 62\", holds \"1.5 million\", "
+         "which takes a whole number or nothing."},
+        {"an expected rating with a decimal comma", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.replace("wwfinfo.txt", "4.5", "4,5"); },
+         "The file \"wwfinfo.txt\" is damaged: line 99, after the label \"first item 97\", holds \"4,5\", which takes "
+         "a number or nothing."},
+        {"a fraction of a draw", Promotion::second, "wcwinfo.txt",
+         [](ChoiceGame& t) { t.replace("wcwinfo.txt", "\n75\n", "\n75.5\n"); },
+         "The file \"wcwinfo.txt\" is damaged: line 105, after the label \"second item 103\", holds \"75.5\", which "
+         "takes a whole number or nothing."},
+        {"an expected balance too big", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.replace("wwfinfo.txt", "9000000", "99999999999"); },
+         "The file \"wwfinfo.txt\" is damaged: line 103, after the label \"first item 101\", holds \"99999999999\", "
+         "which takes a whole number or nothing, and this one is too big: the game counts from -2,147,483,647 to "
+         "2,147,483,647."},
+        {"a challenge length with a tab", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.replace("wwfinfo.txt", "\n12\n", "\n1\t2\n"); },
+         "The file \"wwfinfo.txt\" is damaged: line 117, after the label \"first item 115\", holds \"1[tab]2\", which "
+         "takes a whole number or nothing."},
     };
     // A letter in each number column of the starting roster, here its third record.
     const std::pair<int, const char*> numbers[] = {{2, "pop"},   {3, "ent"},     {4, "wages"},   {5, "values"},
@@ -282,7 +431,7 @@ TEST_F(Choice, TheSecondBlockNeedsOnlyItsOwnSixtyEightFields) {
     cut("newgamedata.qx1", 34);
     ASSERT_TRUE(choose(Promotion::second));
     EXPECT_EQ(game.main.day, "Tuesday");
-    EXPECT_EQ(game.tv.ppvatt, "v68");
+    EXPECT_EQ(game.tv.ppvatt, "68");
 }
 
 TEST_F(Choice, ALastValueLeftEmptyStillCounts) {
@@ -290,7 +439,7 @@ TEST_F(Choice, ALastValueLeftEmptyStillCounts) {
     folder.write("newgamedata.qx1", files.read("newgamedata.qx1").value() + "\"L135\",\n\n");
     ASSERT_TRUE(choose(Promotion::first));
     EXPECT_EQ(game.tv.ppvatt, "");
-    EXPECT_EQ(game.tv.show2att, "v134");
+    EXPECT_EQ(game.tv.show2att, "134");
 }
 
 TEST_F(Choice, MainScreenMenuLiesInsideTheLayoutWithoutOverlaps) {

@@ -82,6 +82,18 @@ TEST_F(StartNewGame, ReadsRostersAndManagersAndShowsBothLogos) {
     EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
+// A byte-order mark an editor put before a file is no part of its first
+// field: the first manager is known by his name, and so is his sex.
+TEST_F(StartNewGame, AByteOrderMarkBeforeAFileIsLeftOut) {
+    for (const char* file : {"wwfmanagers.qx1", "wcw.qx1"})
+        folder.write(file, "\xEF\xBB\xBF" + newgame_support::fixture(file));
+    ASSERT_TRUE(startNewGame());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(game.world.wwfmanagers, (std::vector<std::string>{"Mgr Delta", "Mgr Epsilon"}));
+    EXPECT_EQ(game.world.wwfmanagersmf, (std::vector<std::string>{"f", "m"}));
+    EXPECT_EQ(game.world.wcw[0].names, "Source Placeholder C");
+}
+
 // Only the logo's line of an info file is read here; a file that ends just
 // after it is enough.
 TEST_F(StartNewGame, InfoFilesEndingAtTheLogoLineAreEnough) {
@@ -131,14 +143,31 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
          "which takes a whole number. A comma inside a text needs the text in double quotes."},
         {"wwf.qx1", [](NewGameFolder& t) { t.setField("wwf.qx1", 2, 10, "face"); },
          "The file \"wwf.qx1\" is damaged: record 2, which begins \"Umber\", holds \"face\" in column heelface, "
-         "which takes Face or Heel. A comma inside a text needs the text in double quotes."},
+         "which takes Face or Heel."},
         // The reserved row is never shown, but a slip in it shifts every record after it.
         {"ecw.qx1", [](NewGameFolder& t) { t.setField("ecw.qx1", 1, 8, "ten"); },
          "The file \"ecw.qx1\" is damaged: record 1, which begins \"Source Placeholder E\", holds \"ten\" in column "
          "prob, which takes a whole number. A comma inside a text needs the text in double quotes."},
         {"wcwmanagers.qx1", [](NewGameFolder& t) { t.replace("wcwmanagers.qx1", "Mgr Beta,f", "Mgr Beta,F"); },
          "The file \"wcwmanagers.qx1\" is damaged: record 2, which begins \"Mgr Beta\", holds \"F\" in column sex, "
+         "which takes m or f."},
+        // A name that lost its quotes is split in two, and its second half is
+        // no sex of a manager: a shifted text, so the hint is given.
+        {"wwfmanagers.qx1", [](NewGameFolder& t) { t.folder.write("wwfmanagers.qx1", "Delta, Mgr,f\n"); },
+         "The file \"wwfmanagers.qx1\" is damaged: record 1, which begins \"Delta\", holds \"Mgr\" in column sex, "
          "which takes m or f. A comma inside a text needs the text in double quotes."},
+        // A bid for a wrestler this hard to sign reached a number no int holds.
+        {"wwf.qx1", [](NewGameFolder& t) { t.setField("wwf.qx1", 2, 8, "99999999999"); },
+         "The file \"wwf.qx1\" is damaged: record 2, which begins \"Umber\", holds \"99999999999\" in column prob, "
+         "which takes a whole number, and this one is too big: the game counts from -2,147,483,647 to "
+         "2,147,483,647."},
+        {"otherbig.qx1", [](NewGameFolder& t) { t.replace("otherbig.qx1", "\"One\"", "\"One"); },
+         "The file \"otherbig.qx1\" is damaged: record 2, which begins \"Ochre\", holds a text whose quotes are not "
+         "closed. A text in double quotes ends on its own line at its closing quote, and only a comma or the line's "
+         "end may follow it. The file reads:\n\"One,1,6,no,Heel,Ochre Kick,no,a pipe,p,Hardcore,1"},
+        {"wcwmanagers.qx1", [](NewGameFolder& t) { t.replace("wcwmanagers.qx1", "Mgr Beta", "\"Mgr \"\"B\"\"\""); },
+         "The file \"wcwmanagers.qx1\" is damaged: record 2 holds a double quote inside a text. A text cannot hold a "
+         "double quote, not even a doubled one. The file reads:\n\"Mgr \"\"B\"\"\""},
     };
     // A letter in each number column of a roster, here its second record.
     const std::pair<int, const char*> numbers[] = {{2, "pop"},  {3, "ent"},  {4, "wages"}, {5, "value"},

@@ -19,7 +19,8 @@ TEST(FieldReader, ReadsTheDataFileSyntax) {
         {"numbers in plain decimal", "075,1500.0,-03,7.50\r\n", 4, {{"75", "1500", "-3", "7.5"}}},
         {"quoted number kept", "\"075\",x\r\n", 2, {{"075", "x"}}},
         {"empty fields", "a,,c\r\n", 3, {{"a", "", "c"}}},
-        {"after the closing quote", "\"a\" junk,b\n", 2, {{"a", "b"}}},
+        {"blanks after the closing quote", "\"a\"  ,\"b\" \t\n", 2, {{"a", "b"}}},
+        {"an empty text in quotes", "\"\",b\n", 2, {{"", "b"}}},
         {"record over two lines", "a,b\r\nc,d\r\n", 4, {{"a", "b", "c", "d"}}},
         {"two records on one line", "a,b,c,d\n", 2, {{"a", "b"}, {"c", "d"}}},
         {"no newline at the end", "a,b\r\nc,d", 2, {{"a", "b"}, {"c", "d"}}},
@@ -43,13 +44,70 @@ TEST(FieldReader, ARecordCutShortIsAnError) {
     }
 }
 
+// A text's quotes close on its own line, with nothing but blanks before the
+// comma or line end, and no text holds a double quote: else the record is
+// refused, quoting the file from the text's start, with control characters
+// written out.
+TEST(FieldReader, QuotesThatDoNotCloseStopTheRecord) {
+    const std::string notClosed =
+        "holds a text whose quotes are not closed. A text in double quotes ends on its own line at its closing "
+        "quote, and only a comma or the line's end may follow it. The file reads:\n";
+    const std::string quoteInside =
+        "holds a double quote inside a text. A text cannot hold a double quote, not even a doubled one. The file "
+        "reads:\n";
+    struct Case {
+        const char* name;
+        const char* content;
+        std::string message;
+    } cases[] = {
+        // The closing quote lost: the text would run on into the next record's
+        // opening quote and take what follows for one field.
+        {"a closing quote lost in a middle record", "a,\"one, two,3\nb,\"four\",5\nc,\"six\",7\n",
+         "record 1, which begins \"a\", " + notClosed + "\"one, two,3"},
+        {"a quote never closed", "a,\"one\tx", "record 1, which begins \"a\", " + notClosed + "\"one[tab]x"},
+        {"text after the closing quote", "a,b,c\nd,\"e\" f,g\n",
+         "record 2, which begins \"d\", " + notClosed + "\"e\" f"},
+        {"a quote in the first field", "\"a,b,c\n", "record 1 " + notClosed + "\"a,b,c"},
+        {"a doubled quote", "a,\"say \"\"hi\"\", then\",c\n",
+         "record 1, which begins \"a\", " + quoteInside + "\"say \"\"hi\"\""},
+        {"a quote inside an unquoted text", "a,say \"hi\",c\n",
+         "record 1, which begins \"a\", " + quoteInside + "say \"hi\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            readRecords(c.content, 3);
+            ADD_FAILURE() << "read without a word";
+        } catch (const FieldError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+// What a field holds as the file holds it, beside what is stored.
+TEST(FieldReader, KeepsEachFieldAsTheFileHoldsIt) {
+    state::FieldReader reader("  075 ,\" 0\",99999999999999999999,x\ty");
+    auto field = [&](const char* text, const char* raw, bool quoted) {
+        const state::Field f = reader.field();
+        EXPECT_EQ(f.text, text);
+        EXPECT_EQ(f.raw, raw);
+        EXPECT_EQ(f.quoted, quoted);
+    };
+    field("75", "075", false);
+    field(" 0", " 0", true);
+    field("1E+20", "99999999999999999999", false);
+    field("x\ty", "x\ty", false);
+    EXPECT_TRUE(reader.exhausted());
+    EXPECT_EQ(state::readable("a\tb\x01" "c"), "a[tab]b[control character 1]c");
+}
+
 // The caller that stops at a record it refuses is told of it before the cut
 // at the end: it sees each record, numbered from 1, as soon as it is whole.
 TEST(FieldReader, ACallerMayStopBeforeTheEnd) {
     std::vector<size_t> seen;
-    auto upToSecond = [&seen](const state::Record& r, size_t number) {
+    auto upToSecond = [&seen](std::vector<state::Field>& r, size_t number) {
         seen.push_back(number);
-        return r[0] != "d";
+        return r[0].text != "d";
     };
     EXPECT_EQ(readRecords("a,b\nd,e\nf,g\nh", 2, upToSecond), (std::vector<state::Record>{{"a", "b"}, {"d", "e"}}));
     EXPECT_EQ(seen, (std::vector<size_t>{1, 2}));

@@ -48,6 +48,34 @@ TEST(IsWholeNumber, TakesDigitsWithBlanksAroundAndASign) {
         {"75", true},   {" 75 ", true},  {"\t75", true}, {"-3", true},  {"+5", true},  {"075", true},
         {"", false},    {" ", false},    {"-", false},   {"4x", false}, {"x4", false}, {"75.5", false},
         {"7 5", false}, {"1E3", false},  {"- 5", false},
+        // A point with nothing but zeros after it is no fraction.
+        {"5.0", true},  {"5.", true},    {"-0.00", true}, {".", false},  {"5.01", false},
     };
     for (const auto& c : cases) EXPECT_EQ(state::isWholeNumber(c.in), c.whole) << '"' << c.in << '"';
+}
+
+TEST(IsNumber, TakesAPointWithDigitsBesideIt) {
+    struct Case {
+        const char* in;
+        bool number;
+    } cases[] = {
+        {"4.5", true}, {" 1.25 ", true}, {"-.5", true}, {"5", true},   {"", false},
+        {".", false},  {"4.5.1", false}, {"4,5", false}, {"1E3", false}, {"4.5x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(state::isNumber(c.in), c.number) << '"' << c.in << '"';
+}
+
+// What an int holds, judged on the digits: a number too long for a double is
+// as much too big as one just past the limit.
+TEST(IsTooBig, PastWhatAnIntHoldsEitherSideOfZero) {
+    struct Case {
+        const char* in;
+        bool tooBig;
+    } cases[] = {
+        {"2147483647", false},       {"-2147483647", false}, {"002147483647", false},  {"2147483647.0", false},
+        {"2147483648", true},        {"-2147483648", true},  {"2147483647.5", true},   {"99999999999", true},
+        {"99999999999999999999", true}, {"0", false},        {"not a number", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(state::isTooBig(c.in), c.tooBig) << '"' << c.in << '"';
+    EXPECT_TRUE(state::isTooBig(std::string(400, '9')));
 }
