@@ -8,7 +8,9 @@ cd "$root"
 source scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
+# clang 14's leak checker can take a dynamic TLS block for an old glibc's and
+# crash at exit, depending only on where the block lands; it need not look there.
+export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
