@@ -82,7 +82,7 @@ public:
         pushChampion();
         buyProduction();
         buyPpvPromotion();
-        const int date = static_cast<int>(state::val(g_.main.number));
+        const int date = state::whole(state::val(g_.main.number));
         if (date == 15 || date == 25) renewContracts();
         if (g_.main.day == "Tuesday" || g_.main.day == "Friday") signFreeAgents();
         if (g_.main.day == "Saturday") useFeuds();

@@ -78,7 +78,7 @@ struct Booker {
         }
         if (g.desktop.top() != &g.roster) return false;
         auto names = available();
-        const int need = static_cast<int>(state::val(g.night.numtochoose));
+        const int need = state::whole(state::val(g.night.numtochoose));
         for (int i = 0; i < need; ++i) {
             if (names.empty()) return false;
             const auto at = names.begin() + choose(static_cast<int>(names.size()));
