@@ -56,9 +56,7 @@ public:
         while (g_.desktop.top() == &b)  // more matches than planned: whatever is left
             if (!hands_.bookMatch()) return false;
         if (g_.desktop.top() == &g_.rumble && !pickRumble()) return false;
-        if (!hands_.finishNight(cheapestVenue())) return false;
-        if (g_.desktop.top() == &g_.rumble) g_.dispatch([&] { g_.rumble.ok.click(); });
-        return true;
+        return hands_.finishNight(cheapestVenue());
     }
 
     // The King Of The Ring, from its picks on the roster screen to the end of
@@ -67,12 +65,7 @@ public:
         const std::vector<std::string> best = bestFirst();
         for (size_t i = 0; i < best.size() && g_.desktop.top() == &g_.roster; ++i)
             if (!hands_.book(best[i])) return false;
-        if (g_.desktop.top() != &g_.venue) return false;
-        g_.dispatch([&] { g_.venue.row(cheapestVenue()).venue.click(); });
-        g_.dispatch([&] { g_.show.viewTournamentHighlights.click(); });
-        for (int line = 0; line < 1000 && g_.desktop.top() == &g_.bracket; ++line)
-            g_.dispatch([&] { g_.bracket.keyDown(ui::Key::Space); });
-        return g_.desktop.top() == &g_.main;
+        return hands_.finishTournament(cheapestVenue());
     }
 
     // The office work of a day, from the main screen.
@@ -82,7 +75,7 @@ public:
         pushChampion();
         buyProduction();
         buyPpvPromotion();
-        const int date = static_cast<int>(state::val(g_.main.number));
+        const int date = state::whole(state::val(g_.main.number));
         if (date == 15 || date == 25) renewContracts();
         if (g_.main.day == "Tuesday" || g_.main.day == "Friday") signFreeAgents();
         if (g_.main.day == "Saturday") useFeuds();

@@ -215,7 +215,7 @@ void midweekangles(game::Game& game) {
             chooseangle(game);
             show.tempangle.clear();
             buildangle(game, a, b);
-            auto& list = night.segment(static_cast<int>(state::val(show.angleorder.front())));
+            auto& list = night.segment(state::whole(state::val(show.angleorder.front())));
             list.insert(list.end(), show.tempangle.begin(), show.tempangle.end());
         }
         show.angleorder.erase(show.angleorder.begin());

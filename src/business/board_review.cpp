@@ -117,8 +117,13 @@ void weeklyreview(game::Game& game) {
     if (r < 0) r = 0;
     auto& m = game.main;
     m.rating = text(r);
-    m.ratingpluspercent.caption = m.rating + "%";
+    showrating(game);
     boardverdict(game, r);
+}
+
+void showrating(game::Game& game) {
+    auto& m = game.main;
+    m.ratingpluspercent.caption = m.rating.empty() ? "" : m.rating + "%";
 }
 
 }  // namespace business

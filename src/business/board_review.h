@@ -19,4 +19,8 @@ BoardScore boardscore(game::Game& game);
 // The warning period and the verdict on this week's performance rating.
 void boardverdict(game::Game& game, double rating);
 
+// The rating on the main screen with its "%"; blank before the first review,
+// as in a new game.
+void showrating(game::Game& game);
+
 }  // namespace business

@@ -16,7 +16,7 @@ void confirmbid(game::Game& game) {
     }
     s.lastoffer = bid;
     if (state::val(game.outsideProfile.pop.caption) > 90) state::add(s.prob, 30);
-    const int odds = static_cast<int>(state::Int(state::val(s.prob)));
+    const int odds = state::whole(state::Int(state::val(s.prob)));
     const int r = odds <= 1 ? 1 : game.dice.draw(odds);
     if (r == 1) {
         const std::string& name = s.wrestlername.caption;

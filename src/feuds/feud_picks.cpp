@@ -31,7 +31,7 @@ void tagfeud(game::Game& game, int n) {
 
 void putonfeud(game::Game& game) {
     FeudScreen& f = game.feuds;
-    const int k = static_cast<int>(state::val(f.numchosen));
+    const int k = state::whole(state::val(f.numchosen));
     for (int n = 1; n <= kSlots; ++n) {
         FeudScreen::Slot s = f.slot(n);
         if (!s.heading.caption.empty()) continue;

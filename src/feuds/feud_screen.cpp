@@ -14,6 +14,7 @@ namespace feuds {
 namespace {
 
 constexpr int kBarHeight = 540;
+constexpr int kFrameWidth = 10515;
 
 void button(ui::Label& l, int left, int top) {
     l.placeTwips(left, top, 4845, 540);
@@ -32,7 +33,9 @@ HeatBar::HeatBar(ui::Screen& s, std::string name, int left, int top)
 
 void HeatBar::setWidth(int twips) {
     width_ = twips;
-    placeTwips(left_, top_, std::max(0, twips), kBarHeight);
+    // Drawn inside its frame, so that a width loaded from a save cannot
+    // overflow the layout.
+    placeTwips(left_, top_, std::clamp(twips, 0, kFrameWidth), kBarHeight);
 }
 
 FeudScreen::FeudScreen(game::Game& game) : ui::Screen(game.desktop, "Form11") {
@@ -47,7 +50,7 @@ FeudScreen::FeudScreen(game::Game& game) : ui::Screen(game.desktop, "Form11") {
         ui::style::boxedCaption(s.heading, ui::style::points::entry, ui::colour::blue);
         s.heading.onClick = [&game, n] { endfeud(game, n); };
         ui::Label& frame = *frames[n - 1];
-        frame.placeTwips(735, 1260 + 1260 * (n - 1), 10515, kBarHeight);
+        frame.placeTwips(735, 1260 + 1260 * (n - 1), kFrameWidth, kBarHeight);
         frame.transparent = false;
         frame.backColour = ui::colour::white;
         frame.border = true;

@@ -46,8 +46,9 @@ void feudheat(game::Game& game) {
             if (bar.width() <= kCertainGrowth) {
                 bar.setWidth(bar.width() + kStep);
             } else if (game.dice.draw(6) < 5) {
-                bar.setWidth(bar.width() + kStep);
-                if (bar.width() > kCeiling) bar.setWidth(kSetBack);
+                // Past the frame it falls back; tested before the step, so
+                // that a width loaded from a save cannot overflow.
+                bar.setWidth(bar.width() > kCeiling - kStep ? kSetBack : bar.width() + kStep);
             } else {
                 bar.setWidth(bar.width() - kStep);
                 bar.setColour(kCooling);

@@ -21,9 +21,9 @@ void setorder(game::Game& game, int k, double by) {
     MerchandiseScreen::Row r = s.row(k);
     state::add(r.items, by);
     r.spent.caption = state::text(state::val(r.items) * 4);
-    const size_t line = static_cast<size_t>(state::val(s.topspacenum)) + k - 1;
+    const int line = state::whole(state::val(s.topspacenum) + k - 1);
     // A shown subject always stands for a line; the check keeps a stale row harmless.
-    if (line >= s.items.size()) return;
+    if (line < 0 || line >= static_cast<int>(s.items.size())) return;
     s.items[line] = r.items;
     s.spent[line] = r.spent.caption;
 }
@@ -55,7 +55,7 @@ void fillmerchandisepage(game::Game& game, int first) {
 
 void nextpage(game::Game& game) {
     MerchandiseScreen& s = game.merchandise;
-    fillmerchandisepage(game, static_cast<int>(state::val(s.topspacenum)) + 10);
+    fillmerchandisepage(game, state::whole(state::val(s.topspacenum) + 10));
     if (s.space1.caption.empty()) fillmerchandisepage(game, 0);
 }
 

@@ -59,7 +59,7 @@ void openmorerosters(game::Game& game) { openroster(game, kOtherHeading, game.wo
 
 void fillrosterpage(game::Game& game, const SourceRoster& source) {
     OtherRostersScreen& s = game.otherRosters;
-    const int top = static_cast<int>(state::val(s.topnum));
+    const int top = state::whole(state::val(s.topnum));
     for (int k = 1; k <= kRows; ++k) {
         OtherRostersScreen::Row r = s.row(k);
         const shell::SourceWrestler& w = source[top + k - 1];
@@ -73,7 +73,7 @@ void fillrosterpage(game::Game& game, const SourceRoster& source) {
 
 void nextpage(game::Game& game) {
     OtherRostersScreen& s = game.otherRosters;
-    setpage(s, static_cast<int>(state::val(s.pagenum)) + 1, static_cast<int>(state::val(s.topnum)) + 10);
+    setpage(s, state::whole(state::val(s.pagenum) + 1), state::whole(state::val(s.topnum) + 10));
     for (SourceRoster* source : shownrosters(game)) {
         fillrosterpage(game, *source);
         if (s.wrestler1.caption.empty()) {
@@ -105,9 +105,9 @@ void previouspage(game::Game& game) {
     const std::vector<SourceRoster*> sources = shownrosters(game);
     for (SourceRoster* source : sources) s.lasttopnum = findlasttopnum(*source);
 
-    int page = static_cast<int>(state::val(s.pagenum)) - 1;
-    if (page <= 0) page = static_cast<int>(state::Int((s.lasttopnum + 9) / 10.0));
-    int top = static_cast<int>(state::val(s.topnum)) - 10;
+    int page = state::whole(state::val(s.pagenum) - 1);
+    if (page <= 0) page = (s.lasttopnum + 9) / 10;
+    int top = state::whole(state::val(s.topnum) - 10);
     if (top <= 0) top = s.lasttopnum;
     setpage(s, page, top);
     for (SourceRoster* source : sources) fillrosterpage(game, *source);

@@ -47,7 +47,7 @@ void clearstats(game::Game& game) {
 
 void fillrows(game::Game& game) {
     RosterScreen& s = game.roster;
-    int first = static_cast<int>(state::val(s.firstnum));
+    int first = state::whole(state::val(s.firstnum));
     for (int k = 1; k <= kRows; ++k) {
         auto r = s.row(k);
         int i = first + k - 1;

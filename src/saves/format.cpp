@@ -79,7 +79,7 @@ Store table(const char* name, At at) {
         [](game::Game& g, long long n) { g.bar.setColour(static_cast<ui::Colour>(n)); }),           \
         number(                                                                                     \
             #bar ".width", [](game::Game& g) -> long long { return g.bar.width(); },                \
-            [](game::Game& g, long long n) { g.bar.setWidth(static_cast<int>(n)); })
+            [](game::Game& g, long long n) { g.bar.setWidth(state::whole(static_cast<double>(n))); })
 
 using Layout = SavedFile::Layout;
 
@@ -225,7 +225,7 @@ bool readNumber(const std::string& line, long long& n) {
     double v = state::val(digits);
     // Colours are 32-bit values; a width is far smaller.
     if (v < -2147483648.0 || v > 4294967295.0) return false;
-    n = static_cast<long long>(v);
+    n = state::whole<long long>(v);
     return true;
 }
 

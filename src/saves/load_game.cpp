@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "business/board_review.h"
 #include "business/ratings_records.h"
 #include "game/game.h"
 #include "platform/files.h"
@@ -54,7 +55,7 @@ void rebuild(game::Game& game) {
     main.openTrainingCamp.caption = settings::read(world.info, settings::trainingCamp);
     world.interviewer1 = settings::read(world.info, settings::interviewer1);
     world.interviewer2 = settings::read(world.info, settings::interviewer2);
-    main.ratingpluspercent.caption = main.rating + "%";
+    business::showrating(game);
     main.openRivalRoster.caption = settings::read(world.info, settings::rivalCode);
     main.openThirdRoster.caption = settings::read(world.info, settings::thirdCode);
     // Captions that name the loaded promotion's belts and the stored longest lead.

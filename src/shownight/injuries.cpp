@@ -54,7 +54,7 @@ void addinjuries(game::Game& game) {
         const double risk = val(night.injuryrisk);
         // A risk below 1 would make every draw hurt; it hurts no one instead.
         if (risk < 1) continue;
-        if (game.dice.draw(static_cast<int>(risk)) == 1) night.injuries.push_back(name);
+        if (game.dice.draw(state::whole(risk)) == 1) night.injuries.push_back(name);
     }
 }
 

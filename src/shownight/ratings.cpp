@@ -66,7 +66,7 @@ void ratingsfrompercentage(game::Game& game, const std::string& percentage, cons
         rate(night.rating1, percentage, audience);
         const double low = val(tv.opplowestrating), high = val(tv.opphighestrating);
         const double span = high - low + 1;
-        const double rival = span >= 1 ? Int(low) + game.dice.draw(static_cast<int>(span)) - 1 : Int(low);
+        const double rival = span >= 1 ? Int(low) + game.dice.draw(state::whole(span)) - 1 : Int(low);
         night.rating2 = text(std::max(0.0, rival));
         night.rating2 = text(val(night.rating2) / 100);
         tv.fromwhen.caption = "From Monday " + m.number + " " + m.month + " " + m.year;

@@ -1,6 +1,9 @@
 #pragma once
 // Every stored value is text; these convert between text and numbers the way
 // the game's rules expect.
+#include <cmath>
+#include <concepts>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -16,6 +19,22 @@ std::string text(double x);
 
 // Rounds down, towards minus infinity.
 double Int(double x);
+
+// The whole number a value counts as where the game needs an integer: the
+// fraction dropped (towards zero; round down first with Int where the rule
+// does), a value past the type's range held at its nearest end, NaN read as 0.
+// The only way from a stored value to an int, so that nothing grown in play
+// or typed into a file can overflow.
+template <std::integral T = int>
+T whole(double x) {
+    using Limits = std::numeric_limits<T>;
+    if (std::isnan(x)) return 0;
+    // Each end as a double is exact or rounded outwards, so a value inside
+    // both converts safely.
+    if (x <= static_cast<double>(Limits::min())) return Limits::min();
+    if (x >= static_cast<double>(Limits::max())) return Limits::max();
+    return static_cast<T>(x);
+}
 
 // A number store changed by `by` (lowered when it is negative), written back
 // as its text: store = text(val(store) + by).

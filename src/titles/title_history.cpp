@@ -12,7 +12,7 @@ namespace titles {
 void vacatetitle(game::Game& game) {
     auto& h = game.titleHistory;
     auto& c = game.champions;
-    const int belt = static_cast<int>(state::val(c.vacatenum));
+    const int belt = state::whole(state::val(c.vacatenum));
     if (belt < 1 || belt > kBelts) return;
     if (h.vacatable == "no") {
         game.dialogs.inform("This belt is already vacant.");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,7 @@ TEST(FeudHeat, GrowthAndCooling) {
         {"10015 falls back to 10000", 10015, kRising, 4, 10000, kRising},
         {"9515 reaches 10515", 9515, kRising, 2, 10515, kRising},
         {"10015 cools on 6", 10015, kRising, 6, 9015, kCooling},
+        {"the widest bar a save can hold falls back to 10000", INT_MAX, kRising, 4, 10000, kRising},
         {"a cooling feud keeps its heat", 6000, kCooling, 0, 6000, kCooling},
         {"a cooling heat below 0 becomes 0", -40, kCooling, 0, 0, kCooling},
         {"any colour but rising counts as cooling", 2000, 255, 0, 2000, 255},

@@ -2,6 +2,7 @@
 // profile and the approach that opens the bidding for a permission fee.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,33 @@ TEST_F(Approach, StarsCostThirtyMoreOnEveryImprovedBid) {
     dice.then(63, 1);
     click(n().confirmOffer);
     EXPECT_EQ(n().leave.caption, "OK");
+}
+
+// A difficulty past what the game counts, straight from a file: the longest
+// odds the dice can give, not a fee taken at once (nor, under the sanitizer,
+// an overflow).
+TEST_F(Approach, ADifficultyPastWhatTheGameCountsGivesTheLongestOdds) {
+    struct Case {
+        const char* prob;
+        int sides;  // 0: certain, no draw
+        const char* message;
+    } cases[] = {
+        {"99999999999", INT_MAX, "Your offer of $150000 has been rejected."},
+        {"1E+300", INT_MAX, "Your offer of $150000 has been rejected."},
+        {"-99999999999", 0,
+         "You have been given permission to speak with O1 with the understanding that should O1 decide to sign a "
+         "contract with your promotion, you will be required to pay $150000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prob);
+        fill(game.world.other, "O", 1);
+        game.world.other[1].prob = c.prob;
+        approach(&shell::MainScreen::openMoreRosters, 1);
+        if (c.sides) dice.then(c.sides, 2);
+        click(n().confirmOffer);
+        EXPECT_EQ(n().message.caption, c.message);
+        EXPECT_EQ(dice.remaining(), 0u);
+    }
 }
 
 TEST_F(Approach, OfferRowSpinners) {

@@ -1,6 +1,8 @@
 // A save that is missing a file, cut short or garbled is refused with a box
 // naming the file, and the game at its title screen stays as it was.
 
+#include <climits>
+
 #include "saves/load_game.h"
 #include "saves_fixture.h"
 
@@ -90,6 +92,19 @@ TEST_F(DamagedLoad, WhatAReaderTakesAsItStands) {
     ASSERT_TRUE(tryLoad(*g));
     EXPECT_EQ(g->deals.pushList.items, (std::vector<std::string>{"Cobalt", "Umber"}));
     EXPECT_EQ(g->main.weeksleft, game.main.weeksleft);
+}
+
+TEST_F(DamagedLoad, AHeatBarWiderThanAnyFeudIsHeldAtTheEndOfWhatTheGameCounts) {
+    // The widest number a save may hold for a bar: kept for the rules at the
+    // largest int, drawn inside its frame.
+    auto record = lines("Kept/save1.qx1");
+    record[21] = " 4294967295 ";
+    put("save1.qx1", record);
+    auto g = freshGame();
+    ASSERT_TRUE(tryLoad(*g));
+    EXPECT_EQ(g->feuds.heat1.width(), INT_MAX);
+    EXPECT_EQ(g->feuds.heat1.rect.x, g->feuds.slot1Frame.rect.x);
+    EXPECT_EQ(g->feuds.heat1.rect.w, g->feuds.slot1Frame.rect.w);
 }
 
 TEST_F(DamagedLoad, AnInfoFileWithoutItsFirstLineIsReadFromThePromotionsOwnFile) {

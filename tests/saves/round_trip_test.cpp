@@ -61,6 +61,15 @@ TEST_F(RoundTrip, LoadRebuildsWhatTheSaveDoesNotHold) {
     EXPECT_EQ(g->tv.show2.caption, g->tv.comm1b + (g->tv.comm1b == "1" ? " week" : " weeks"));
 }
 
+TEST_F(RoundTrip, ARatingNotYetGivenLoadsBlankAsInANewGame) {
+    ASSERT_EQ(game.main.ratingpluspercent.caption, "");  // the new game's
+    game.main.rating.clear();  // saved before the first board review
+    saveAs("Unrated");
+    auto g = loadInto("Unrated");
+    EXPECT_EQ(g->desktop.top(), &g->main);
+    EXPECT_EQ(g->main.ratingpluspercent.caption, "");
+}
+
 TEST_F(RoundTrip, LinesTheRestOfTheGameReliesOn) {
     saveAs("Lines");
     auto record = lines("Lines/save1.qx1");

@@ -307,9 +307,7 @@ private:
         } else if (&s == &g.roster && g.main.booking == "t") {
             // A tournament's entrants, picked one by one.
             tournament_ = true;
-            const auto names = booker.available();
-            if (names.empty() || !booker.book(names[draw(static_cast<int>(names.size())) - 1]))
-                stuck(*g.desktop.top());
+            if (!booker.bookEntrant()) stuck(*g.desktop.top());
         } else if (&s == &g.roster && g.main.booking == "f") {
             // A feud's wrestlers, each outside any feud.
             std::vector<std::string> free;
@@ -338,11 +336,9 @@ private:
             }
         } else if (&s == &g.rumble && live(g.rumble.addEntrant)) {
             // The rumble's entrants, one "Add >>>" each, until it starts.
-            auto& r = g.rumble;
             rumble_ = true;
-            if (const int n = static_cast<int>(r.availableList.items.size()))
-                g.dispatch([&] { r.availableList.pick(draw(n) - 1); });
-            press(r.addEntrant);
+            booker.addRumbleEntrant();
+            noteRetirements();
         } else {
             leave(s);
         }

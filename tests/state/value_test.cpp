@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "state/value.h"
 
 using state::Int;
@@ -38,6 +42,25 @@ TEST(Int, RoundsTowardsMinusInfinity) {
     EXPECT_EQ(Int(-2.5), -3);
     EXPECT_EQ(Int(-3), -3);
     EXPECT_EQ(Int(0.1 + 0.2), 0);
+}
+
+TEST(Whole, DropsTheFractionAndHoldsAValuePastTheRangeAtItsEnd) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double in;
+        int out;
+    } cases[] = {
+        {2.7, 2},          {-2.7, -2},          {0.5, 0},          {-0.5, 0},        {75, 75},
+        {99999999999, INT_MAX}, {-99999999999, INT_MIN}, {1e300, INT_MAX}, {-1e300, INT_MIN},
+        {2147483647.9, INT_MAX}, {2147483648.0, INT_MAX}, {-2147483648.9, INT_MIN},
+        {inf, INT_MAX},    {-inf, INT_MIN},     {std::nan(""), 0}, {-0.0, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(state::whole(c.in), c.out) << c.in;
+    // A wider type holds more before its end.
+    EXPECT_EQ(state::whole<long long>(4294967295.0), 4294967295LL);
+    EXPECT_EQ(state::whole<long long>(1e300), LLONG_MAX);
+    EXPECT_EQ(state::whole<long long>(-1e300), LLONG_MIN);
+    EXPECT_EQ(state::whole<long long>(std::nan("")), 0);
 }
 
 TEST(IsWholeNumber, TakesDigitsWithBlanksAroundAndASign) {

@@ -78,7 +78,7 @@ struct Booker {
         }
         if (g.desktop.top() != &g.roster) return false;
         auto names = available();
-        const int need = static_cast<int>(state::val(g.night.numtochoose));
+        const int need = state::whole(state::val(g.night.numtochoose));
         for (int i = 0; i < need; ++i) {
             if (names.empty()) return false;
             const auto at = names.begin() + choose(static_cast<int>(names.size()));
@@ -92,17 +92,43 @@ struct Booker {
         return true;
     }
 
-    // Books the night, picks a venue, plays the highlights and closes the
-    // results. False when the night could not be played through.
+    // One entrant of a tournament, as chosen among the fit wrestlers left;
+    // false when there is none to book.
+    bool bookEntrant() {
+        const auto names = available();
+        return !names.empty() && book(names[choose(static_cast<int>(names.size()))]);
+    }
+
+    // One entrant of the royal rumble: a wrestler of its list, as chosen,
+    // then "Add >>>".
+    void addRumbleEntrant() {
+        auto& r = g.rumble;
+        if (const int n = static_cast<int>(r.availableList.items.size()))
+            g.dispatch([&] { r.availableList.pick(choose(n)); });
+        g.dispatch([&] { r.addEntrant.click(); });
+    }
+
+    // Books the night (its matches and the rumble's entrants, or a
+    // tournament's), picks a venue, plays the night back and closes it. False
+    // when the night could not be played through.
     bool playNight() {
+        if (g.desktop.top() == &g.roster && g.main.booking == "t") {
+            while (g.desktop.top() == &g.roster)
+                if (!bookEntrant()) return false;
+            return finishTournament(1 + choose(16));
+        }
         while (g.desktop.top() == &g.booking)
             if (!bookMatch()) return false;
-        if (g.desktop.top() != &g.venue) return false;
+        for (int added = 0; g.desktop.top() == &g.rumble; ++added) {
+            if (added == 1000) return false;
+            addRumbleEntrant();
+        }
         return finishNight(1 + choose(16));
     }
 
     // From the venue screen: the venue on the given row, the highlights
-    // played to their last line and the results closed.
+    // played to their last line, the results closed (and the royal rumble's
+    // after them).
     bool finishNight(int venueRow) {
         if (g.desktop.top() != &g.venue) return false;
         g.dispatch([&] { g.venue.row(venueRow).venue.click(); });
@@ -110,7 +136,19 @@ struct Booker {
         while (g.desktop.top() == &g.playback) g.dispatch([&] { g.playback.keyDown(ui::Key::Space); });
         if (g.desktop.top() != &g.results) return false;
         g.dispatch([&] { g.results.ok.click(); });
+        if (g.desktop.top() == &g.rumble) g.dispatch([&] { g.rumble.ok.click(); });
         return true;
+    }
+
+    // A tournament from the venue screen: the venue on the given row, then
+    // the bracket played to its end.
+    bool finishTournament(int venueRow) {
+        if (g.desktop.top() != &g.venue) return false;
+        g.dispatch([&] { g.venue.row(venueRow).venue.click(); });
+        g.dispatch([&] { g.show.viewTournamentHighlights.click(); });
+        for (int line = 0; line < 1000 && g.desktop.top() == &g.bracket; ++line)
+            g.dispatch([&] { g.bracket.keyDown(ui::Key::Space); });
+        return g.desktop.top() == &g.main;
     }
 };
 
