@@ -294,6 +294,18 @@ std::vector<State> table() {
              click(g, g.game.main.newSave);
          },
          true},
+        {"box_damaged_file",
+         [](TestGame& g) {
+             // A description that lost its closing quote, with a tab, as a hand edit leaves it.
+             std::string roster = g.files.read("wwf.qx1").value_or("");
+             const auto open = roster.find('"', roster.find('\n'));
+             roster.replace(roster.find('"', open + 1), 1, "\t");
+             g.files.write("wwf.qx1", roster);
+             title(g);
+             g.dialogs.expectInput("Ann", "Enter your name.").expectMessage();
+             click(g, g.game.world.startNewGame);
+         },
+         true},
         {"box_input",
          [](TestGame& g) {
              newGame(g);
