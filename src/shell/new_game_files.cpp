@@ -83,12 +83,13 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     // The first fault in the file is told: a field of the wrong kind before a
     // record cut short at the end.
     std::optional<std::string> damage;
-    auto check = [&](std::vector<state::Field>& r, std::size_t number) {
-        damage = misfit(r, number, columns);
-        return !damage;
-    };
+    state::FieldReader reader(*content);
+    std::vector<state::Field> r;
     try {
-        records = state::readRecords(*content, static_cast<int>(columns.size()), check);
+        while (!damage && state::readRecord(reader, static_cast<int>(columns.size()), records.size() + 1, r)) {
+            damage = misfit(r, records.size() + 1, columns);
+            records.push_back(state::texts(std::move(r)));
+        }
     } catch (const state::FieldError& e) {
         damage = e.what();
     }

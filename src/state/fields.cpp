@@ -100,30 +100,34 @@ Field FieldReader::field() {
     return {isPlainNumber(raw) ? text(val(raw)) : raw, raw, false};
 }
 
-std::vector<Record> readRecords(std::string_view content, int fields, const RecordCheck& keep) {
+bool readRecord(FieldReader& reader, int fields, size_t number, std::vector<Field>& record) {
+    record.clear();
+    if (reader.atEnd()) return false;
+    for (int k = 0; k < fields; ++k) {
+        if (k > 0 && reader.exhausted())
+            throw FieldError("record " + text(static_cast<double>(number)) + " ends after " + text(k) + " of its " +
+                             text(fields) + " fields.");
+        try {
+            record.push_back(reader.field());
+        } catch (const FieldError& e) {
+            throw FieldError(recordNamed(number, record) + " " + e.what());
+        }
+    }
+    return true;
+}
+
+Record texts(std::vector<Field>&& record) {
+    Record r;
+    r.reserve(record.size());
+    for (auto& f : record) r.push_back(std::move(f.text));
+    return r;
+}
+
+std::vector<Record> readRecords(std::string_view content, int fields) {
     FieldReader reader(content);
     std::vector<Record> records;
     std::vector<Field> read;
-    while (!reader.atEnd()) {
-        const size_t number = records.size() + 1;
-        read.clear();
-        for (int k = 0; k < fields; ++k) {
-            if (k > 0 && reader.exhausted())
-                throw FieldError("record " + text(static_cast<double>(number)) + " ends after " + text(k) +
-                                 " of its " + text(fields) + " fields.");
-            try {
-                read.push_back(reader.field());
-            } catch (const FieldError& e) {
-                throw FieldError(recordNamed(number, read) + " " + e.what());
-            }
-        }
-        const bool more = !keep || keep(read, number);
-        Record r;
-        r.reserve(fields);
-        for (auto& f : read) r.push_back(std::move(f.text));
-        records.push_back(std::move(r));
-        if (!more) break;
-    }
+    while (readRecord(reader, fields, records.size() + 1, read)) records.push_back(texts(std::move(read)));
     return records;
 }
 

@@ -3,7 +3,6 @@
 // end, blanks before a field are skipped, a field in double quotes keeps its
 // commas and blanks, an unquoted number is stored in plain decimal form, and
 // records are counted in fields, not lines.
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,13 +61,17 @@ std::string recordNamed(size_t number, const std::vector<Field>& fields);
 // so that it can be read ("[tab]").
 std::string readable(std::string_view text);
 
-// Reads every record of `fields` fields. A file that ends inside a record
-// throws FieldError saying which record is cut short, as does a text whose
-// quotes are wrong. `keep`, when given, sees each record as it is read,
-// numbered from 1, and may change the texts it stores; once it answers false,
-// reading stops and the records so far are given back, so that a fault the
-// caller finds early is told before the end of the file is reached.
-using RecordCheck = std::function<bool(std::vector<Field>& record, size_t number)>;
-std::vector<Record> readRecords(std::string_view content, int fields, const RecordCheck& keep = {});
+// Reads record `number` (from 1) of `fields` fields into `record`; false when
+// the file has no more. A file that ends inside a record throws FieldError
+// saying which record is cut short, as does a text whose quotes are wrong.
+// Read one at a time, a record with a fault the caller finds is told before
+// the end of the file is reached.
+bool readRecord(FieldReader& reader, int fields, size_t number, std::vector<Field>& record);
+
+// The texts of a record's fields, as stored.
+Record texts(std::vector<Field>&& record);
+
+// Reads every record of `fields` fields, as `readRecord` does.
+std::vector<Record> readRecords(std::string_view content, int fields);
 
 }  // namespace state

@@ -93,14 +93,27 @@ std::vector<std::string> freeFunctions(const std::string& header) {
 
 // A source's code without its comments and with every literal emptied, so
 // that no text inside a line is read as code; and, apart, the texts of its
-// string literals. A character literal opens no string ('"'); an apostrophe
-// after a letter or digit separates digits (1'000).
+// string literals, those that only blanks part joined into one, as the
+// compiler joins them. A character literal opens no string ('"'); an
+// apostrophe after a letter or digit separates digits (1'000); a raw string
+// runs to its closing delimiter, quotes and all.
 struct Source {
     std::string code;
     std::vector<std::string> strings;
 };
 Source split(const std::string& text) {
     Source out;
+    std::size_t afterString = std::string::npos;  // where the code after the last string begins
+    auto addString = [&](std::string literal) {
+        const bool joined = afterString != std::string::npos &&
+                            out.code.find_first_not_of(" \t\r\n", afterString) == std::string::npos;
+        if (joined)
+            out.strings.back() += literal;
+        else
+            out.strings.push_back(std::move(literal));
+        out.code += "\"\"";
+        afterString = out.code.size();
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view rest = std::string_view(text).substr(i);
         const bool charLiteral =
@@ -113,6 +126,14 @@ Source split(const std::string& text) {
             const std::size_t close = text.find("*/", i + 2);
             if (close == std::string::npos) break;
             i = close + 1;
+        } else if (rest.starts_with("R\"") && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+            const std::size_t open = text.find('(', i);
+            if (open == std::string::npos) break;
+            const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
+            const std::size_t end = text.find(close, open);
+            if (end == std::string::npos) break;
+            addString(text.substr(open + 1, end - open - 1));
+            i = end + close.size() - 1;
         } else if (text[i] == '"' || charLiteral) {
             const char quote = text[i];
             std::string literal;
@@ -120,8 +141,10 @@ Source split(const std::string& text) {
                 if (text[i] == '\\' && i + 1 < text.size()) literal += text[i++];
                 literal += text[i];
             }
-            if (quote == '"') out.strings.push_back(literal);
-            out.code += std::string(2, quote);
+            if (quote == '"')
+                addString(std::move(literal));
+            else
+                out.code += "''";
         } else {
             out.code += text[i];
         }
@@ -420,9 +443,9 @@ TEST(Shape, EveryLineTableIsRegistered) {
 // table in a .cpp) escapes the registry above, and so the sweep: no string
 // literal elsewhere in src/ holds a placeholder, comments aside.
 TEST(Shape, NoLineOutsideTheLineHeaders) {
-    // The check finds a line in code of any form, and no "<" or ">" alone, no
-    // placeholder in a comment, no code after a '"' or a 1'000.
-    const std::string fixture = R"(
+    // The check finds a line in code of any form, wrapped or raw, and no "<"
+    // or ">" alone, no placeholder in a comment, no code after a '"' or a 1'000.
+    const std::string fixture = R"fixture(
         // Returns "<W> wins!"
         #define CHEER "<W> raises his arms!" /* not "<L>" */
         std::string beaten() { return "<L> is beaten" + std::string("!"); }
@@ -430,9 +453,14 @@ TEST(Shape, NoLineOutsideTheLineHeaders) {
         const int k = 1'000; const char* kTaunts[] = {"Next: <W's finisher>!", "<settings item 3>"};
         size_t open = line.find_first_of("<>", i);
         fail("unknown placeholder <" + name + ">", line);
-    )";
-    EXPECT_EQ(placeholderStrings(fixture), (std::vector<std::string>{"<W> raises his arms!", "<L> is beaten",
-                                                                     "Next: <W's finisher>!", "<settings item 3>"}));
+        const char* kWrapped = "He hits the <W's "
+                               "finisher>!";
+        const char* kRaw = R"(He says "<R> counts")"; const char* kAfter = "<O> stands";
+    )fixture";
+    EXPECT_EQ(
+        placeholderStrings(fixture),
+        (std::vector<std::string>{"<W> raises his arms!", "<L> is beaten", "Next: <W's finisher>!", "<settings item 3>",
+                                  "He hits the <W's finisher>!", "He says \"<R> counts\"", "<O> stands"}));
 
     std::vector<std::string> found;
     for (auto& e : fs::recursive_directory_iterator(sourceDir() / "src")) {

@@ -102,16 +102,29 @@ TEST(FieldReader, KeepsEachFieldAsTheFileHoldsIt) {
 }
 
 // The caller that stops at a record it refuses is told of it before the cut
-// at the end: it sees each record, numbered from 1, as soon as it is whole.
+// at the end: it reads one record at a time, numbered from 1, whole.
 TEST(FieldReader, ACallerMayStopBeforeTheEnd) {
-    std::vector<size_t> seen;
-    auto upToSecond = [&seen](std::vector<state::Field>& r, size_t number) {
-        seen.push_back(number);
-        return r[0].text != "d";
+    auto upToSecond = [](std::string_view content) {
+        state::FieldReader reader(content);
+        std::vector<state::Record> read;
+        std::vector<state::Field> r;
+        while (state::readRecord(reader, 2, read.size() + 1, r)) {
+            read.push_back(state::texts(std::move(r)));
+            if (read.back()[0] == "d") break;
+        }
+        return read;
     };
-    EXPECT_EQ(readRecords("a,b\nd,e\nf,g\nh", 2, upToSecond), (std::vector<state::Record>{{"a", "b"}, {"d", "e"}}));
-    EXPECT_EQ(seen, (std::vector<size_t>{1, 2}));
-    EXPECT_THROW(readRecords("a,b\nc,e\nh", 2, upToSecond), FieldError);
+    EXPECT_EQ(upToSecond("a,b\nd,e\nf,g\nh"), (std::vector<state::Record>{{"a", "b"}, {"d", "e"}}));
+    EXPECT_THROW(upToSecond("a,b\nc,e\nh"), FieldError);
+    state::FieldReader reader("a,b\nh");
+    std::vector<state::Field> r;
+    ASSERT_TRUE(state::readRecord(reader, 2, 1, r));
+    try {
+        state::readRecord(reader, 2, 2, r);
+        ADD_FAILURE() << "a record cut short is read";
+    } catch (const FieldError& e) {
+        EXPECT_STREQ(e.what(), "record 2 ends after 1 of its 2 fields.");
+    }
 }
 
 // Each blank line is an empty field; a damaged file of two million of them is
