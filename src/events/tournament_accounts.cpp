@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "matches/engine/lines.h"
 #include "shownight/ratings.h"
+#include "shownight/show_days.h"
 #include "shownight/verdict.h"
 #include "state/value.h"
 #include "titles/news_lines.h"
@@ -34,7 +35,8 @@ void ratings(game::Game& game) {
 
 void changeaverage(game::Game& game) {
     const double e = val(game.bracket.percentageent);
-    if (game.main.day == "Sunday")
+    const shownight::ShowDay* show = shownight::showday(game.main.day);
+    if (show && show->night == shownight::Night::PayPerView)
         shownight::ppvverdict(game, e);
     else
         shownight::tvverdict(game, e, shownight::verdictending(e));
