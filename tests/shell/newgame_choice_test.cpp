@@ -367,6 +367,12 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"newgamedata.qx1\" is damaged: value 27, after the label \"L121\", holds \"99999999999999999999\", "
          "which takes a whole number or nothing, and this one is too big: the game counts from -2,147,483,647 to "
          "2,147,483,647."},
+        // A label left out shifts a label into a value: told there, not as a
+        // file too short at its end.
+        {"a label left out", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"L79\",", ""); },
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"80\", holds \"L81\", which takes a "
+         "whole number or nothing."},
         {"a value's quote not closed", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(80, "\"40"); },
          "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"L79\", holds a text whose quotes are not "
