@@ -21,7 +21,8 @@ void challengecheck(game::Game& game) {
     }
     if (weekday != item(set::challengeStartDay)) return;
     set::write(info, set::challengeWeekCount, state::text(val(item(set::challengeWeekCount)) + 1));
-    // Compared as text: a length written "08" is never reached.
+    // Compared as text: a new game stores the length in the plain spelling of
+    // its number ("08" as "8"), as the count is written.
     if (item(set::challengeWeekCount) != item(set::challengeWeeks)) return;
 
     for (int i : {set::challengeRatingResult, set::challengeBalanceResult, set::challengeLeadResult,

@@ -139,32 +139,38 @@ std::optional<std::vector<std::string>> readStartValues(game::Game& game, const 
     if (!content) return std::nullopt;
     const std::size_t needed = p.firstValueField + 2 * (kStartValues - 1);
     std::vector<state::Field> fields;
+    std::vector<std::string> values(kStartValues + 1);
     // Label and value pairs. Only before a label is the end tested, as before a
     // record elsewhere: blank lines after the last pair are no values, while a
-    // value left empty at the very end still counts.
+    // value left empty at the very end still counts. The block's values are
+    // checked as they are read, so that the first fault is told: a label left
+    // out shifts a label into a value long before the file runs short.
+    std::optional<std::string> damage;
     state::FieldReader reader(*content);
     try {
-        while (fields.size() < needed && (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd()))
+        while (!damage && fields.size() < needed && (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd())) {
             fields.push_back(reader.field());
+            const std::size_t field = fields.size() - 1, first = p.firstValueField - 1;
+            if (field < first || (field - first) % 2) continue;
+            const std::size_t k = (field - first) / 2 + 1;
+            state::Field& f = fields.back();
+            const roster::Kind kind = kStartValueKinds[k - 1];
+            if (fits(f, kind))
+                values[k] = std::move(f.text);
+            else
+                damage = valueNamed(fields, field) + " " + holds(f, kind, "", true);
+        }
     } catch (const state::FieldError& e) {
-        inform(game, kNewGameData, valueNamed(fields, fields.size()) + " " + e.what());
+        damage = valueNamed(fields, fields.size()) + " " + e.what();
+    }
+    if (damage) {
+        inform(game, kNewGameData, *damage);
         return std::nullopt;
     }
     if (fields.size() < needed) {
         game.dialogs.inform("The file " + inQuotes(kNewGameData) + " is too short: it has " + count(fields.size()) +
                             " fields, and this promotion needs " + count(needed) + ".");
         return std::nullopt;
-    }
-    std::vector<std::string> values(kStartValues + 1);
-    for (int k = 1; k <= kStartValues; ++k) {
-        const std::size_t field = p.firstValueField + 2 * (k - 1) - 1;
-        state::Field& f = fields[field];
-        const roster::Kind kind = kStartValueKinds[k - 1];
-        if (!fits(f, kind)) {
-            inform(game, kNewGameData, valueNamed(fields, field) + " " + holds(f, kind, "", true));
-            return std::nullopt;
-        }
-        values[k] = std::move(f.text);
     }
     return values;
 }

@@ -228,6 +228,23 @@ TEST(ChoiceClick, AQuotedNumberIsStoredInItsOneSpelling) {
     }
 }
 
+// So are the settings' numbers: the challenge's length, which its rule
+// compares as text with the week count, is reached when written "012".
+TEST(ChoiceClick, SettingsNumbersAreStoredInTheirOneSpelling) {
+    ChoiceGame t;
+    t.replace("wwfinfo.txt", "\n12\n", "\n012\n");
+    t.replace("wwfinfo.txt", "1500000", " +1500000.0 ");
+    t.replace("wwfinfo.txt", "4.5", " 4.5\t");
+    ASSERT_TRUE(t.choose(Promotion::first));
+    EXPECT_EQ(t.dialogs.shown().size(), 1u);
+    const auto& info = t.game.world.info;
+    namespace set = shell::settings;
+    EXPECT_EQ(set::read(info, set::challengeWeeks), "12");
+    EXPECT_EQ(set::read(info, set::startingBalance), "1500000");
+    EXPECT_EQ(t.game.main.balance.caption, "1500000");
+    EXPECT_EQ(set::read(info, set::expectedMondayRating), "4.5");
+}
+
 // What the rules read as 0, or as no target, may be left empty: a reign, a
 // crowd, a challenge target.
 TEST(ChoiceClick, NumbersLeftEmptyAreTaken) {
@@ -367,6 +384,12 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"newgamedata.qx1\" is damaged: value 27, after the label \"L121\", holds \"99999999999999999999\", "
          "which takes a whole number or nothing, and this one is too big: the game counts from -2,147,483,647 to "
          "2,147,483,647."},
+        // A label left out shifts a label into a value: told there, not as a
+        // file too short at its end.
+        {"a label left out", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"L79\",", ""); },
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"80\", holds \"L81\", which takes a "
+         "whole number or nothing."},
         {"a value's quote not closed", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(80, "\"40"); },
          "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"L79\", holds a text whose quotes are not "
