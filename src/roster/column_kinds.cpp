@@ -5,19 +5,14 @@
 #include <span>
 
 #include "shell/calendar.h"
+#include "state/blanks.h"
 #include "state/value.h"
 
 namespace roster {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+using state::trimmed;
 
 bool isName(std::span<const std::string_view> names, std::string_view field) {
     return std::find(names.begin(), names.end(), field) != names.end();

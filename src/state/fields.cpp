@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/blanks.h"
 #include "state/value.h"
 
 namespace state {
@@ -9,7 +10,6 @@ namespace state {
 namespace {
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr const char* kQuotesNotClosed =
     "holds a text whose quotes are not closed. A text in double quotes ends on its own line at its closing "

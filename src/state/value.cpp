@@ -3,12 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "state/blanks.h"
+
 namespace state {
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Scans an optional sign, digits, and an optional point with digits from i;
 // returns where the scan stopped, and how many digits it saw.
@@ -101,10 +102,7 @@ Digits digitsOf(std::string_view s) {
 }  // namespace
 
 bool isNumber(std::string_view s) {
-    size_t start = 0, end = s.size();
-    while (start < end && isBlank(s[start])) ++start;
-    while (end > start && isBlank(s[end - 1])) --end;
-    return isPlainNumber(s.substr(start, end - start));
+    return isPlainNumber(trimmed(s));
 }
 
 bool isWholeNumber(std::string_view s) {
