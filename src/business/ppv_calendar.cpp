@@ -22,9 +22,8 @@ void PPV(game::Game& game) {
     namespace set = shell::settings;
     const auto& info = game.world.info;
     const auto& m = game.main;
-    for (int month = 1; month <= 12; ++month)
-        if (m.month == shell::kMonths[month - 1])
-            shownight::setPpvCaption(game, set::read(info, set::ppvName(month)) + " " + m.year);
+    if (const auto k = shell::monthIndex(m.month))
+        shownight::setPpvCaption(game, set::read(info, set::ppvName(static_cast<int>(*k) + 1)) + " " + m.year);
     matches::LineContext c;
     c.ppvCaption = game.booking.ppvCaption.caption;
     game.night.angle1.push_back(matches::expand(shownight::kWelcomeToPpv, c));

@@ -12,11 +12,10 @@ namespace market {
 
 void contractwarning(game::Game& game) {
     auto& m = game.main;
-    for (size_t k = 0; k < shell::kMonths.size(); ++k) {
-        if (m.month != shell::kMonths[k]) continue;
-        m.contractnextmonth = k + 1 < shell::kMonths.size()
-                                  ? std::string(shell::kMonths[k + 1]) + " " + m.year
-                                  : std::string(shell::kMonths[0]) + " " + state::text(state::val(m.year) + 1);
+    if (const auto k = shell::monthIndex(m.month)) {
+        const bool december = *k + 1 == shell::kMonths.size();
+        m.contractnextmonth = std::string(shell::kMonths[(*k + 1) % shell::kMonths.size()]) + " " +
+                              (december ? state::text(state::val(m.year) + 1) : m.year);
     }
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i)

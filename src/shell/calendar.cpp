@@ -10,19 +10,9 @@ namespace shell {
 
 namespace {
 
-struct MonthEnd {
-    const char* month;
-    const char* rollsAt;  // the new day of month that starts the next month
-    const char* next;
-};
-
-// February is handled on its own: its end depends on the year.
-constexpr MonthEnd kMonthEnds[] = {
-    {"January", "32", "February"}, {"March", "32", "April"},       {"April", "31", "May"},
-    {"May", "32", "June"},         {"June", "31", "July"},         {"July", "32", "August"},
-    {"August", "32", "September"}, {"September", "31", "October"}, {"October", "32", "November"},
-    {"November", "31", "December"}, {"December", "32", "January"},
-};
+// The days of each month of kMonths; February's depend on the year.
+constexpr std::array<int, 12> kMonthDays = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr size_t kFebruary = 1, kDecember = 11;
 
 std::string nextWeekday(const std::string& day) {
     for (size_t i = 0; i + 1 < kWeekdays.size(); ++i)
@@ -39,6 +29,12 @@ constexpr MidweekDay kMidweekDays[] = {{"1", "Thursday"}, {"2", "Wednesday"}};
 
 }  // namespace
 
+std::optional<size_t> monthIndex(std::string_view month) {
+    for (size_t k = 0; k < kMonths.size(); ++k)
+        if (month == kMonths[k]) return k;
+    return std::nullopt;
+}
+
 Calendar calendarOf(const game::Game& game) {
     const auto& m = game.main;
     return {m.day, m.number, m.month, m.year};
@@ -53,21 +49,16 @@ bool isleapyear(const std::string& year) {
 void stepdate(Calendar& c) {
     state::add(c.number, 1);
     c.day = nextWeekday(c.day);
-    if (c.month == "February") {
-        if (c.number == "30" || (c.number == "29" && !isleapyear(c.year))) {
-            c.month = "March";
-            c.number = "1";
-        }
-        return;
-    }
-    for (const auto& end : kMonthEnds) {
-        if (c.month == end.month && c.number == end.rollsAt) {
-            if (c.month == "December") state::add(c.year, 1);
-            c.month = end.next;
-            c.number = "1";
-            return;
-        }
-    }
+    const auto k = monthIndex(c.month);
+    if (!k) return;
+    // The day after the month's last starts the next; a 30th of February does
+    // so in any year.
+    const bool ends = *k == kFebruary ? c.number == "30" || (c.number == "29" && !isleapyear(c.year))
+                                      : c.number == state::text(kMonthDays[*k] + 1);
+    if (!ends) return;
+    if (*k == kDecember) state::add(c.year, 1);
+    c.month = kMonths[(*k + 1) % kMonths.size()];
+    c.number = "1";
 }
 
 void datechange(game::Game& game) {

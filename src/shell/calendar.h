@@ -16,6 +16,10 @@ inline constexpr std::array<std::string_view, 12> kMonths = {
     "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
     "December"};
 
+// The place of a month's name in kMonths, January 0; none for a text that is
+// no month's full name.
+std::optional<size_t> monthIndex(std::string_view month);
+
 // The weekday names the calendar holds, Monday first.
 inline constexpr std::array<std::string_view, 7> kWeekdays = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                                               "Friday", "Saturday", "Sunday"};

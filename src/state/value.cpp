@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "state/blanks.h"
 
@@ -115,7 +117,7 @@ bool isTooBig(std::string_view s) {
     if (!isNumber(s)) return false;
     auto [whole, fraction] = digitsOf(s);
     while (whole.size() > 1 && whole[0] == '0') whole.remove_prefix(1);
-    constexpr std::string_view largest = "2147483647";
+    static const std::string largest = std::to_string(std::numeric_limits<int>::max());
     if (whole.size() != largest.size()) return whole.size() > largest.size();
     // Digits of the same length compare as their numbers do.
     return whole > largest || (whole == largest && fraction.find_first_not_of('0') != std::string_view::npos);

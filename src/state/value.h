@@ -57,11 +57,9 @@ bool isNumber(std::string_view s);
 // zeros after its point ("75", " -3 ", "075", "5.0"; not "75.5").
 bool isWholeNumber(std::string_view s);
 
-// What an int holds, either side of 0: the most a stored number may be.
-inline constexpr double kLargestCount = 2147483647;
-
-// True when a number (isNumber) lies beyond kLargestCount either side of 0.
-// Judged on its digits, so that a number too big for a double is too big too.
+// True when a number (isNumber) lies beyond what an int holds either side of
+// 0 (2,147,483,647), the most a stored number may be. Judged on its digits, so
+// that a number too big for a double is too big too.
 bool isTooBig(std::string_view s);
 
 }  // namespace state
