@@ -116,8 +116,8 @@ Source split(const std::string& text) {
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view rest = std::string_view(text).substr(i);
-        const bool charLiteral =
-            text[i] == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
+        const bool afterWord = i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]));
+        const bool charLiteral = text[i] == '\'' && !afterWord;
         if (rest.starts_with("//")) {
             const std::size_t lineEnd = text.find('\n', i);
             if (lineEnd == std::string::npos) break;
@@ -126,7 +126,7 @@ Source split(const std::string& text) {
             const std::size_t close = text.find("*/", i + 2);
             if (close == std::string::npos) break;
             i = close + 1;
-        } else if (rest.starts_with("R\"") && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+        } else if (rest.starts_with("R\"") && !afterWord) {
             const std::size_t open = text.find('(', i);
             if (open == std::string::npos) break;
             const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
