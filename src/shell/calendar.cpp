@@ -10,8 +10,10 @@ namespace shell {
 
 namespace {
 
-// The days of each month of kMonths; February's depend on the year.
-constexpr std::array<int, 12> kMonthDays = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// For each month of kMonths, the day of month a step reaches when the month
+// has ended: the day after its last. February's depends on the year.
+constexpr std::array<std::string_view, 12> kMonthEnds = {"32", "", "32", "31", "32", "31",
+                                                         "32", "32", "31", "32", "31", "32"};
 constexpr size_t kFebruary = 1, kDecember = 11;
 
 std::string nextWeekday(const std::string& day) {
@@ -54,7 +56,7 @@ void stepdate(Calendar& c) {
     // The day after the month's last starts the next; a 30th of February does
     // so in any year.
     const bool ends = *k == kFebruary ? c.number == "30" || (c.number == "29" && !isleapyear(c.year))
-                                      : c.number == state::text(kMonthDays[*k] + 1);
+                                      : c.number == kMonthEnds[*k];
     if (!ends) return;
     if (*k == kDecember) state::add(c.year, 1);
     c.month = kMonths[(*k + 1) % kMonths.size()];
