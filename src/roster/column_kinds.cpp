@@ -116,4 +116,19 @@ const char* described(Kind kind) {
     return "";
 }
 
+bool take(state::Field& f, Kind kind) {
+    if (!fits(kind, f.raw)) return false;
+    f.text = spelt(kind, f.raw, std::move(f.text));
+    return true;
+}
+
+std::string holds(const state::Field& f, Kind kind, const std::string& where, bool commaFile) {
+    std::string told = "holds \"" + state::readable(f.raw) + "\"" + where + ", which takes " + described(kind);
+    if (tooBig(kind, f.raw))
+        return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
+    told += ".";
+    if (commaFile && !f.quoted && !misspelt(kind, f.raw)) told += " A comma inside a text needs the text in double quotes.";
+    return told;
+}
+
 }  // namespace roster

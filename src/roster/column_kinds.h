@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/fields.h"
+
 namespace roster {
 
 enum class Kind {
@@ -71,5 +73,15 @@ std::string spelt(Kind kind, std::string_view field, std::string stored);
 
 // What a column of the kind takes, in the player's words: "a whole number".
 const char* described(Kind kind);
+
+// A field checked by its kind: stored in its one spelling when it fits.
+bool take(state::Field& f, Kind kind);
+
+// What a field holds that its kind does not take, as the file holds it, for a
+// box: `holds "x"<where>, which takes a whole number.` The comma hint is given
+// only in a comma file, where a text pushed on by a lost quote or comma can
+// explain the field: not for one in quotes, nor for the kind's own sort spelt
+// wrong ("face", "F", "Sept 2000", "75.5").
+std::string holds(const state::Field& f, Kind kind, const std::string& where, bool commaFile);
 
 }  // namespace roster

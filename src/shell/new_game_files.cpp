@@ -18,37 +18,15 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
     game.dialogs.inform("The file " + inQuotes(file) + " is damaged: " + damage);
 }
 
-// What a field holds that its kind does not take, as the file holds it. The
-// comma hint is given only where a text pushed on by a lost quote or comma can
-// explain the field: not for one in quotes, nor for the kind's own sort spelt
-// wrong ("face", "F", "Sept 2000", "75.5"), nor on a settings line, where
-// commas split nothing.
-std::string holds(const state::Field& f, roster::Kind kind, const std::string& column, bool commaFile) {
-    std::string told = "holds " + inQuotes(f.raw) + column + ", which takes " + roster::described(kind);
-    if (roster::tooBig(kind, f.raw))
-        return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
-    told += ".";
-    if (commaFile && !f.quoted && !roster::misspelt(kind, f.raw))
-        told += " A comma inside a text needs the text in double quotes.";
-    return told;
-}
-
-// A field checked by its kind: stored in its one spelling when it fits.
-bool fits(state::Field& f, roster::Kind kind) {
-    if (!roster::fits(kind, f.raw)) return false;
-    f.text = roster::spelt(kind, f.raw, std::move(f.text));
-    return true;
-}
-
 // The first field of record `number` not of its column's kind. A slip that
 // shifts the fields shows here, near where it was made, even when a second
 // slip makes the fields count out to whole records.
 std::optional<std::string> misfit(std::vector<state::Field>& r, std::size_t number,
                                   std::span<const roster::Column> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!fits(r[c], columns[c].kind))
+        if (!roster::take(r[c], columns[c].kind))
             return state::recordNamed(number, r) + " " +
-                   holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name, true);
+                   roster::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name, true);
     return std::nullopt;
 }
 
@@ -123,10 +101,10 @@ std::optional<std::vector<std::string>> readSettings(game::Game& game, const std
         // An item the file lacks reads as nothing, as a short file always has.
         if (item >= static_cast<int>(lines->size())) continue;
         state::Field f{(*lines)[item], (*lines)[item]};
-        if (!fits(f, kind)) {
+        if (!roster::take(f, kind)) {
             const std::string where = "line " + count(item + 1) + ", after the label " +
                                       inQuotes(settings::read(*lines, item - 1)) + ", ";
-            inform(game, file, where + holds(f, kind, "", false));
+            inform(game, file, where + roster::holds(f, kind, "", false));
             return std::nullopt;
         }
         (*lines)[item] = std::move(f.text);
@@ -155,10 +133,10 @@ std::optional<std::vector<std::string>> readStartValues(game::Game& game, const 
             const std::size_t k = (field - first) / 2 + 1;
             state::Field& f = fields.back();
             const roster::Kind kind = kStartValueKinds[k - 1];
-            if (fits(f, kind))
+            if (roster::take(f, kind))
                 values[k] = std::move(f.text);
             else
-                damage = valueNamed(fields, field) + " " + holds(f, kind, "", true);
+                damage = valueNamed(fields, field) + " " + roster::holds(f, kind, "", true);
         }
     } catch (const state::FieldError& e) {
         damage = valueNamed(fields, fields.size()) + " " + e.what();
