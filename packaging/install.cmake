@@ -56,4 +56,5 @@ out, rival promotions make offers, and a board reviews your work every week.
 
 Every wrestler, manager and promotion is fictional, and the rosters and
 settings are plain text files a player can edit.")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/debian_games.cmake)
 include(CPack)
