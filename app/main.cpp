@@ -44,10 +44,11 @@ bool hasDisplay() { return hasEnv("QT_QPA_PLATFORM") || hasEnv("DISPLAY") || has
 
 std::string usage() {
     const std::filesystem::path play = platform::playFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    return std::string("Usage: brawlhaven [--help | --version]\n"
-                       "\n"
-                       "Brawlhaven, a wrestling promotion management game. It plays in the folder\n"
-                       "${XDG_DATA_HOME:-$HOME/.local/share}/brawlhaven, here\n  ") +
+    return std::string(
+               "Usage: brawlhaven [--help | --version]\n"
+               "\n"
+               "Brawlhaven, a wrestling promotion management game. It plays in the folder\n"
+               "${XDG_DATA_HOME:-$HOME/.local/share}/brawlhaven, here\n  ") +
            (play.empty() ? std::string("(none: neither XDG_DATA_HOME nor HOME is set)") : play.string()) +
            "\n"
            "which it fills at start with every shipped data file it lacks; files already\n"
@@ -87,8 +88,9 @@ int refuseStart(int argc, char** argv, const std::string& what) {
     QApplication app(argc, argv);
     starting = false;
     if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
-        QMessageBox::critical(nullptr, QString::fromUtf8(platform::kTitle),
-                              QStringLiteral("Brawlhaven cannot start: ") + QString::fromStdString(what) + QStringLiteral("."));
+        QMessageBox::critical(
+            nullptr, QString::fromUtf8(platform::kTitle),
+            QStringLiteral("Brawlhaven cannot start: ") + QString::fromStdString(what) + QStringLiteral("."));
     return EXIT_FAILURE;
 }
 

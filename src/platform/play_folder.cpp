@@ -54,7 +54,8 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
     std::error_code ec, ignored;
     fs::create_directories(play, ec);
     if (!fs::is_directory(play, ignored)) {
-        if (fs::exists(fs::symlink_status(play, ignored))) return folder + " cannot be made: it is a file, not a folder";
+        if (fs::exists(fs::symlink_status(play, ignored)))
+            return folder + " cannot be made: it is a file, not a folder";
         return folder + " cannot be made: " + ec.message();
     }
     std::error_code walk;
@@ -67,7 +68,7 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
             if (!fs::is_directory(target, ignored))
                 return folder + " cannot be filled: the folder " + quoted(name) + " cannot be made: " +
                        (fs::exists(fs::symlink_status(target, ignored)) ? "a file of that name is in the way"
-                                                                       : ec.message());
+                                                                        : ec.message());
             continue;
         }
         if (fs::exists(fs::symlink_status(target, ignored))) continue;  // the player's, whatever he made of it
@@ -79,13 +80,13 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
         if (!ec) fs::rename(partial, target, ec);
         if (ec) {
             fs::remove(partial, ignored);
-            return folder + " cannot be filled: " + quoted(name) + " cannot be copied from " + quoted(shipped) +
-                   ": " + ec.message();
+            return folder + " cannot be filled: " + quoted(name) + " cannot be copied from " + quoted(shipped) + ": " +
+                   ec.message();
         }
     }
     if (walk)
-        return folder + " cannot be filled: the shipped data in " + quoted(shipped) + " cannot be read: " +
-               walk.message();
+        return folder + " cannot be filled: the shipped data in " + quoted(shipped) +
+               " cannot be read: " + walk.message();
     return {};
 }
 

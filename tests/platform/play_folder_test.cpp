@@ -54,8 +54,7 @@ struct Machine {
         root.write(file.lexically_relative(root.path()).string(), content);
     }
     platform::PlayFolder start(const platform::PlayFolderFiller& filler = {}) const {
-        return filler.prepare(program, "../share/brawlhaven", xdg.empty() ? nullptr : xdg.c_str(),
-                              home.c_str());
+        return filler.prepare(program, "../share/brawlhaven", xdg.empty() ? nullptr : xdg.c_str(), home.c_str());
     }
 };
 
@@ -112,11 +111,9 @@ const Case kCases[] = {
          EXPECT_EQ(bytes(m.play / "titlescreen.jpg"), "my picture");
          EXPECT_EQ(bytes(m.play / "ann.sav"), "a save");
      }},
-    {"what a stopped start left half-copied is replaced",
-     [](Machine& m) { m.put(m.play / "wwf.qx1.tmp", "\"reser"); }, nullptr,
-     [](const Machine& m, const platform::PlayFolder&) { expectShippedIn(m.play); }},
-    {"XDG_DATA_HOME set names the folder",
-     [](Machine& m) { m.xdg = (m.root.path() / "xdg").string(); }, nullptr,
+    {"what a stopped start left half-copied is replaced", [](Machine& m) { m.put(m.play / "wwf.qx1.tmp", "\"reser"); },
+     nullptr, [](const Machine& m, const platform::PlayFolder&) { expectShippedIn(m.play); }},
+    {"XDG_DATA_HOME set names the folder", [](Machine& m) { m.xdg = (m.root.path() / "xdg").string(); }, nullptr,
      [](const Machine& m, const platform::PlayFolder& p) {
          EXPECT_EQ(p.folder, m.root.path() / "xdg/brawlhaven");
          expectShippedIn(p.folder);
@@ -190,8 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayFolderFilling, ::testing::ValuesIn(kCases), 
 TEST(PlayFolderCopy, ACopyFailingHalfwayLeavesNothingHalfBuilt) {
     Machine m;
     const platform::PlayFolder failed = m.start(FailingFiller("titlescreen.jpg"));
-    EXPECT_EQ(failed.error, "the play folder " + quoted(m.play) + " cannot be filled: \"titlescreen.jpg\" cannot be copied from " +
-                                quoted(m.shipped) + ": No space left on device");
+    EXPECT_EQ(failed.error, "the play folder " + quoted(m.play) +
+                                " cannot be filled: \"titlescreen.jpg\" cannot be copied from " + quoted(m.shipped) +
+                                ": No space left on device");
     EXPECT_FALSE(fs::exists(m.play / "titlescreen.jpg"));
     EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{});
 
