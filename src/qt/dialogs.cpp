@@ -1,10 +1,10 @@
 #include "qt/dialogs.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -146,8 +146,8 @@ GameBox::GameBox(QWidget* parent, Kind kind, const std::string& text, const std:
     column->setSpacing(px(18));
     column->setSizeConstraint(QLayout::SetFixedSize);
     // The widest the text may be, within the room the box has.
-    const int across = std::max(px(120), std::min(px(560), room.width() - margins.left() - margins.right() -
-                                                              2 * frameWidth_));
+    const int across =
+        std::max(px(120), std::min(px(560), room.width() - margins.left() - margins.right() - 2 * frameWidth_));
     if (kind == Kind::Input) {
         edit_ = new QLineEdit(this);
         edit_->setFont(fontOf(points::caption, s));

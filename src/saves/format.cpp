@@ -77,17 +77,17 @@ Store table(const char* name, At at) {
 #define LIST(path) SAVED(list, path, Kind::text)
 #define NUMBERS(path) SAVED(list, path, Kind::numberOrEmpty)
 #define TABLE(path) SAVED(table, path)
-#define COLOUR(path)                                                        \
-    screenNumber(                                                           \
+#define COLOUR(path)                                                            \
+    screenNumber(                                                               \
         #path, Kind::colour, [](game::Game& g) -> long long { return g.path; }, \
         [](game::Game& g, long long n) { g.path = static_cast<decltype(g.path)>(n); })
 // A heat bar: its colour, then its width.
-#define HEAT(bar)                                                                                        \
-    screenNumber(                                                                                        \
-        #bar ".colour", Kind::colour, [](game::Game& g) -> long long { return g.bar.colour(); },         \
-        [](game::Game& g, long long n) { g.bar.setColour(static_cast<ui::Colour>(n)); }),                \
-        screenNumber(                                                                                    \
-            #bar ".width", Kind::barWidth, [](game::Game& g) -> long long { return g.bar.width(); },     \
+#define HEAT(bar)                                                                                    \
+    screenNumber(                                                                                    \
+        #bar ".colour", Kind::colour, [](game::Game& g) -> long long { return g.bar.colour(); },     \
+        [](game::Game& g, long long n) { g.bar.setColour(static_cast<ui::Colour>(n)); }),            \
+        screenNumber(                                                                                \
+            #bar ".width", Kind::barWidth, [](game::Game& g) -> long long { return g.bar.width(); }, \
             [](game::Game& g, long long n) { g.bar.setWidth(state::whole(static_cast<double>(n))); })
 
 using Layout = SavedFile::Layout;

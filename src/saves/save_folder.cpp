@@ -16,10 +16,12 @@ std::string number(size_t n) { return state::text(static_cast<double>(n)); }
 
 // A value the file holds where the game writes one of the column's kind. An
 // empty one is kept as it stands, for the game reads it as it reads an empty
-// store; one that fits is kept in its kind's one spelling; a misfit is told,
-// as the file holds it.
+// store, and so is a number grown past what an int holds, which only the game
+// can have written there (a balance after long years) and its rules hold at
+// that end; one that fits is kept in its kind's one spelling; a misfit is
+// told, as the file holds it.
 bool fitsColumn(std::string& line, const roster::Column& column, const std::string& where, std::string& problem) {
-    if (state::trimmed(line).empty()) return true;
+    if (state::trimmed(line).empty() || roster::tooBig(column.kind, line)) return true;
     state::Field f{line, line};
     if (!roster::take(f, column.kind)) {
         problem = roster::holds(f, column.kind, where, false);
@@ -97,10 +99,10 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                 for (size_t c = 0; c < stores[s].size(); ++c) {
                     // A table's field is told by its record and column as well.
                     const std::string where =
-                        onLine(line + 1) + (store.form == Store::Form::Table ? std::string(", in column ") +
-                                                                                 store.columns[c].name +
-                                                                                 " of record " + number(r + 1)
-                                                                           : "");
+                        onLine(line + 1) +
+                        (store.form == Store::Form::Table
+                             ? std::string(", in column ") + store.columns[c].name + " of record " + number(r + 1)
+                             : "");
                     if (!fitsColumn(lines[line], store.columns[c], where, problem)) return std::nullopt;
                     stores[s][c].push_back(std::move(lines[line++]));
                 }

@@ -79,12 +79,19 @@ TEST(ColumnKinds, StoreOneSpellingOfANumber) {
         const char* field;
         const char* stored;
     } cases[] = {
-        {Kind::whole, " 0", "0"},          {Kind::whole, "+2", "2"},       {Kind::whole, "00", "0"},
-        {Kind::whole, "-0", "0"},          {Kind::whole, "5.0", "5"},      {Kind::whole, "-045 ", "-45"},
-        {Kind::wholeOrEmpty, " ", ""},     {Kind::numberOrEmpty, " 5.0 ", "5.0"},
-        {Kind::numberOrEmpty, "", ""},     {Kind::text, " 0", "as the reader keeps it"},
+        {Kind::whole, " 0", "0"},
+        {Kind::whole, "+2", "2"},
+        {Kind::whole, "00", "0"},
+        {Kind::whole, "-0", "0"},
+        {Kind::whole, "5.0", "5"},
+        {Kind::whole, "-045 ", "-45"},
+        {Kind::wholeOrEmpty, " ", ""},
+        {Kind::numberOrEmpty, " 5.0 ", "5.0"},
+        {Kind::numberOrEmpty, "", ""},
+        {Kind::text, " 0", "as the reader keeps it"},
         {Kind::alignment, "Face", "as the reader keeps it"},
-        {Kind::colour, " 33023 ", "33023"},  {Kind::barWidth, "-5 ", "-5"},
+        {Kind::colour, " 33023 ", "33023"},
+        {Kind::barWidth, "-5 ", "-5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(roster::spelt(c.kind, c.field, "as the reader keeps it"), c.stored) << '"' << c.field << '"';

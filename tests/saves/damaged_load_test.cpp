@@ -113,15 +113,13 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
          "holds \"7[control character 1]\" on line 21, in column pop of record 2, which takes a whole number."},
         {"wwf.qx1", 26, "face", "holds \"face\" on line 26, in column heelface of record 2, which takes Face or Heel."},
         {"turns.qx1", 2, "twelve", "holds \"twelve\" on line 2, which takes a number or nothing."},
-        {"tempstore.qx1", 4, "Mar 2001",
-         "holds \"Mar 2001\" on line 4, which takes a month's full name and a year."},
+        {"tempstore.qx1", 4, "Mar 2001", "holds \"Mar 2001\" on line 4, which takes a month's full name and a year."},
     };
     for (const auto& c : cases) {
         auto l = lines(std::string("Kept/") + c.file);
         if (c.text.empty())
             l.resize(c.line - 1);
-        else
-        {
+        else {
             l.resize(std::max<size_t>(l.size(), c.line));
             l[c.line - 1] = c.text;
         }
@@ -133,19 +131,21 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
 
 // A player may edit his save: an empty value reads as the game reads an empty
 // store, a number in another spelling is kept in the game's, and a wrestler
-// taken out whole leaves the roster one shorter.
+// taken out whole leaves the roster one shorter. A number too big to count
+// is the game's own, and is kept.
 TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     auto record = lines("Kept/save1.qx1");
-    record[6] = "";            // the balance
-    record[21] = "";           // a bar's width
-    record[57] = " 0255 ";     // a colour
-    record[166] = " 60 ";      // the board's rating
-    record[3] = "+6";          // the day's number
+    record[6] = "";               // the balance
+    record[110] = "99999999999";  // the top belt's value, grown past what the rules count
+    record[21] = "";              // a bar's width
+    record[57] = " 0255 ";        // a colour
+    record[166] = " 60 ";         // the board's rating
+    record[3] = "+6";             // the day's number
     put("save1.qx1", record);
     auto roster = lines("Kept/yourfed.qx1");
     const size_t width = roster::Wrestler::columns.size();
     roster.erase(roster.begin() + width, roster.begin() + 2 * width);  // record 2, whole
-    roster[width + 2] = "";  // the entertainment of what is now record 2
+    roster[width + 2] = "";                                            // the entertainment of what is now record 2
     put("yourfed.qx1", roster);
     auto info = lines("Kept/info.txt");
     info.push_back("");  // blank lines past the settings' are no lines of them
@@ -155,6 +155,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     auto g = freshGame();
     ASSERT_TRUE(tryLoad(*g));
     EXPECT_EQ(g->main.balance.caption, "");
+    EXPECT_EQ(g->world.topbeltvalue, "99999999999");
     EXPECT_EQ(g->feuds.heat1.width(), 0);
     EXPECT_EQ(g->tv.quality1.backColour, 255u);
     EXPECT_EQ(g->main.rating, "60");

@@ -108,13 +108,14 @@ TEST_F(RoundTrip, EveryLineOfTheMainRecordIsItsOwnStore) {
     auto lineOf = [](const saves::Store& s, size_t i) -> std::string {
         const auto n = 1000 + static_cast<long long>(i);
         switch (s.columns.at(0).kind) {
-            case roster::Kind::text: return "line " + std::to_string(i + 1);
-            case roster::Kind::weekday: return "Tuesday";
-            case roster::Kind::month: return "March";
-            default: return s.form == saves::Store::Form::Number ? saves::printNumber(n) : std::to_string(n);
+        case roster::Kind::text: return "line " + std::to_string(i + 1);
+        case roster::Kind::weekday: return "Tuesday";
+        case roster::Kind::month: return "March";
+        default: return s.form == saves::Store::Form::Number ? saves::printNumber(n) : std::to_string(n);
         }
     };
-    for (size_t i = 0; i < record.stores.size(); ++i) record.stores[i].apply(game, saves::Columns{{lineOf(record.stores[i], i)}});
+    for (size_t i = 0; i < record.stores.size(); ++i)
+        record.stores[i].apply(game, saves::Columns{{lineOf(record.stores[i], i)}});
     auto text = saves::fileText(game, record);
     std::string problem;
     auto staged = saves::parseFile(record, text, problem);
