@@ -338,7 +338,7 @@ TEST(ShippedData, NewGameDataFitsEachPromotion) {
     {
         std::vector<std::string> fields;
         state::FieldReader reader(d.read("newgamedata.qx1"));
-        while (!reader.exhausted()) fields.push_back(reader.next());
+        while (!reader.exhausted()) fields.push_back(reader.field().text);
         EXPECT_EQ(fields.size(), 136u);
     }
     for (const Promotion& p : kPromotions) {

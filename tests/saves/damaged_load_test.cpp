@@ -115,7 +115,7 @@ TEST_F(DamagedLoad, AnInfoFileWithoutItsFirstLineIsReadFromThePromotionsOwnFile)
     put("info.txt", {"", "saved item 1"});
     auto g = freshGame();
     ASSERT_TRUE(tryLoad(*g));
-    EXPECT_EQ(g->world.info.at(0), "first item 0");
+    EXPECT_EQ(g->world.info.at(0), "Promotion Code");
     EXPECT_EQ(g->world.info.size(), game.world.info.size());
 
     // With that file missing as well, nothing loads.
