@@ -56,6 +56,18 @@ TEST(ColumnKinds, TakeWhatTheRulesCanReadAndNothingElse) {
         {Kind::sex, "f", true},
         {Kind::sex, "M", false},
         {Kind::sex, "male", false},
+        // The profile and the switches are compared as exact text, blanks aside.
+        {Kind::profile, "1", true},
+        {Kind::profile, " 2\t", true},
+        {Kind::profile, "3", false},
+        {Kind::profile, "01", false},
+        {Kind::profile, "1.0", false},
+        {Kind::profile, "", false},
+        {Kind::yesNo, "Yes", true},
+        {Kind::yesNo, " No ", true},
+        {Kind::yesNo, "yes", false},
+        {Kind::yesNo, "Y", false},
+        {Kind::yesNo, "", false},
     };
     for (const auto& c : cases) EXPECT_EQ(roster::fits(c.kind, c.field), c.fits) << '"' << c.field << '"';
 }
@@ -72,6 +84,7 @@ TEST(ColumnKinds, StoreOneSpellingOfANumber) {
         {Kind::whole, "-0", "0"},          {Kind::whole, "5.0", "5"},      {Kind::whole, "-045 ", "-45"},
         {Kind::wholeOrEmpty, " ", ""},     {Kind::numberOrEmpty, " 5.0 ", "5.0"},
         {Kind::numberOrEmpty, "", ""},     {Kind::text, " 0", "as the reader keeps it"},
+        {Kind::profile, " 1 ", "1"},       {Kind::yesNo, "\tYes", "Yes"},
         {Kind::alignment, "Face", "as the reader keeps it"},
     };
     for (const auto& c : cases)
@@ -108,6 +121,10 @@ TEST(ColumnKinds, TellTheirOwnSortSpeltWrongAndNumbersTooBig) {
         {Kind::sex, "F", true, false},
         {Kind::sex, "Male", true, false},
         {Kind::sex, "Mary", false, false},
+        {Kind::profile, "01", true, false},
+        {Kind::profile, "first", false, false},
+        {Kind::yesNo, "YES", true, false},
+        {Kind::yesNo, "Maybe", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roster::misspelt(c.kind, c.field), c.misspelt) << '"' << c.field << '"';
