@@ -20,24 +20,10 @@ struct Spellings {
     const char* bad;
 };
 
-// The first picture's info file, with item `item` written `text`.
-struct InfoFolder : newgame_support::NewGameFolder {
-    void setItem(int item, const std::string& text) {
-        std::istringstream in(files.read("wwfinfo.txt").value());
-        std::string line, out;
-        for (int n = 0; std::getline(in, line); ++n) out += (n == item ? text : line) + "\n";
-        folder.write("wwfinfo.txt", out);
-    }
-    // Value k of the first picture's block written `text`, its label kept.
-    void setValue(int k, const std::string& text) {
-        const int pair = 34 + k;  // the first picture's block is the second
-        std::istringstream in(files.read("newgamedata.qx1").value());
-        std::string line, out;
-        for (int n = 1; std::getline(in, line); ++n)
-            out += (n == pair ? line.substr(0, line.find(',') + 1) + text : line) + "\n";
-        folder.write("newgamedata.qx1", out);
-    }
-};
+using InfoFolder = newgame_support::NewGameFolder;
+
+// Field of value k of the first picture's block, the second of the file.
+int firstValueField(int k) { return 70 + 2 * (k - 1); }
 
 TEST(NewGameKinds, EveryCheckedSettingTakesItsKindAndRefusesAnother) {
     const std::map<int, Spellings> items = {
@@ -65,13 +51,13 @@ TEST(NewGameKinds, EveryCheckedSettingTakesItsKindAndRefusesAnother) {
     for (const auto& [item, s] : items) {
         SCOPED_TRACE("item " + std::to_string(item));
         InfoFolder good;
-        good.setItem(item, s.good);
+        good.setItem("wwfinfo.txt", item, s.good);
         const auto info = shell::readSettings(good.game, "wwfinfo.txt");
         ASSERT_TRUE(info);
         EXPECT_EQ(set::read(*info, item), s.stored);
 
         InfoFolder bad;
-        bad.setItem(item, s.bad);
+        bad.setItem("wwfinfo.txt", item, s.bad);
         bad.dialogs.expectMessage();
         EXPECT_FALSE(shell::readSettings(bad.game, "wwfinfo.txt"));
         ASSERT_EQ(bad.dialogs.shown().size(), 1u);
@@ -101,13 +87,13 @@ TEST(NewGameKinds, EveryCheckedStartValueTakesItsKindAndRefusesAnother) {
     for (const auto& [k, s] : values) {
         SCOPED_TRACE("value " + std::to_string(k));
         InfoFolder good;
-        good.setValue(k, s.good);
+        good.setStartField(firstValueField(k), s.good);
         const auto v = shell::readStartValues(good.game, first);
         ASSERT_TRUE(v);
         EXPECT_EQ((*v)[k], s.stored);
 
         InfoFolder bad;
-        bad.setValue(k, s.bad);
+        bad.setStartField(firstValueField(k), s.bad);
         bad.dialogs.expectMessage();
         EXPECT_FALSE(shell::readStartValues(bad.game, first));
         ASSERT_EQ(bad.dialogs.shown().size(), 1u);
