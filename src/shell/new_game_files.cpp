@@ -75,8 +75,8 @@ public:
     // For a value whose label is out of place: where the run of labels out of
     // place before it begins, and whether a text split at a comma can have
     // begun it.
-    std::string shifted(std::size_t value) const {
-        std::size_t from = value - 1;
+    std::string shifted(std::size_t field) const {
+        std::size_t from = field - 1;
         while (from >= 2 && !labelInPlace(from - 2)) from -= 2;
         std::string told = " The fields are out of place from the label of value " + count(valueOf(from)) +
                            ofBlock(from) + " on, where the file holds " + inQuotes(fields_[from].raw) +
@@ -108,7 +108,8 @@ std::optional<std::string> dayMisfit(const StartFields& start, std::size_t dayFi
     const auto last = lastDayOf(v[2], v[4]);
     const double day = state::val(v[3]);
     if (!last || (day >= 1 && day <= *last)) return std::nullopt;
-    return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and the start, " + inQuotes(fulldateOf({v[1], v[3], v[2], v[4]})) +
+    const std::string date = fulldateOf({v[1], v[3], v[2], v[4]});
+    return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and the start, " + inQuotes(date) +
            ", is a day the calendar does not have: " + v[2] + " " + v[4] + " has days 1 to " + count(*last) + ".";
 }
 
