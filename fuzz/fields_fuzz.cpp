@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int fields = 1 + data[0] % 24;
     const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        for (const auto& r : state::readRecords(content, fields))
+        state::FieldReader records(content);
+        std::vector<state::Field> r;
+        for (size_t n = 1; state::readRecord(records, fields, n, r); ++n)
             fuzzing::check(static_cast<int>(r.size()) == fields, "a record with another field count");
     } catch (const state::FieldError&) {
     }
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         for (size_t n = 0; !reader.exhausted(); ++n) {
             fuzzing::check(n <= content.size(), "the field reader stands still");
-            reader.next();
+            reader.field();
         }
     } catch (const state::FieldError&) {
     }

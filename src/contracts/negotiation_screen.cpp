@@ -95,16 +95,16 @@ constexpr const char* kConfirmOffer = "Confirm Offer";
 }  // namespace
 
 NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop, "Form27") {
-    title.placeTwips(735, 210, 10515, 420);
+    title.placeTwips(735, 210, ui::grid::width, 420);
     title.align = ui::Align::Centre;
     title.font.points = ui::style::points::body;
-    wrestlername.placeTwips(735, 630, 10515, 540);
+    wrestlername.placeTwips(735, 630, ui::grid::width, 540);
     ui::style::boxedCaption(wrestlername, ui::style::points::entry, ui::colour::darkBlue);
-    contractstatus.placeTwips(735, 1200, 10515, 330);
+    contractstatus.placeTwips(735, 1200, ui::grid::width, 330);
     contractstatus.align = ui::Align::Centre;
     contractstatus.font.points = ui::style::points::body;
 
-    currentContractCaption.placeTwips(735, 1620, 10515, 330);
+    currentContractCaption.placeTwips(735, 1620, ui::grid::width, 330);
     currentContractCaption.align = ui::Align::Centre;
     currentContractCaption.font.points = ui::style::points::body;
     currentWagesCaption.placeTwips(735, 2010, 2115, 450);
@@ -118,7 +118,7 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
         l->foreColour = ui::colour::blue;
     }
 
-    message.placeTwips(735, 2640, 10515, 1500);
+    message.placeTwips(735, 2640, ui::grid::width, 1500);
     ui::style::textPanel(message, ui::style::points::body);
     offerNewContract.placeTwips(735, 2640, 5160, 540);
     giveRelease.placeTwips(6090, 2640, 5160, 540);

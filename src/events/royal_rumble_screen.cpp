@@ -23,7 +23,7 @@ RoyalRumbleScreen::RoyalRumbleScreen(game::Game& game) : ui::Screen(game.desktop
         {eliminationOrderList, 4620, 1680, 6630, 5190},
         {winnerCaption, 735, 7140, 1905, 540},
         {winnerName, 2730, 7140, 4950, 540},
-        {ok, 735, 7770, 10515, 540},
+        {ok, 735, 7770, ui::grid::width, 540},
     });
     namespace points = ui::style::points;
     for (ui::Label* l : {&heading, &ok}) ui::style::boxedCaption(*l, points::entry);

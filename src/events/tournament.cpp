@@ -14,6 +14,7 @@
 #include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/match_scoring.h"
+#include "shownight/show_days.h"
 #include "shownight/verdict.h"
 #include "state/value.h"
 
@@ -143,7 +144,7 @@ void welcome(game::Game& game, Commentary& commentary) {
     if (shell::midweekShowDay(game)) commentary.say(kWelcomeToMidweekShow);
     if (profile == "2" && day == "Monday") commentary.say(kWelcomeToMondayShow);
     if (profile == "1" && day == "Monday") commentary.say(kWelcomeEveryoneToMondayShow);
-    if (profile == "1" && day == "Sunday") commentary.say(kWelcomeToKingOfTheRing);
+    if (profile == "1" && shownight::ppvnight(day)) commentary.say(kWelcomeToKingOfTheRing);
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ void totalentmoralefinal(game::Game& game) {
 
 void tournament(game::Game& game) {
     auto& b = game.bracket;
-    const bool sunday = game.main.day == "Sunday";
+    const bool ppv = shownight::ppvnight(game.main.day);
     const std::string title = game.booking.tournamentTitleCombo.text;
     const bool aTitle = title != "No Title";
 
@@ -195,7 +196,7 @@ void tournament(game::Game& game) {
     b.lineOnScreen = 0;
     Commentary commentary(game);
     welcome(game, commentary);
-    if (sunday)
+    if (ppv)
         commentary.say(kTonightKingOfTheRing);
     else
         commentary.say(aTitle ? kTonightForTheTitle : kTonightNoTitle);
@@ -221,18 +222,18 @@ void tournament(game::Game& game) {
     ifbest(game, final);
 
     commentary.say(kFinalInterview);
-    if (!sunday && aTitle) commentary.say(kFinalistForTheTitle);
+    if (!ppv && aTitle) commentary.say(kFinalistForTheTitle);
     if (!aTitle) commentary.say(kFinalistWinningStreak);
-    if (sunday) commentary.say(kFinalistKingOfTheRing);
+    if (ppv) commentary.say(kFinalistKingOfTheRing);
     commentary.say(kFinal);
     b.winner = firstwins(game) ? b.final1.caption : b.final2.caption;
     commentary.say(kTournamentWinner);
-    if (!sunday && aTitle) commentary.say(kWinsTheTitle);
-    if (sunday) commentary.say(kKingOfTheRing);
+    if (!ppv && aTitle) commentary.say(kWinsTheTitle);
+    if (ppv) commentary.say(kKingOfTheRing);
 
     addtvpop(game);
     double divisor = 1000;
-    if (sunday) {
+    if (ppv) {
         business::spendpromotion(game, b.totalpop);
         divisor = 1100;
     }
@@ -244,7 +245,7 @@ void tournament(game::Game& game) {
     matches::LineContext news;
     news.best = b.bestmatchvs;
     news.worst = b.worstmatchvs;
-    for (std::string_view line : sunday ? kPpvNews : kShowNews) contracts::appendnews(game, line, news);
+    for (std::string_view line : ppv ? kPpvNews : kShowNews) contracts::appendnews(game, line, news);
 
     changeaverage(game);
     newchampion(game);

@@ -35,8 +35,7 @@ void ratings(game::Game& game) {
 
 void changeaverage(game::Game& game) {
     const double e = val(game.bracket.percentageent);
-    const shownight::ShowDay* show = shownight::showday(game.main.day);
-    if (show && show->night == shownight::Night::PayPerView)
+    if (shownight::ppvnight(game.main.day))
         shownight::ppvverdict(game, e);
     else
         shownight::tvverdict(game, e, shownight::verdictending(e));

@@ -14,7 +14,6 @@ namespace feuds {
 namespace {
 
 constexpr int kBarHeight = 540;
-constexpr int kFrameWidth = 10515;
 
 void button(ui::Label& l, int left, int top) {
     l.placeTwips(left, top, 4845, 540);
@@ -46,7 +45,7 @@ FeudScreen::FeudScreen(game::Game& game) : ui::Screen(game.desktop, "Form11") {
     ui::Label* frames[] = {&slot1Frame, &slot2Frame, &slot3Frame, &slot4Frame, &slot5Frame};
     for (int n = 1; n <= kSlots; ++n) {
         Slot s = slot(n);
-        s.heading.placeTwips(735, 735 + 1260 * (n - 1), 10515, 540);
+        s.heading.placeTwips(735, 735 + 1260 * (n - 1), kFrameWidth, 540);
         ui::style::boxedCaption(s.heading, ui::style::points::entry, ui::colour::blue);
         s.heading.onClick = [&game, n] { endfeud(game, n); };
         ui::Label& frame = *frames[n - 1];

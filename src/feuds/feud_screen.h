@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "ui/screen.h"
+#include "ui/style.h"
 
 #include "game/fwd.h"
 
 namespace feuds {
 
 constexpr int kSlots = 5;
+// A heat bar's frame spans the screen's content; the heat grows up to it.
+constexpr int kFrameWidth = ui::grid::width;
 
 // Heat states, held as the heat bar's colour.
 constexpr ui::Colour kRising = 33023;      // orange: the heat can still grow

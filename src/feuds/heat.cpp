@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kCertainGrowth = 3000;
 constexpr int kStep = 1000;
-constexpr int kCeiling = 10515;  // the width of the bar's frame
 constexpr int kSetBack = 10000;
 
 }  // namespace
@@ -48,7 +47,7 @@ void feudheat(game::Game& game) {
             } else if (game.dice.draw(6) < 5) {
                 // Past the frame it falls back; tested before the step, so
                 // that a width loaded from a save cannot overflow.
-                bar.setWidth(bar.width() > kCeiling - kStep ? kSetBack : bar.width() + kStep);
+                bar.setWidth(bar.width() > kFrameWidth - kStep ? kSetBack : bar.width() + kStep);
             } else {
                 bar.setWidth(bar.width() - kStep);
                 bar.setColour(kCooling);

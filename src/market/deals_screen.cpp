@@ -35,10 +35,10 @@ DealsScreen::DealsScreen(game::Game& game) : ui::Screen(game.desktop, "Form20") 
         ui::style::menuEntry(*b, points::entry, ui::colour::blue);
         b->visible = false;
     }
-    ok.placeTwips(630, 6825, 10515, 540);
+    ok.placeTwips(630, 6825, ui::grid::width, 540);
     ui::style::boxedCaption(ok, points::entry);
 
-    pushList.placeTwips(630, 1050, 10515, 5280);
+    pushList.placeTwips(630, 1050, ui::grid::width, 5280);
     pushList.font.points = points::entry;
     pushList.visible = false;
 

@@ -44,7 +44,7 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
     pagenumber.placeTwips(630, 7350, 5265, 540);
     previousPage.placeTwips(6000, 7350, 2520, 540);
     nextPage.placeTwips(8625, 7350, 2520, 540);
-    back.placeTwips(630, 7980, 10515, 540);
+    back.placeTwips(630, 7980, ui::grid::width, 540);
     for (ui::Label* l : {&pagenumber, &previousPage, &nextPage, &back})
         ui::style::boxedCaption(*l, ui::style::points::entry, ui::colour::darkBlue);
 

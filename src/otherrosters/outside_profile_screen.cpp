@@ -9,10 +9,10 @@
 namespace otherrosters {
 
 OutsideProfileScreen::OutsideProfileScreen(game::Game& game) : ui::Screen(game.desktop, "Form29") {
-    wrestlername.placeTwips(735, 630, 10515, 540);
+    wrestlername.placeTwips(735, 630, ui::grid::width, 540);
     ui::style::boxedCaption(wrestlername, ui::style::points::entry, ui::colour::darkBlue);
 
-    description.placeTwips(735, 1365, 10515, 1485);
+    description.placeTwips(735, 1365, ui::grid::width, 1485);
     ui::style::textPanel(description, ui::style::points::button);
 
     // Caption and value pairs, row by row: left, top and width of each.

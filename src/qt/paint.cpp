@@ -17,7 +17,7 @@ namespace {
 using Kind = ui::Control::Kind;
 
 QString caption(const ui::Control& c) {
-    if (c.kind() == Kind::Label) return toQString(static_cast<const ui::Label&>(c).caption);
+    if (c.kind() == Kind::Label) return toQString(static_cast<const ui::Label&>(c).shown());
     if (c.kind() == Kind::Button) return toQString(static_cast<const ui::Button&>(c).caption);
     return {};
 }

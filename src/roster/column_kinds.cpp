@@ -59,6 +59,15 @@ bool isWholeKind(Kind kind) { return kind == Kind::whole || kind == Kind::wholeO
 bool isNumberKind(Kind kind) { return isWholeKind(kind) || kind == Kind::numberOrEmpty; }
 bool mayBeEmpty(Kind kind) { return kind == Kind::wholeOrEmpty || kind == Kind::numberOrEmpty; }
 
+// The words a switch takes, spelt as the rules compare them.
+constexpr std::string_view kProfiles[] = {"1", "2"};
+constexpr std::string_view kYesNo[] = {"Yes", "No"};
+bool isSwitch(Kind kind) { return kind == Kind::profile || kind == Kind::yesNo; }
+std::span<const std::string_view> switchWords(Kind kind) {
+    if (kind == Kind::profile) return kProfiles;
+    return kYesNo;
+}
+
 }  // namespace
 
 bool fits(Kind kind, std::string_view field) {
@@ -75,6 +84,8 @@ bool fits(Kind kind, std::string_view field) {
         case Kind::weekday: return isName(shell::kWeekdays, field);
         case Kind::colour:
         case Kind::barWidth: return fitsScreen(kind, field);
+        case Kind::profile:
+        case Kind::yesNo: return isName(switchWords(kind), trimmed(field));
     }
     return false;
 }
@@ -103,11 +114,15 @@ bool misspelt(Kind kind, std::string_view field) {
             return std::any_of(std::begin(words), std::end(words),
                                [&](std::string_view w) { return sameLetters(trimmed(field), w); });
         }
+        // Any number for a profile; a yes or a no in other letters for a switch.
+        case Kind::profile: return state::isNumber(field);
+        case Kind::yesNo: return sameLetters(trimmed(field), "Yes") || sameLetters(trimmed(field), "No");
     }
     return false;
 }
 
 std::string spelt(Kind kind, std::string_view field, std::string stored) {
+    if (isSwitch(kind)) return std::string(trimmed(field));
     if (!isNumberKind(kind)) return stored;
     if (trimmed(field).empty()) return "";
     if (isWholeKind(kind)) return state::text(state::val(field));
@@ -119,12 +134,14 @@ const char* described(Kind kind) {
         case Kind::text: return "a text";
         case Kind::whole: return "a whole number";
         case Kind::alignment: return "Face or Heel";
-        case Kind::contract: return "a month's full name and a year";
+        case Kind::contract: return "a month's full name with its capital and a year, e.g. December 2002";
         case Kind::sex: return "m or f";
         case Kind::wholeOrEmpty: return "a whole number or nothing";
         case Kind::numberOrEmpty: return "a number or nothing";
-        case Kind::month: return "a month's full name";
-        case Kind::weekday: return "a weekday's full name";
+        case Kind::month: return "a month's full name with its capital, e.g. January";
+        case Kind::weekday: return "a weekday's full name with its capital, e.g. Sunday";
+        case Kind::profile: return "1 or 2";
+        case Kind::yesNo: return "Yes or No";
         case Kind::colour: return "a colour: a whole number from 0 to 4,294,967,295";
         case Kind::barWidth: return "a bar's width: a whole number from -2,147,483,648 to 4,294,967,295";
     }

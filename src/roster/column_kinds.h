@@ -16,7 +16,7 @@ namespace roster {
 
 enum class Kind {
     text,       // any text: names, moves and ring styles are not judged
-    whole,      // a whole number the game can count; its range is not judged
+    whole,      // a whole number an int holds; no narrower range is judged
     alignment,  // "Face" or "Heel"
     contract,   // a month's full name and a year, as the calendar writes them: "December 2002"
     sex,        // a manager's "m" or "f"
@@ -30,6 +30,9 @@ enum class Kind {
     colour,    // a colour: a whole number from 0 to 4294967295
     barWidth,  // a heat bar's width: a whole number from -2147483648 to 4294967295,
                // held at the ends of what an int holds when drawn
+    // Switches the rules compare as exact text; blanks around are dropped:
+    profile,  // "1" or "2", the promotion profile
+    yesNo,    // "Yes" or "No"
 };
 
 // A column of a data file: its name, as the README gives it, and its kind.
@@ -38,22 +41,22 @@ struct Column {
     Kind kind;
 };
 
-// A record's field read from a data file: the member it fills and its column.
+// A record's member and the column of a data file that fills it.
 // A record's table of these, in the file's order, is its one list of columns:
 // the reader fills the members by it, the save format writes them by it, and
 // the check and the README's lists take its names and kinds.
 template <class Record>
-struct Field {
+struct MemberColumn {
     std::string Record::*member;
     Column column;
 };
-// The field of `member`, its column named as the member is spelt.
-#define ROSTER_FIELD(Record, member, kind) \
-    roster::Field<Record> { &Record::member, {#member, roster::Kind::kind} }
+// The column of `member`, named as the member is spelt.
+#define ROSTER_COLUMN(Record, member, kind) \
+    roster::MemberColumn<Record> { &Record::member, {#member, roster::Kind::kind} }
 
-// The columns of a record's fields, in order, as the reader checks a file.
+// The columns of a record's members, in order, as the reader checks a file.
 template <class Record, std::size_t N>
-constexpr std::array<Column, N> columnsOf(const std::array<Field<Record>, N>& fields) {
+constexpr std::array<Column, N> columnsOf(const std::array<MemberColumn<Record>, N>& fields) {
     std::array<Column, N> columns{};
     for (std::size_t c = 0; c < N; ++c) columns[c] = fields[c].column;
     return columns;
@@ -72,8 +75,8 @@ bool misspelt(Kind kind, std::string_view field);
 
 // The one spelling a field that fits is stored in: a whole number's plain
 // digits (" 0", "+2", "00", "-0" and "5.0" are "0", "2", "0", "0" and "5"), a
-// number without blanks, nothing for blanks alone; `stored` otherwise, which is
-// the field as the reader keeps it.
+// number or a switch without blanks, nothing for blanks alone; `stored`
+// otherwise, which is the field as the reader keeps it.
 std::string spelt(Kind kind, std::string_view field, std::string stored);
 
 // What a column of the kind takes, in the player's words: "a whole number".

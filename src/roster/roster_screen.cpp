@@ -58,7 +58,7 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
     ui::style::boxedCaption(pagenumber, points::button, ui::colour::blue);
     nextPage.placeTwips(5985, 7350, 5160, 435);
     ui::style::boxedCaption(nextPage, points::button, ui::colour::blue);
-    back.placeTwips(630, 7875, 10515, 540);
+    back.placeTwips(630, 7875, ui::grid::width, 540);
     ui::style::menuEntry(back, points::entry, ui::colour::blue);
 
     viewCombo.onClick = [&game] { chooseview(game); };

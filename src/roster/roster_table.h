@@ -34,17 +34,17 @@ struct Wrestler {
     std::string retire;        // years to retirement
 
     // Its columns in the order of the starting roster files and the saved roster.
-    static constexpr std::array<Field<Wrestler>, 19> columns = {{
-        ROSTER_FIELD(Wrestler, names, text),        ROSTER_FIELD(Wrestler, pop, whole),
-        ROSTER_FIELD(Wrestler, ent, whole),         ROSTER_FIELD(Wrestler, wages, whole),
-        ROSTER_FIELD(Wrestler, values, whole),      ROSTER_FIELD(Wrestler, desc, text),
-        ROSTER_FIELD(Wrestler, roles, whole),       ROSTER_FIELD(Wrestler, faceheel, alignment),
-        ROSTER_FIELD(Wrestler, style, contract),    ROSTER_FIELD(Wrestler, finisher, text),
-        ROSTER_FIELD(Wrestler, tagteam, text),      ROSTER_FIELD(Wrestler, injury, whole),
-        ROSTER_FIELD(Wrestler, morale, whole),      ROSTER_FIELD(Wrestler, faction, text),
-        ROSTER_FIELD(Wrestler, manager, text),      ROSTER_FIELD(Wrestler, weapon, text),
-        ROSTER_FIELD(Wrestler, finishertype, text), ROSTER_FIELD(Wrestler, ringstyle, text),
-        ROSTER_FIELD(Wrestler, retire, whole)}};
+    static constexpr std::array<MemberColumn<Wrestler>, 19> columns = {{
+        ROSTER_COLUMN(Wrestler, names, text),        ROSTER_COLUMN(Wrestler, pop, whole),
+        ROSTER_COLUMN(Wrestler, ent, whole),         ROSTER_COLUMN(Wrestler, wages, whole),
+        ROSTER_COLUMN(Wrestler, values, whole),      ROSTER_COLUMN(Wrestler, desc, text),
+        ROSTER_COLUMN(Wrestler, roles, whole),       ROSTER_COLUMN(Wrestler, faceheel, alignment),
+        ROSTER_COLUMN(Wrestler, style, contract),    ROSTER_COLUMN(Wrestler, finisher, text),
+        ROSTER_COLUMN(Wrestler, tagteam, text),      ROSTER_COLUMN(Wrestler, injury, whole),
+        ROSTER_COLUMN(Wrestler, morale, whole),      ROSTER_COLUMN(Wrestler, faction, text),
+        ROSTER_COLUMN(Wrestler, manager, text),      ROSTER_COLUMN(Wrestler, weapon, text),
+        ROSTER_COLUMN(Wrestler, finishertype, text), ROSTER_COLUMN(Wrestler, ringstyle, text),
+        ROSTER_COLUMN(Wrestler, retire, whole)}};
     // Their names and kinds alone, which a starting roster file is checked by.
     static constexpr auto kinds = columnsOf(columns);
 };

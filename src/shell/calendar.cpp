@@ -48,6 +48,22 @@ bool isleapyear(const std::string& year) {
     return std::fmod(y, 4) == 0 && (std::fmod(y, 100) != 0 || std::fmod(y, 400) == 0);
 }
 
+namespace {
+
+// The day of month a step reaches when month k of the year has ended.
+std::string_view monthEnd(size_t k, const std::string& year) {
+    if (k == kFebruary) return isleapyear(year) ? "30" : "29";
+    return kMonthEnds[k];
+}
+
+}  // namespace
+
+std::optional<int> lastDayOf(std::string_view month, const std::string& year) {
+    const auto k = monthIndex(month);
+    if (!k) return std::nullopt;
+    return static_cast<int>(state::val(monthEnd(*k, year))) - 1;
+}
+
 void stepdate(Calendar& c) {
     state::add(c.number, 1);
     c.day = nextWeekday(c.day);
@@ -55,8 +71,7 @@ void stepdate(Calendar& c) {
     if (!k) return;
     // The day after the month's last starts the next; a 30th of February does
     // so in any year.
-    const bool ends = *k == kFebruary ? c.number == "30" || (c.number == "29" && !isleapyear(c.year))
-                                      : c.number == kMonthEnds[*k];
+    const bool ends = c.number == monthEnd(*k, c.year) || (*k == kFebruary && c.number == "30");
     if (!ends) return;
     if (*k == kDecember) state::add(c.year, 1);
     c.month = kMonths[(*k + 1) % kMonths.size()];

@@ -38,6 +38,10 @@ Calendar calendarOf(const game::Game& game);
 // February 29th exists in this year (the numeric value of its text).
 bool isleapyear(const std::string& year);
 
+// The last day of the month in the year, as a step counts it (28 or 29 for
+// February); none for a text that is no month's full name.
+std::optional<int> lastDayOf(std::string_view month, const std::string& year);
+
 // One day on: the weekday and the date move side by side, never checked
 // against each other; month ends are matched as exact text.
 void stepdate(Calendar& c);

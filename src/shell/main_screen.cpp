@@ -58,6 +58,9 @@ MainScreen::MainScreen(game::Game& game) : ui::Screen(game.desktop, "Form3") {
     barText(dollarSign);
     balance.placeTwips(5565, 210, 3465, 540);
     barText(balance);
+    // Every rule reads an empty balance as 0: a new game whose settings leave
+    // it empty, and a save of such a game, show it so.
+    balance.whenEmpty = "0";
     ratingCaption.placeTwips(9030, 210, 1470, 540);
     barText(ratingCaption);
     ratingpluspercent.placeTwips(10500, 210, 1065, 540);

@@ -40,12 +40,12 @@ void startnewgame(game::Game& game) {
     auto& choice = game.promotionChoice;
     const std::string firstBefore = choice.firstLogo.picture, secondBefore = choice.secondLogo.picture;
     auto logos = [&] {
-        // Only the logo's line is needed yet; the rest of a short file reads "".
-        const int logoLine = settings::logoPicture + 1;
-        auto firstInfo = readInfo(game, "wwfinfo.txt", logoLine);
+        // Only the logo's line is read yet, but from a file whose lines are
+        // all in their places: a line added above it would name another file.
+        auto firstInfo = readInfo(game, "wwfinfo.txt");
         if (!firstInfo || !game::loadPicture(game, choice.firstLogo, settings::read(*firstInfo, settings::logoPicture)))
             return false;
-        auto secondInfo = readInfo(game, "wcwinfo.txt", logoLine);
+        auto secondInfo = readInfo(game, "wcwinfo.txt");
         return secondInfo &&
                game::loadPicture(game, choice.secondLogo, settings::read(*secondInfo, settings::logoPicture));
     };

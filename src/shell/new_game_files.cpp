@@ -2,7 +2,9 @@
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
+#include "state/blanks.h"
 #include "state/lines.h"
 #include "state/value.h"
 
@@ -18,6 +20,25 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
     game.dialogs.inform("The file " + inQuotes(file) + " is damaged: " + damage);
 }
 
+// An info file's label lines against the labels the game knows.
+bool labelInPlace(const std::vector<std::string>& lines, int item) {
+    const char* label = settings::labelAt(item);
+    return !label || lines[item] == label;
+}
+
+// The first of the first `end` lines whose label is not the one the game
+// expects there: where a line was added or removed.
+std::optional<int> firstLabelOutOfPlace(const std::vector<std::string>& lines, std::size_t end) {
+    for (int item = 0; item < static_cast<int>(end); ++item)
+        if (!labelInPlace(lines, item)) return item;
+    return std::nullopt;
+}
+
+std::string labelOutOfPlace(const std::vector<std::string>& lines, int item) {
+    return "The first line out of place is line " + count(item + 1) + ", which holds " + inQuotes(lines[item]) +
+           " where the label " + inQuotes(settings::labelAt(item)) + " belongs.";
+}
+
 // The first field of record `number` not of its column's kind. A slip that
 // shifts the fields shows here, near where it was made, even when a second
 // slip makes the fields count out to whole records.
@@ -30,12 +51,66 @@ std::optional<std::string> misfit(std::vector<state::Field>& r, std::size_t numb
     return std::nullopt;
 }
 
-// A field of the new-game data file by its place (0-based): value k of its
-// block, after its label, or that label.
-std::string valueNamed(const std::vector<state::Field>& fields, std::size_t field) {
-    const std::string value = "value " + count(field / 2 % kStartValues + 1);
-    if (field % 2 == 0) return "the label of " + value;
-    return value + ", after the label " + inQuotes(fields[field - 1].raw) + ",";
+// The new-game data file, as read so far: labels at the even places (0-based),
+// values at the odd.
+class StartFields {
+public:
+    StartFields(const std::vector<state::Field>& fields, const PromotionFiles& p)
+        : fields_(fields), block_((p.firstValueField - 1) / kBlockFields) {}
+
+    // The label at `field` ends with its value's words.
+    bool labelInPlace(std::size_t field) const { return isLabel(field, field); }
+    // The value at `field` is missing: the next label stands in its place.
+    bool valueMissing(std::size_t field) const { return isLabel(field, field + 1); }
+
+    // The value or label at `field`: value k of its block, after its label
+    // when that stands in place, or the label of value k.
+    std::string named(std::size_t field) const {
+        const std::string value = "value " + count(valueOf(field)) + ofBlock(field);
+        if (field % 2 == 0) return "the label of " + value;
+        if (!labelInPlace(field - 1)) return value;
+        return value + ", after the label " + inQuotes(fields_[field - 1].raw) + ",";
+    }
+
+    // For a value whose label is out of place: where the run of labels out of
+    // place before it begins, and whether a text split at a comma can have
+    // begun it.
+    std::string shifted(std::size_t field) const {
+        std::size_t from = field - 1;
+        while (from >= 2 && !labelInPlace(from - 2)) from -= 2;
+        std::string told = " The fields are out of place from the label of value " + count(valueOf(from)) +
+                           ofBlock(from) + " on, where the file holds " + inQuotes(fields_[from].raw) +
+                           ": a label or a value was left out or added before it";
+        if (from == 0 || fields_[from].quoted || fields_[from - 1].quoted) return told + ".";
+        return told + ", or a comma split a text. A comma inside a text needs the text in double quotes.";
+    }
+
+private:
+    static constexpr std::size_t kBlockFields = 2 * kStartValues;
+    // What the file holds at `field` is the label of the pair at `pair`.
+    bool isLabel(std::size_t field, std::size_t pair) const {
+        const std::string_view label = fields_[field].raw, words = kStartValueLabels[valueOf(pair) - 1];
+        return label.ends_with(words) &&
+               (label.size() == words.size() || label[label.size() - words.size() - 1] == ' ');
+    }
+    static std::size_t valueOf(std::size_t field) { return field / 2 % kStartValues + 1; }
+    std::string ofBlock(std::size_t field) const {
+        return field / kBlockFields == block_ ? "" : " of the other promotion's block";
+    }
+    const std::vector<state::Field>& fields_;
+    std::size_t block_;
+};
+
+// The start's day against its month, as the calendar counts it; the weekday
+// is not judged.
+std::optional<std::string> dayMisfit(const StartFields& start, std::size_t dayField,
+                                     const std::vector<std::string>& v) {
+    const auto last = lastDayOf(v[2], v[4]);
+    const double day = state::val(v[3]);
+    if (!last || (day >= 1 && day <= *last)) return std::nullopt;
+    const std::string date = fulldateOf({v[1], v[3], v[2], v[4]});
+    return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and the start, " + inQuotes(date) +
+           ", is a day the calendar does not have: " + v[2] + " " + v[4] + " has days 1 to " + count(*last) + ".";
 }
 
 }  // namespace
@@ -82,32 +157,43 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     return records;
 }
 
-std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file, int neededLine) {
+std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file) {
     auto content = readFile(game, file);
     if (!content) return std::nullopt;
     auto lines = state::splitLines(*content);
-    if (static_cast<int>(lines.size()) < neededLine) {
-        game.dialogs.inform("The file " + inQuotes(file) + " is too short: it has " + count(lines.size()) +
-                            " lines, and the game needs line " + count(neededLine) + ".");
-        return std::nullopt;
-    }
-    return lines;
+    while (lines.size() > settings::kInfoLines && state::trimmed(lines.back()).empty()) lines.pop_back();
+    if (lines.size() == settings::kInfoLines) return lines;
+    const bool added = lines.size() > settings::kInfoLines;
+    const std::size_t off = added ? lines.size() - settings::kInfoLines : settings::kInfoLines - lines.size();
+    std::string told = "The file " + inQuotes(file) + " holds " + count(lines.size()) + " lines, and the game reads " +
+                       count(settings::kInfoLines) + ", one item a line, so " +
+                       (off == 1 ? std::string("a line was ") : count(off) + " lines were ") +
+                       (added ? "added." : "removed.");
+    if (const auto item = firstLabelOutOfPlace(lines, lines.size())) told += " " + labelOutOfPlace(lines, *item);
+    game.dialogs.inform(told);
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> readSettings(game::Game& game, const std::string& file) {
     auto lines = readInfo(game, file);
     if (!lines) return std::nullopt;
     for (const auto& [item, kind] : settings::kKinds) {
-        // An item the file lacks reads as nothing, as a short file always has.
-        if (item >= static_cast<int>(lines->size())) continue;
         state::Field f{(*lines)[item], (*lines)[item]};
-        if (!roster::take(f, kind)) {
-            const std::string where = "line " + count(item + 1) + ", after the label " +
-                                      inQuotes(settings::read(*lines, item - 1)) + ", ";
-            inform(game, file, where + roster::holds(f, kind, "", false));
-            return std::nullopt;
+        if (roster::take(f, kind)) {
+            (*lines)[item] = std::move(f.text);
+            continue;
         }
-        (*lines)[item] = std::move(f.text);
+        // A value is named after its label only where that label stands.
+        const int labelLine = item - 1;
+        std::string told = "line " + count(item + 1);
+        if (labelInPlace(*lines, labelLine)) {
+            told += ", after the label " + inQuotes((*lines)[labelLine]) + ", " + roster::holds(f, kind, "", false);
+        } else {
+            told += " " + roster::holds(f, kind, "", false) + " " +
+                    labelOutOfPlace(*lines, firstLabelOutOfPlace(*lines, item).value_or(labelLine));
+        }
+        inform(game, file, told);
+        return std::nullopt;
     }
     return lines;
 }
@@ -124,23 +210,31 @@ std::optional<std::vector<std::string>> readStartValues(game::Game& game, const 
     // checked as they are read, so that the first fault is told: a label left
     // out shifts a label into a value long before the file runs short.
     std::optional<std::string> damage;
+    const StartFields start(fields, p);
+    const std::size_t first = p.firstValueField - 1;
     state::FieldReader reader(*content);
     try {
         while (!damage && fields.size() < needed && (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd())) {
             fields.push_back(reader.field());
-            const std::size_t field = fields.size() - 1, first = p.firstValueField - 1;
+            const std::size_t field = fields.size() - 1;
             if (field < first || (field - first) % 2) continue;
             const std::size_t k = (field - first) / 2 + 1;
             state::Field& f = fields.back();
             const roster::Kind kind = kStartValueKinds[k - 1];
             if (roster::take(f, kind))
                 values[k] = std::move(f.text);
+            else if (!start.labelInPlace(field - 1))
+                damage = start.named(field) + " " + roster::holds(f, kind, "", false) + start.shifted(field);
+            else if (start.valueMissing(field))
+                damage = start.named(field) + " is missing: the file holds the next label, " + inQuotes(f.raw) +
+                         ", in its place.";
             else
-                damage = valueNamed(fields, field) + " " + roster::holds(f, kind, "", true);
+                damage = start.named(field) + " " + roster::holds(f, kind, "", false);
         }
     } catch (const state::FieldError& e) {
-        damage = valueNamed(fields, fields.size()) + " " + e.what();
+        damage = start.named(fields.size()) + " " + e.what();
     }
+    if (!damage && fields.size() == needed) damage = dayMisfit(start, first + 4, values);
     if (damage) {
         inform(game, kNewGameData, *damage);
         return std::nullopt;

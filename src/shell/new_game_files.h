@@ -33,6 +33,46 @@ inline constexpr std::array<roster::Kind, kStartValues> kStartValueKinds = [] {
     for (int value = 21; value <= kStartValues; ++value) kinds[value - 1] = Kind::wholeOrEmpty;
     return kinds;
 }();
+// What the label before each value of a block ends with, after the block's
+// promotion ("Wolfridge Start Weekday"). The game takes the values by their
+// place, never by their label: a label out of place only tells where the
+// fields began to shift.
+inline constexpr std::array<const char*, kStartValues> kStartValueLabels = {
+    "Start Weekday",
+    "Start Month",
+    "Start Day",
+    "Start Year",
+    "Next PPV",
+    "Top Belt Value",
+    "Belt 1 Holder",
+    "Belt 2 Holder",
+    "Belt 3 Holder",
+    "Belt 4 Holder",
+    "Belt 5 Holder",
+    "Tag Team Champions",
+    "First Tag Champion",
+    "Second Tag Champion",
+    "Belt 1 History",
+    "Belt 2 History",
+    "Belt 3 History",
+    "Belt 4 History",
+    "Belt 5 History",
+    "Belt 6 History",
+    "Belt 1 Current Reign Days",
+    "Belt 2 Current Reign Days",
+    "Belt 3 Current Reign Days",
+    "Belt 4 Current Reign Days",
+    "Belt 5 Current Reign Days",
+    "Belt 6 Current Reign Days",
+    "Rival Rating Top",
+    "Rival Rating Bottom",
+    "Monday Audience",
+    "Midweek Audience",
+    "PPV Audience",
+    "Monday Attendance",
+    "Midweek Attendance",
+    "PPV Attendance",
+};
 // A managers file: a name, then "m" or "f".
 inline constexpr std::array<roster::Column, 2> kManagerColumns = {{{"name", roster::Kind::text},
                                                                     {"sex", roster::Kind::sex}}};
@@ -55,16 +95,18 @@ std::optional<std::string> readFile(game::Game& game, const std::string& file);
 std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file,
                                                    std::span<const roster::Column> columns, bool placeholder);
 
-// A promotion info file, one item per line. A short file is accepted (the
-// absent items read as empty text) unless it lacks line `neededLine`.
-std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file, int neededLine = 0);
+// A promotion info file, one item per line: exactly settings::kInfoLines of
+// them, blank lines past them at the end aside. A line added or removed
+// anywhere moves every item after it, so a file of another length is refused.
+std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file);
 
 // The whole info file, each item of settings::kKinds checked by its kind and
 // stored in its one spelling.
 std::optional<std::vector<std::string>> readSettings(game::Game& game, const std::string& file);
 
 // Values 1 to 34 of one block of the new-game data file (index 0 unused),
-// each checked by its kind and stored in its one spelling.
+// each checked by its kind and stored in its one spelling; the start's day is
+// one its month has.
 std::optional<std::vector<std::string>> readStartValues(game::Game& game, const PromotionFiles& p);
 
 }  // namespace shell

@@ -80,7 +80,9 @@ constexpr const char* kChallengeNotStarted = "Used By QX";
 
 // The items a new game checks by kind, at the logo's click. Every other item is
 // a text, a code the rules compare or the game's own record of the challenge.
-// Each may be left empty: the rules read nothing as 0, or as no target.
+// A number may be left empty: the rules read nothing as 0, or as no target.
+// The profile and the switches are compared as exact text, so only their own
+// spellings are taken.
 struct ItemKind {
     int item;
     roster::Kind kind;
@@ -91,7 +93,86 @@ inline constexpr ItemKind kKinds[] = {
     {expectedBalance, roster::Kind::wholeOrEmpty},      {topLineDraw, roster::Kind::wholeOrEmpty},
     {challengeRatingTarget, roster::Kind::numberOrEmpty}, {challengeBalanceTarget, roster::Kind::wholeOrEmpty},
     {challengeLeadTarget, roster::Kind::wholeOrEmpty},  {challengeWeeks, roster::Kind::wholeOrEmpty},
+    {profile, roster::Kind::profile},                   {challengeSet, roster::Kind::yesNo},
+    {challengeMustLead, roster::Kind::yesNo},
 };
+
+// The label on the line before an item, as the shipped files hold it. The game
+// reads the items by their line, never by their label: a label out of place
+// only tells where a line was added or removed. The description and the
+// challenge's own record have none.
+struct ItemLabel {
+    int item;
+    const char* label;
+};
+inline constexpr ItemLabel kLabels[] = {
+    {promotionCode, "Promotion Code"},
+    {fullName, "Promotion Full Name"},
+    {transferNewsName, "Transfer News Promotion Name"},
+    {runningName, "Promotion Name In Running Text"},
+    {rivalCode, "Main Rival Code"},
+    {11, "Main Rival Full Name"},
+    {rivalObjectName, "Main Rival Name In Running Text"},
+    {rivalDisplayName, "Main Rival Display Name"},
+    {thirdCode, "Third Promotion Code"},
+    {thirdDisplayName, "Third Promotion Display Name"},
+    {beltName(1), "Belt 1 Name"},
+    {beltCaption(1), "Belt 1 Caption"},
+    {beltName(2), "Belt 2 Name"},
+    {beltCaption(2), "Belt 2 Caption"},
+    {beltName(3), "Belt 3 Name"},
+    {beltCaption(3), "Belt 3 Caption"},
+    {beltName(4), "Belt 4 Name"},
+    {beltCaption(4), "Belt 4 Caption"},
+    {beltName(5), "Belt 5 Name"},
+    {beltCaption(5), "Belt 5 Caption"},
+    {beltName(6), "Belt 6 Name"},
+    {beltCaption(6), "Belt 6 Caption"},
+    {mondayShow, "Monday Show"},
+    {mondayShowInRatings, "Monday Show In Ratings"},
+    {midweekShow, "Midweek Show"},
+    {51, "Midweek Show Short Name"},
+    {rivalMondayShow, "Main Rival Monday Show"},
+    {logoPicture, "Logo Picture"},
+    {mondayPicture, "Monday Show Picture"},
+    {midweekPicture, "Midweek Show Picture"},
+    {trainingCamp, "Training Camp"},
+    {startingBalance, "Starting Balance"},
+    {interviewer1, "First Interviewer"},
+    {interviewer2, "Second Interviewer"},
+    {ppvName(1), "January PPV"},
+    {ppvName(2), "February PPV"},
+    {ppvName(3), "March PPV"},
+    {ppvName(4), "April PPV"},
+    {ppvName(5), "May PPV"},
+    {ppvName(6), "June PPV"},
+    {ppvName(7), "July PPV"},
+    {ppvName(8), "August PPV"},
+    {ppvName(9), "September PPV"},
+    {ppvName(10), "October PPV"},
+    {ppvName(11), "November PPV"},
+    {ppvName(12), "December PPV"},
+    {profile, "Promotion Profile"},
+    {expectedChampionDraw, "Expected Champion Draw"},
+    {expectedMondayRating, "Expected Monday Rating"},
+    {expectedPpvBuyRate, "Expected PPV Buy Rate"},
+    {expectedBalance, "Expected Bank Balance"},
+    {topLineDraw, "Top Line Draw"},
+    {challengeSet, "Challenge Set"},
+    {challengeRatingTarget, "Challenge Rating Target"},
+    {challengeBalanceTarget, "Challenge Balance Target"},
+    {challengeLeadTarget, "Challenge Weeks Leading Target"},
+    {challengeMustLead, "Challenge Must Lead"},
+    {challengeWeeks, "Challenge Length In Weeks"},
+};
+
+// The label item `item` should hold: the one before a labelled item; none
+// (nullptr) where no label stands.
+constexpr const char* labelAt(int item) {
+    for (const ItemLabel& l : kLabels)
+        if (l.item - 1 == item) return l.label;
+    return nullptr;
+}
 
 // Item i; at or past the end of the list (or below 0) it reads "".
 inline std::string read(const std::vector<std::string>& info, int i) { return state::itemAt(info, i); }

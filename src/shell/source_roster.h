@@ -31,15 +31,15 @@ struct SourceWrestler {
     std::string retire;
 
     // Its columns in the order of the roster files and the saved rosters.
-    static constexpr std::array<roster::Field<SourceWrestler>, 16> columns = {{
-        ROSTER_FIELD(SourceWrestler, names, text),     ROSTER_FIELD(SourceWrestler, pop, whole),
-        ROSTER_FIELD(SourceWrestler, ent, whole),      ROSTER_FIELD(SourceWrestler, wages, whole),
-        ROSTER_FIELD(SourceWrestler, value, whole),    ROSTER_FIELD(SourceWrestler, desc, text),
-        ROSTER_FIELD(SourceWrestler, role, whole),     ROSTER_FIELD(SourceWrestler, prob, whole),
-        ROSTER_FIELD(SourceWrestler, alterego, text),  ROSTER_FIELD(SourceWrestler, heelface, alignment),
-        ROSTER_FIELD(SourceWrestler, finishers, text), ROSTER_FIELD(SourceWrestler, tagteam, text),
-        ROSTER_FIELD(SourceWrestler, weapon, text),    ROSTER_FIELD(SourceWrestler, finishertype, text),
-        ROSTER_FIELD(SourceWrestler, ringstyle, text), ROSTER_FIELD(SourceWrestler, retire, whole)}};
+    static constexpr std::array<roster::MemberColumn<SourceWrestler>, 16> columns = {{
+        ROSTER_COLUMN(SourceWrestler, names, text),     ROSTER_COLUMN(SourceWrestler, pop, whole),
+        ROSTER_COLUMN(SourceWrestler, ent, whole),      ROSTER_COLUMN(SourceWrestler, wages, whole),
+        ROSTER_COLUMN(SourceWrestler, value, whole),    ROSTER_COLUMN(SourceWrestler, desc, text),
+        ROSTER_COLUMN(SourceWrestler, role, whole),     ROSTER_COLUMN(SourceWrestler, prob, whole),
+        ROSTER_COLUMN(SourceWrestler, alterego, text),  ROSTER_COLUMN(SourceWrestler, heelface, alignment),
+        ROSTER_COLUMN(SourceWrestler, finishers, text), ROSTER_COLUMN(SourceWrestler, tagteam, text),
+        ROSTER_COLUMN(SourceWrestler, weapon, text),    ROSTER_COLUMN(SourceWrestler, finishertype, text),
+        ROSTER_COLUMN(SourceWrestler, ringstyle, text), ROSTER_COLUMN(SourceWrestler, retire, whole)}};
     // Their names and kinds alone, which a roster file is checked by.
     static constexpr auto kinds = roster::columnsOf(columns);
 };

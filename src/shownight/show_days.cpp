@@ -21,7 +21,7 @@ const ShowDay kShowDays[] = {
      &TvScreen::commtotal1},
     {Night::Midweek, shell::eitherMidweekDay, shell::midweekShowDay, 580, 550, 675, &TvScreen::show2aud,
      &TvScreen::show2att, &TvScreen::commtotal2},
-    {Night::PayPerView, sunday, sundayTonight, 950, 720, 0, &TvScreen::ppvaud, &TvScreen::ppvatt,
+    {Night::PayPerView, sunday, sundayTonight, 950, 720, std::nullopt, &TvScreen::ppvaud, &TvScreen::ppvatt,
      &TvScreen::commtotal1},
 };
 
@@ -40,5 +40,10 @@ const ShowDay* ratedshow(const game::Game& game) {
 }
 
 bool canholdshow(const std::string& day) { return showday(day) != nullptr; }
+
+bool ppvnight(const std::string& day) {
+    const ShowDay* show = showday(day);
+    return show && show->night == Night::PayPerView;
+}
 
 }  // namespace shownight

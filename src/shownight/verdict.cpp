@@ -94,7 +94,8 @@ void changeaverage(game::Game& game) {
     const VerdictBand& b = bandOf(verdict);
     // The Monday show's very-good ending carries eight blanks after its full stop.
     const bool padded = show->night == Night::Monday && &b == &kBands[1];
-    tvverdict(game, percentage(game, show->monthDivisor), padded ? std::string(b.ending) + "        " : b.ending);
+    tvverdict(game, percentage(game, show->monthDivisor.value()),
+              padded ? std::string(b.ending) + "        " : b.ending);
 }
 
 void weretheybooked(game::Game& game) {

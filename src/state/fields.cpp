@@ -14,6 +14,9 @@ bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 constexpr const char* kQuotesNotClosed =
     "holds a text whose quotes are not closed. A text in double quotes ends on its own line at its closing "
     "quote, and only a comma or the line's end may follow it. The file reads:\n";
+constexpr const char* kTextAfterQuote =
+    "holds text after the closing quote of a text in double quotes. Only blanks may stand between that quote "
+    "and the next comma or the line's end. The file reads:\n";
 constexpr const char* kQuoteInText =
     "holds a double quote inside a text. A text cannot hold a double quote, not even a doubled one. The file "
     "reads:\n";
@@ -23,6 +26,13 @@ constexpr const char* kQuoteInText =
 std::string readable(std::string_view text) {
     std::string out;
     for (char c : text) {
+        if (out.size() > kQuotedAtMost) {
+            // Cut at a character's first byte, not inside it.
+            size_t cut = kQuotedAtMost;
+            while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+            out.resize(cut);
+            return out + "\u2026";
+        }
         const auto u = static_cast<unsigned char>(c);
         if (c == '\t')
             out += "[tab]";
@@ -78,7 +88,10 @@ Field FieldReader::quotedField() {
     if (close + 1 < lineEnd && s_[close + 1] == '"') throw FieldError(kQuoteInText + excerpt(close + 2));
     size_t after = close + 1;
     while (after < lineEnd && isBlank(s_[after])) ++after;
-    if (after < lineEnd && s_[after] != ',') throw FieldError(kQuotesNotClosed + excerpt(after));
+    // A quote just after a comma opens the next field: this text's own closing
+    // quote is lost, not followed by text.
+    if (after < lineEnd && s_[after] != ',')
+        throw FieldError((s_[close - 1] == ',' ? kQuotesNotClosed : kTextAfterQuote) + excerpt(after));
     std::string inside(s_.substr(open + 1, close - open - 1));
     pos_ = after;
     skipSeparator();
@@ -121,14 +134,6 @@ Record texts(std::vector<Field>&& record) {
     r.reserve(record.size());
     for (auto& f : record) r.push_back(std::move(f.text));
     return r;
-}
-
-std::vector<Record> readRecords(std::string_view content, int fields) {
-    FieldReader reader(content);
-    std::vector<Record> records;
-    std::vector<Field> read;
-    while (readRecord(reader, fields, records.size() + 1, read)) records.push_back(texts(std::move(read)));
-    return records;
 }
 
 }  // namespace state

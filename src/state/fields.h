@@ -37,7 +37,6 @@ public:
     // holds a double quote: anything else throws a FieldError that quotes the
     // file there, and the reader is not to be read on.
     Field field();
-    std::string next() { return field().text; }
 
 private:
     Field quotedField();
@@ -57,8 +56,13 @@ using Record = std::vector<std::string>;
 // "First Two",`, or `record 3` when not even its first field could be read.
 std::string recordNamed(size_t number, const std::vector<Field>& fields);
 
+// A box quotes at most this many bytes of a file, a few lines' worth, so that
+// a long line cannot push the box off the screen.
+constexpr size_t kQuotedAtMost = 240;
+
 // Text as a box quotes it: a tab or another control character written out,
-// so that it can be read ("[tab]").
+// so that it can be read ("[tab]"), and cut after kQuotedAtMost bytes with
+// "…".
 std::string readable(std::string_view text);
 
 // Reads record `number` (from 1) of `fields` fields into `record`; false when
@@ -70,8 +74,5 @@ bool readRecord(FieldReader& reader, int fields, size_t number, std::vector<Fiel
 
 // The texts of a record's fields, as stored.
 Record texts(std::vector<Field>&& record);
-
-// Reads every record of `fields` fields, as `readRecord` does.
-std::vector<Record> readRecords(std::string_view content, int fields);
 
 }  // namespace state

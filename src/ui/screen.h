@@ -80,9 +80,12 @@ public:
     Label(Screen& s, std::string name, std::string text = {})
         : Control(s, std::move(name), Kind::Label), caption(std::move(text)) {}
     std::string caption;
+    // Drawn while the caption is empty; the caption itself stays as the rules keep it.
+    std::string whenEmpty;
     Align align = Align::Left;
     bool border = false;
     bool wordWrap = true;
+    const std::string& shown() const { return caption.empty() ? whenEmpty : caption; }
 };
 
 class Button : public Control {

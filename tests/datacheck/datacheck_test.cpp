@@ -237,6 +237,8 @@ TEST(ShippedData, InfoFilesFillEveryItemTheGameReads) {
                             settings::interviewer1, settings::interviewer2, settings::description,
                             settings::challengeSet, settings::challengeMustLead};
         for (int i : read) EXPECT_FALSE(item(i).empty()) << "item " << i;
+        // The labels the box goes by to find a line out of place.
+        for (const auto& l : settings::kLabels) EXPECT_EQ(item(l.item - 1), l.label);
 
         std::set<std::string> belts, captions, ppvs;
         for (int b = 1; b <= 6; ++b) {
@@ -338,8 +340,12 @@ TEST(ShippedData, NewGameDataFitsEachPromotion) {
     {
         std::vector<std::string> fields;
         state::FieldReader reader(d.read("newgamedata.qx1"));
-        while (!reader.exhausted()) fields.push_back(reader.next());
+        while (!reader.exhausted()) fields.push_back(reader.field().text);
         EXPECT_EQ(fields.size(), 136u);
+        // Each label ends with its value's words, after the block's promotion.
+        for (size_t f = 0; f < fields.size(); f += 2)
+            EXPECT_TRUE(fields[f].ends_with(std::string(" ") + shell::kStartValueLabels[f / 2 % shell::kStartValues]))
+                << fields[f];
     }
     for (const Promotion& p : kPromotions) {
         SCOPED_TRACE(p.name);

@@ -56,4 +56,16 @@ TEST_F(NewGameScreens, MainScreenAndRosterShowTheNewGame) {
         expectDrawn(img, *c);
 }
 
+// A starting balance left empty is read as 0 by every rule, and drawn so.
+TEST_F(NewGameScreens, AnEmptyStartingBalanceIsDrawnAsNought) {
+    std::string info = files.read("wwfinfo.txt").value();
+    const auto at = info.find("\n10000000\n");
+    ASSERT_NE(at, std::string::npos);
+    folder.write("wwfinfo.txt", info.replace(at, 10, "\n\n"));
+    run([&] { game.promotionChoice.firstLogo.click(); });
+    ASSERT_EQ(game.desktop.top(), &game.main);
+    EXPECT_EQ(game.main.balance.caption, "");
+    EXPECT_NE(inkRows(render(), game.main.balance).first, -1) << "the balance is drawn blank";
+}
+
 }  // namespace

@@ -352,9 +352,10 @@ TEST(GameBoxes, ADamagedFilesTextWrapsInsideTheBoxAtEveryWindowSize) {
     }
 }
 
-// A box whose text is taller than the window, as an unclosed quote before a
-// long description gives it: the box stays inside the window, its OK button
-// in sight and answering Enter, and its text scrolls to its last line.
+// The box an unclosed quote before a long description gives, which quotes a
+// few lines of the file, and a box whose text is taller than the window: each
+// stays inside the window at every size, its OK button in sight and answering
+// Enter, and a text too tall scrolls to its last line.
 TEST(GameBoxes, ATextTallerThanTheWindowScrollsInsideABoxThatFits) {
     ensureApplication();
     std::string description;
@@ -363,54 +364,62 @@ TEST(GameBoxes, ATextTallerThanTheWindowScrollsInsideABoxThatFits) {
     n.replace("wwf.qx1", "\"Brown\"", "\"" + description);
     n.dialogs.expectInput("Player 1").expectMessage();
     n.run([&] { n.game.world.startNewGame.click(); });
-    const std::string text = n.dialogs.shown().back().text;
-    ASSERT_GT(text.size(), 1000u) << text;
+    const std::string damaged = n.dialogs.shown().back().text;
+    ASSERT_LT(damaged.size(), 1000u) << damaged;
+    ASSERT_EQ(damaged.substr(damaged.size() - 3), "\u2026") << damaged;
+    std::string tall = damaged;
+    while (tall.size() < 3000) tall += "\n" + description.substr(0, 200);
 
     TestGame t;
     TestWindow window(t.game);
     window.setAttribute(Qt::WA_DontShowOnScreen);
-    for (QSize size : {QSize(1024, 768), window.minimumSize()}) {
-        window.resize(size);
-        window.show();
-        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
-        qtfront::QtDialogs dialogs;
-        dialogs.parent = &window;
-        bool looked = false;
-        inspectThenPress(Qt::Key_Return, [&](QWidget& box) {
-            looked = true;
-            EXPECT_EQ(box.windowTitle(), QStringLiteral("Brawlhaven"));
-            EXPECT_LE(box.width(), size.width());
-            EXPECT_LE(box.height(), size.height());
-            EXPECT_TRUE(window.geometry().contains(box.geometry()))
-                << "the box at " << box.x() << ", " << box.y() << " leaves the window";
-            auto* ok = box.findChild<QPushButton*>();
-            ASSERT_NE(ok, nullptr);
-            EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-            EXPECT_TRUE(ok->isVisible());
-            EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size())));
-            // The whole text lies in the pane, which scrolls from its first line to its last.
-            auto* pane = box.findChild<QScrollArea*>();
-            ASSERT_NE(pane, nullptr) << "the text does not scroll";
-            EXPECT_TRUE(box.rect().contains(pane->geometry()));
-            QScrollBar* bar = pane->verticalScrollBar();
-            EXPECT_TRUE(bar->isVisible());
-            EXPECT_EQ(bar->maximum(), pane->widget()->height() - pane->viewport()->height());
-            const QFontMetrics metrics(pane->widget()->font());
-            EXPECT_GT(pane->widget()->height(), 20 * metrics.height());
-            // At its foot the last line shows light text, as at its head the first.
-            for (int at : {bar->minimum(), bar->maximum()}) {
-                bar->setValue(at);
-                const QImage img = pane->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-                const int from = at == bar->minimum() ? 0 : img.height() - metrics.height();
-                int light = 0;
-                for (int y = from; y < from + metrics.height(); ++y)
-                    for (int x = 0; x < img.width(); ++x) light += qGray(img.pixel(x, y)) > 200;
-                EXPECT_GT(light, 20) << "scrolled to " << at;
-            }
-        });
-        EXPECT_EQ(dialogs.message(text, platform::Buttons::Ok), platform::Answer::Ok);
-        EXPECT_TRUE(looked);
-    }
+    for (const std::string& text : {damaged, tall})
+        for (QSize size : {QSize(1024, 768), window.minimumSize()}) {
+            window.resize(size);
+            window.show();
+            SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                         (text == tall ? ", tall" : ", damaged"));
+            qtfront::QtDialogs dialogs;
+            dialogs.parent = &window;
+            bool looked = false;
+            inspectThenPress(Qt::Key_Return, [&](QWidget& box) {
+                looked = true;
+                EXPECT_EQ(box.windowTitle(), QStringLiteral("Brawlhaven"));
+                EXPECT_LE(box.width(), size.width());
+                EXPECT_LE(box.height(), size.height());
+                EXPECT_TRUE(window.geometry().contains(box.geometry()))
+                    << "the box at " << box.x() << ", " << box.y() << " leaves the window";
+                auto* ok = box.findChild<QPushButton*>();
+                ASSERT_NE(ok, nullptr);
+                EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+                EXPECT_TRUE(ok->isVisible());
+                EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size())));
+                // The whole text lies in the pane, which scrolls from its first line to its last.
+                auto* pane = box.findChild<QScrollArea*>();
+                if (text == damaged && !pane) return;  // it fits whole
+                ASSERT_NE(pane, nullptr) << "the text does not scroll";
+                EXPECT_TRUE(box.rect().contains(pane->geometry()));
+                QScrollBar* bar = pane->verticalScrollBar();
+                EXPECT_TRUE(bar->isVisible());
+                EXPECT_EQ(bar->maximum(), pane->widget()->height() - pane->viewport()->height());
+                const QFontMetrics metrics(pane->widget()->font());
+                if (text == tall) {
+                    EXPECT_GT(pane->widget()->height(), 20 * metrics.height());
+                }
+                // At its foot the last line shows light text, as at its head the first.
+                for (int at : {bar->minimum(), bar->maximum()}) {
+                    bar->setValue(at);
+                    const QImage img = pane->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    const int from = at == bar->minimum() ? 0 : img.height() - metrics.height();
+                    int light = 0;
+                    for (int y = from; y < from + metrics.height(); ++y)
+                        for (int x = 0; x < img.width(); ++x) light += qGray(img.pixel(x, y)) > 200;
+                    EXPECT_GT(light, 20) << "scrolled to " << at;
+                }
+            });
+            EXPECT_EQ(dialogs.message(text, platform::Buttons::Ok), platform::Answer::Ok);
+            EXPECT_TRUE(looked);
+        }
 }
 
 // A screen of one chooser and one list, drawn at the layout's own size.
@@ -477,7 +486,10 @@ TEST_F(WidgetLook, ListsShowOnlyWholeRows) {
                 auto* qt = qobject_cast<QListWidget*>(window->widgetFor(list));
                 ASSERT_NE(qt, nullptr);
                 for (bool atEnd : {false, true}) {
-                    if (atEnd) qt->scrollToBottom(); else qt->scrollToTop();
+                    if (atEnd)
+                        qt->scrollToBottom();
+                    else
+                        qt->scrollToTop();
                     qt->doItemsLayout();
                     const QRect shown = qt->viewport()->rect();
                     int whole = 0;
@@ -490,8 +502,7 @@ TEST_F(WidgetLook, ListsShowOnlyWholeRows) {
                     }
                     EXPECT_GE(whole, 1);
                     // The rows fill the list: less than a row is left under the last.
-                    EXPECT_LT(qt->contentsRect().height() - whole * qt->visualItemRect(qt->item(0)).height(),
-                              whole);
+                    EXPECT_LT(qt->contentsRect().height() - whole * qt->visualItemRect(qt->item(0)).height(), whole);
                 }
                 // What is left under it takes the list's colour.
                 const QImage img = window->grab().toImage();
@@ -519,8 +530,12 @@ TEST(Look, TheMerchandisePickListsShowWholeNames) {
     ensureApplication();
     TestGame t;
     auto& s = t.game.merchandise;
-    const std::vector<std::string> names = {"None", "Cassius Thorne", "Grayson Volk", "Captain Hale Brightwater",
-                                            "The Lantern Brothers", "The Masked Cartographer"};
+    const std::vector<std::string> names = {"None",
+                                            "Cassius Thorne",
+                                            "Grayson Volk",
+                                            "Captain Hale Brightwater",
+                                            "The Lantern Brothers",
+                                            "The Masked Cartographer"};
     TestWindow w(t.game);
     w.setAttribute(Qt::WA_DontShowOnScreen);
     w.resize(1024, 768);
@@ -571,7 +586,8 @@ TEST_F(LabelLook, ABoxOnItsOwnBackgroundColourIsOutlinedAndKeepsItsColour) {
         l.transparent = !c.boxed;
         l.border = c.framed;
         const QImage img = render();
-        const QColor edge = img.pixelColor(l.rect.x, l.rect.y + 4), inside = img.pixelColor(l.rect.x + 4, l.rect.y + l.rect.h - 5);
+        const QColor edge = img.pixelColor(l.rect.x, l.rect.y + 4),
+                     inside = img.pixelColor(l.rect.x + 4, l.rect.y + l.rect.h - 5);
         EXPECT_EQ(edge == contrast, c.outlined) << edge.name().toStdString();
         EXPECT_EQ(inside, qtfront::toQColor(c.boxed ? c.back : c.background));
         EXPECT_EQ(l.backColour, c.back) << "the rules' colour stays";

@@ -67,6 +67,18 @@ TEST(ColumnKinds, TakeWhatTheRulesCanReadAndNothingElse) {
         {Kind::barWidth, " 4294967295 ", true},
         {Kind::barWidth, "-2147483649 ", false},
         {Kind::barWidth, " x ", false},
+        // The profile and the switches are compared as exact text, blanks aside.
+        {Kind::profile, "1", true},
+        {Kind::profile, " 2\t", true},
+        {Kind::profile, "3", false},
+        {Kind::profile, "01", false},
+        {Kind::profile, "1.0", false},
+        {Kind::profile, "", false},
+        {Kind::yesNo, "Yes", true},
+        {Kind::yesNo, " No ", true},
+        {Kind::yesNo, "yes", false},
+        {Kind::yesNo, "Y", false},
+        {Kind::yesNo, "", false},
     };
     for (const auto& c : cases) EXPECT_EQ(roster::fits(c.kind, c.field), c.fits) << '"' << c.field << '"';
 }
@@ -79,16 +91,11 @@ TEST(ColumnKinds, StoreOneSpellingOfANumber) {
         const char* field;
         const char* stored;
     } cases[] = {
-        {Kind::whole, " 0", "0"},
-        {Kind::whole, "+2", "2"},
-        {Kind::whole, "00", "0"},
-        {Kind::whole, "-0", "0"},
-        {Kind::whole, "5.0", "5"},
-        {Kind::whole, "-045 ", "-45"},
-        {Kind::wholeOrEmpty, " ", ""},
-        {Kind::numberOrEmpty, " 5.0 ", "5.0"},
-        {Kind::numberOrEmpty, "", ""},
-        {Kind::text, " 0", "as the reader keeps it"},
+        {Kind::whole, " 0", "0"},          {Kind::whole, "+2", "2"},       {Kind::whole, "00", "0"},
+        {Kind::whole, "-0", "0"},          {Kind::whole, "5.0", "5"},      {Kind::whole, "-045 ", "-45"},
+        {Kind::wholeOrEmpty, " ", ""},     {Kind::numberOrEmpty, " 5.0 ", "5.0"},
+        {Kind::numberOrEmpty, "", ""},     {Kind::text, " 0", "as the reader keeps it"},
+        {Kind::profile, " 1 ", "1"},       {Kind::yesNo, "\tYes", "Yes"},
         {Kind::alignment, "Face", "as the reader keeps it"},
         {Kind::colour, " 33023 ", "33023"},
         {Kind::barWidth, "-5 ", "-5"},
@@ -130,6 +137,10 @@ TEST(ColumnKinds, TellTheirOwnSortSpeltWrongAndNumbersTooBig) {
         // A screen number out of range says its own range, not the int's.
         {Kind::colour, " 4294967296 ", true, false},
         {Kind::barWidth, " 1.5 ", true, false},
+        {Kind::profile, "01", true, false},
+        {Kind::profile, "first", false, false},
+        {Kind::yesNo, "YES", true, false},
+        {Kind::yesNo, "Maybe", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roster::misspelt(c.kind, c.field), c.misspelt) << '"' << c.field << '"';

@@ -100,9 +100,10 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
         {"info.txt", 43, "", "has only 42 of its 123 lines."},
         {"info.txt", 124, "a line added", "has 124 lines, not its 123."},
         {"info.txt", 64, "lots",
-         "holds \"lots\" on line 64, after the label \"first item 62\", which takes a whole number or nothing."},
+         "holds \"lots\" on line 64, after the label \"Starting Balance\", which takes a whole number or nothing."},
         {"save1.qx1", 7, "lots", "holds \"lots\" on line 7, which takes a number or nothing."},
-        {"save1.qx1", 3, "sunday", "holds \"sunday\" on line 3, which takes a weekday's full name."},
+        {"save1.qx1", 3, "sunday",
+         "holds \"sunday\" on line 3, which takes a weekday's full name with its capital, e.g. Sunday."},
         {"save1.qx1", 4, "6th", "holds \"6th\" on line 4, which takes a whole number."},
         {"save1.qx1", 58, "-1 ",
          "holds \"-1 \" on line 58, which takes a colour: a whole number from 0 to 4,294,967,295."},
@@ -113,7 +114,8 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
          "holds \"7[control character 1]\" on line 21, in column pop of record 2, which takes a whole number."},
         {"wwf.qx1", 26, "face", "holds \"face\" on line 26, in column heelface of record 2, which takes Face or Heel."},
         {"turns.qx1", 2, "twelve", "holds \"twelve\" on line 2, which takes a number or nothing."},
-        {"tempstore.qx1", 4, "Mar 2001", "holds \"Mar 2001\" on line 4, which takes a month's full name and a year."},
+        {"tempstore.qx1", 4, "Mar 2001",
+         "holds \"Mar 2001\" on line 4, which takes a month's full name with its capital and a year, e.g. December 2002."},
     };
     for (const auto& c : cases) {
         auto l = lines(std::string("Kept/") + c.file);
@@ -200,7 +202,7 @@ TEST_F(DamagedLoad, AnInfoFileWithoutItsFirstLineIsReadFromThePromotionsOwnFile)
     put("info.txt", {"", "saved item 1"});
     auto g = freshGame();
     ASSERT_TRUE(tryLoad(*g));
-    EXPECT_EQ(g->world.info.at(0), "first item 0");
+    EXPECT_EQ(g->world.info.at(0), "Promotion Code");
     EXPECT_EQ(g->world.info.size(), game.world.info.size());
 
     // With that file missing as well, nothing loads.

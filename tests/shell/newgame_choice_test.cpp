@@ -20,16 +20,6 @@ struct ChoiceGame : NewGameFolder {
     bool choose(Promotion p) {
         return run([&] { logo(p).click(); });
     }
-    // Replaces value field `field` (1-based, even) of the new-game data file.
-    void setStartField(int field, const std::string& value) {
-        std::istringstream in(newgame_support::fixture("newgamedata.qx1"));
-        std::string line, out;
-        for (int n = 1; std::getline(in, line); ++n) {
-            if (n == field / 2) line = "\"L" + std::to_string(field - 1) + "\"," + value;
-            out += line + "\n";
-        }
-        folder.write("newgamedata.qx1", out);
-    }
 };
 
 struct Choice : ::testing::Test, ChoiceGame {};
@@ -143,7 +133,7 @@ TEST(ChoiceClick, BuildsTheGameFromThePicturesBlock) {
         EXPECT_EQ(g.world.dayssincewin, k.dayssincewin);
         const std::string who = k.who;
         ASSERT_EQ(g.world.info.size(), 123u);
-        EXPECT_EQ(g.world.info[0], who + " item 0");
+        EXPECT_EQ(g.world.info[0], "Promotion Code");
         EXPECT_EQ(g.world.info[122], "0");
         EXPECT_EQ(g.world.federation, who + " item 1");
         EXPECT_EQ(g.world.interviewer1, who + " item 65");
@@ -246,14 +236,17 @@ TEST(ChoiceClick, SettingsNumbersAreStoredInTheirOneSpelling) {
 }
 
 // What the rules read as 0, or as no target, may be left empty: a reign, a
-// crowd, a challenge target.
+// crowd, a challenge target, the starting balance, which shows as 0.
 TEST(ChoiceClick, NumbersLeftEmptyAreTaken) {
     ChoiceGame t;
     t.setStartField(110, "");
     t.replace("newgamedata.qx1", "\"128\"", "\"\"");
     t.replace("wwfinfo.txt", "3.5", "");
+    t.replace("wwfinfo.txt", "1500000", "");
     ASSERT_TRUE(t.choose(Promotion::first));
     EXPECT_EQ(t.dialogs.shown().size(), 1u);
+    EXPECT_EQ(t.game.main.balance.caption, "");
+    EXPECT_EQ(t.game.main.balance.shown(), "0");
     EXPECT_EQ(t.game.titleHistory.currentreign1, "");
     EXPECT_EQ(t.game.world.dayssincewin, "0");
     EXPECT_EQ(t.game.tv.show2aud, "");
@@ -268,7 +261,7 @@ TEST_F(Choice, AByteOrderMarkBeforeAFileIsLeftOut) {
     ASSERT_TRUE(choose(Promotion::first));
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(game.roster.table[0].names, "First Placeholder");
-    EXPECT_EQ(game.world.info.at(0), "first item 0");
+    EXPECT_EQ(game.world.info.at(0), "Promotion Code");
     EXPECT_EQ(game.main.day, "Saturday");
 }
 
@@ -331,7 +324,7 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
         {"contract with no year", Promotion::second, "wcw1.qx1",
          [](ChoiceGame& t) { t.setField("wcw1.qx1", 2, 9, "April"); },
          "The file \"wcw1.qx1\" is damaged: record 2, which begins \"Second One\", holds \"April\" in column style, "
-         "which takes a month's full name and a year."},
+         "which takes a month's full name with its capital and a year, e.g. December 2002."},
         // A description that lost its closing quote ran on to the next
         // wrestler's opening quote, and the next wrestler was lost without a
         // word: his last thirteen fields filled this record exactly.
@@ -359,69 +352,182 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 13, "45\t50"); },
          "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"45[tab]50\" in column "
          "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
-        // The new-game data, value by value of the clicked picture's block.
+        // The new-game data, value by value of the clicked picture's block. A
+        // value whose label stands in place was not pushed there by a comma.
         {"a letter in the top belt's value", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(80, "4x"); },
-         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"L79\", holds \"4x\", which takes a whole "
-         "number or nothing. A comma inside a text needs the text in double quotes."},
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"First Top Belt Value\", holds \"4x\", "
+         "which takes a whole number or nothing."},
+        {"a belt's value in words", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(80, "forty"); },
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"First Top Belt Value\", holds "
+         "\"forty\", which takes a whole number or nothing."},
+        {"a crowd with an exponent", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(132, "1e9"); },
+         "The file \"newgamedata.qx1\" is damaged: value 32, after the label \"First Monday Attendance\", holds "
+         "\"1e9\", which takes a whole number or nothing."},
         {"a crowd in words", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(136, "\"many\""); },
-         "The file \"newgamedata.qx1\" is damaged: value 34, after the label \"L135\", holds \"many\", which takes a "
-         "whole number or nothing."},
+         "The file \"newgamedata.qx1\" is damaged: value 34, after the label \"First PPV Attendance\", holds \"many\", "
+         "which takes a whole number or nothing."},
         {"a weekday cut short", Promotion::first, "newgamedata.qx1", [](ChoiceGame& t) { t.setStartField(70, "Sat"); },
-         "The file \"newgamedata.qx1\" is damaged: value 1, after the label \"L69\", holds \"Sat\", which takes a "
-         "weekday's full name."},
+         "The file \"newgamedata.qx1\" is damaged: value 1, after the label \"First Start Weekday\", holds \"Sat\", "
+         "which takes a weekday's full name with its capital, e.g. Sunday."},
+        {"a weekday in small letters", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(70, "sunday"); },
+         "The file \"newgamedata.qx1\" is damaged: value 1, after the label \"First Start Weekday\", holds "
+         "\"sunday\", which takes a weekday's full name with its capital, e.g. Sunday."},
         {"a month in small letters", Promotion::second, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(4, "march"); },
-         "The file \"newgamedata.qx1\" is damaged: value 2, after the label \"L3\", holds \"march\", which takes a "
-         "month's full name."},
+         "The file \"newgamedata.qx1\" is damaged: value 2, after the label \"Second Start Month\", holds \"march\", "
+         "which takes a month's full name with its capital, e.g. January."},
         {"a day with a fraction", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(74, "\"30.5\""); },
-         "The file \"newgamedata.qx1\" is damaged: value 3, after the label \"L73\", holds \"30.5\", which takes a "
-         "whole number."},
+         "The file \"newgamedata.qx1\" is damaged: value 3, after the label \"First Start Day\", holds \"30.5\", "
+         "which takes a whole number."},
         {"a rival rating of twenty digits", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(122, "99999999999999999999"); },
-         "The file \"newgamedata.qx1\" is damaged: value 27, after the label \"L121\", holds \"99999999999999999999\", "
-         "which takes a whole number or nothing, and this one is too big: the game counts from -2,147,483,647 to "
-         "2,147,483,647."},
-        // A label left out shifts a label into a value: told there, not as a
-        // file too short at its end.
+         "The file \"newgamedata.qx1\" is damaged: value 27, after the label \"First Rival Rating Top\", holds "
+         "\"99999999999999999999\", which takes a whole number or nothing, and this one is too big: the game counts "
+         "from -2,147,483,647 to 2,147,483,647."},
+        // A start the calendar could never step out of. The day is judged by
+        // the month and the year; the weekday is not judged.
+        {"the 30th of February", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(72, "February"); },
+         "The file \"newgamedata.qx1\" is damaged: value 3, after the label \"First Start Day\", holds \"30\", and "
+         "the start, \"Saturday 30 February 1999\", is a day the calendar does not have: February 1999 has days 1 "
+         "to 28."},
+        {"the 29th of February in a common year", Promotion::second, "newgamedata.qx1",
+         [](ChoiceGame& t) {
+             t.setStartField(4, "February");
+             t.setStartField(6, "29");
+         },
+         "The file \"newgamedata.qx1\" is damaged: value 3 holds \"29\", and the start, \"Tuesday 29 February "
+         "2001\", is a day the calendar does not have: February 2001 has days 1 to 28."},
+        {"the 31st of April", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) {
+             t.setStartField(72, "April");
+             t.setStartField(74, "31");
+         },
+         "The file \"newgamedata.qx1\" is damaged: value 3, after the label \"First Start Day\", holds \"31\", and "
+         "the start, \"Saturday 31 April 1999\", is a day the calendar does not have: April 1999 has days 1 to 30."},
+        {"a day 0", Promotion::first, "newgamedata.qx1", [](ChoiceGame& t) { t.setStartField(74, "0"); },
+         "The file \"newgamedata.qx1\" is damaged: value 3, after the label \"First Start Day\", holds \"0\", and "
+         "the start, \"Saturday 0 July 1999\", is a day the calendar does not have: July 1999 has days 1 to 31."},
+        // A label left out shifts a value into its place: told there, not as a
+        // file too short at its end, and the value is not called a label.
         {"a label left out", Promotion::first, "newgamedata.qx1",
-         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"L79\",", ""); },
-         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"80\", holds \"L81\", which takes a "
-         "whole number or nothing."},
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"First Top Belt Value\",", ""); },
+         "The file \"newgamedata.qx1\" is damaged: value 6 holds \"First Belt 1 Holder\", which takes a whole "
+         "number or nothing. The fields are out of place from the label of value 6 on, where the file holds "
+         "\"80\": a label or a value was left out or added before it."},
+        {"a value left out", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"First Top Belt Value\",\"80\"", "\"First Top Belt Value\""); },
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"First Top Belt Value\", is missing: the "
+         "file holds the next label, \"First Belt 1 Holder\", in its place."},
+        // A history line whose comma lost its quotes pushes every field after
+        // it on, until a number's place holds a label.
+        {"a comma in a history line", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(98, "November 21, 1999 Cassius Thorne"); },
+         "The file \"newgamedata.qx1\" is damaged: value 21 holds \"First Belt 1 Current Reign Days\", which takes a "
+         "whole number or nothing. The fields are out of place from the label of value 16 on, where the file holds "
+         "\"1999 Cassius Thorne\": a label or a value was left out or added before it, or a comma split a text. A "
+         "comma inside a text needs the text in double quotes."},
+        // A slip in the other promotion's block shifts this one's too.
+        {"a label left out in the other block", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"Second PPV Attendance\",", ""); },
+         "The file \"newgamedata.qx1\" is damaged: value 1 holds \"First Start Month\", which takes a weekday's full "
+         "name with its capital, e.g. Sunday. The fields are out of place from the label of value 34 of the other "
+         "promotion's block on, where the file holds \"68\": a label or a value was left out or added before it."},
         {"a value's quote not closed", Promotion::first, "newgamedata.qx1",
          [](ChoiceGame& t) { t.setStartField(80, "\"40"); },
-         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"L79\", holds a text whose quotes are not "
-         "closed. A text in double quotes ends on its own line at its closing quote, and only a comma or the line's "
-         "end may follow it. The file reads:\n\"40"},
+         "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"First Top Belt Value\", holds a text "
+         "whose quotes are not closed. A text in double quotes ends on its own line at its closing quote, and only a "
+         "comma or the line's end may follow it. The file reads:\n\"40"},
         {"a label's quote not closed", Promotion::second, "newgamedata.qx1",
-         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"L11\"", "\"L11"); },
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"Second Top Belt Value\"", "\"Second Top Belt Value"); },
          "The file \"newgamedata.qx1\" is damaged: the label of value 6 holds a text whose quotes are not closed. A "
          "text in double quotes ends on its own line at its closing quote, and only a comma or the line's end may "
-         "follow it. The file reads:\n\"L11,\"12\""},
+         "follow it. The file reads:\n\"Second Top Belt Value,\"12\""},
+        {"text after a value's closing quote", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.setStartField(98, "\"November 21 1999\" Cassius Thorne"); },
+         "The file \"newgamedata.qx1\" is damaged: value 15, after the label \"First Belt 1 History\", holds text "
+         "after the closing quote of a text in double quotes. Only blanks may stand between that quote and the next "
+         "comma or the line's end. The file reads:\n\"November 21 1999\" Cassius Thorne"},
         // The settings, line by line: no comma splits a line, so no hint of one.
         {"a starting balance in words", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "1500000", "1.5 million"); },
-         "The file \"wwfinfo.txt\" is damaged: line 64, after the label \"first item 62\", holds \"1.5 million\", "
+         "The file \"wwfinfo.txt\" is damaged: line 64, after the label \"Starting Balance\", holds \"1.5 million\", "
          "which takes a whole number or nothing."},
         {"an expected rating with a decimal comma", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "4.5", "4,5"); },
-         "The file \"wwfinfo.txt\" is damaged: line 99, after the label \"first item 97\", holds \"4,5\", which takes "
-         "a number or nothing."},
+         "The file \"wwfinfo.txt\" is damaged: line 99, after the label \"Expected Monday Rating\", holds \"4,5\", "
+         "which takes a number or nothing."},
         {"a fraction of a draw", Promotion::second, "wcwinfo.txt",
          [](ChoiceGame& t) { t.replace("wcwinfo.txt", "\n75\n", "\n75.5\n"); },
-         "The file \"wcwinfo.txt\" is damaged: line 105, after the label \"second item 103\", holds \"75.5\", which "
+         "The file \"wcwinfo.txt\" is damaged: line 105, after the label \"Top Line Draw\", holds \"75.5\", which "
          "takes a whole number or nothing."},
         {"an expected balance too big", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "9000000", "99999999999"); },
-         "The file \"wwfinfo.txt\" is damaged: line 103, after the label \"first item 101\", holds \"99999999999\", "
-         "which takes a whole number or nothing, and this one is too big: the game counts from -2,147,483,647 to "
-         "2,147,483,647."},
+         "The file \"wwfinfo.txt\" is damaged: line 103, after the label \"Expected Bank Balance\", holds "
+         "\"99999999999\", which takes a whole number or nothing, and this one is too big: the game counts from "
+         "-2,147,483,647 to 2,147,483,647."},
         {"a challenge length with a tab", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "\n12\n", "\n1\t2\n"); },
-         "The file \"wwfinfo.txt\" is damaged: line 117, after the label \"first item 115\", holds \"1[tab]2\", which "
-         "takes a whole number or nothing."},
+         "The file \"wwfinfo.txt\" is damaged: line 117, after the label \"Challenge Length In Weeks\", holds "
+         "\"1[tab]2\", which takes a whole number or nothing."},
+        // The settings whole: a line added or removed moves every item after it.
+        {"a line removed in the middle", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.replace("wwfinfo.txt", "1500000\n", ""); },
+         "The file \"wwfinfo.txt\" holds 122 lines, and the game reads 123, one item a line, so a line was removed. "
+         "The first line out of place is line 65, which holds \"first item 65\" where the label \"First "
+         "Interviewer\" belongs."},
+        {"a line added at the top", Promotion::second, "wcwinfo.txt",
+         [](ChoiceGame& t) { t.folder.write("wcwinfo.txt", "My notes\n" + newgame_support::fixture("wcwinfo.txt")); },
+         "The file \"wcwinfo.txt\" holds 124 lines, and the game reads 123, one item a line, so a line was added. The "
+         "first line out of place is line 1, which holds \"My notes\" where the label \"Promotion Code\" belongs."},
+        {"cut after the January pay-per-view", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.cut("wwfinfo.txt", 70); },
+         "The file \"wwfinfo.txt\" holds 70 lines, and the game reads 123, one item a line, so 53 lines were "
+         "removed."},
+        {"a line added at the end", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.folder.write("wwfinfo.txt", newgame_support::fixture("wwfinfo.txt") + "\n\nextra\n"); },
+         "The file \"wwfinfo.txt\" holds 126 lines, and the game reads 123, one item a line, so 3 lines were added."},
+        {"empty", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.folder.write("wwfinfo.txt", ""); },
+         "The file \"wwfinfo.txt\" holds 0 lines, and the game reads 123, one item a line, so 123 lines were "
+         "removed."},
+        // One line removed and one added: the count holds, the kinds do not,
+        // and the value's label is not called a label.
+        {"a line moved", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) {
+             t.replace("wwfinfo.txt", "first item 59\n", "");
+             t.folder.write("wwfinfo.txt", t.files.read("wwfinfo.txt").value() + "first item 59\n");
+         },
+         "The file \"wwfinfo.txt\" is damaged: line 64 holds \"First Interviewer\", which takes a whole number or "
+         "nothing. The first line out of place is line 61, which holds \"first item 61\" where the label \"Training "
+         "Camp\" belongs."},
+        // The profile and the switches are compared as exact text.
+        {"a profile of 3", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 93, "3"); },
+         "The file \"wwfinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"3\", which "
+         "takes 1 or 2."},
+        {"a profile of 01", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 93, "01"); },
+         "The file \"wwfinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"01\", which "
+         "takes 1 or 2."},
+        {"a profile of 1.0", Promotion::second, "wcwinfo.txt",
+         [](ChoiceGame& t) { t.setItem("wcwinfo.txt", 93, "1.0"); },
+         "The file \"wcwinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"1.0\", which "
+         "takes 1 or 2."},
+        {"no profile", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 93, ""); },
+         "The file \"wwfinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"\", which "
+         "takes 1 or 2."},
+        {"a challenge set in small letters", Promotion::first, "wwfinfo.txt",
+         [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 106, "yes"); },
+         "The file \"wwfinfo.txt\" is damaged: line 107, after the label \"Challenge Set\", holds \"yes\", which "
+         "takes Yes or No."},
+        {"a lead the challenge must have, cut short", Promotion::second, "wcwinfo.txt",
+         [](ChoiceGame& t) { t.setItem("wcwinfo.txt", 114, "Y"); },
+         "The file \"wcwinfo.txt\" is damaged: line 115, after the label \"Challenge Must Lead\", holds \"Y\", which "
+         "takes Yes or No."},
     };
     // A letter in each number column of the starting roster, here its third record.
     const std::pair<int, const char*> numbers[] = {{2, "pop"},   {3, "ent"},     {4, "wages"},   {5, "values"},
@@ -433,7 +539,8 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
                                      "\"4x\" in column ") +
                              column + ", which takes a whole number. A comma inside a text needs the text in double "
                                       "quotes."});
-    for (const Case& c : cases) {
+    // A case that fails ends only itself, so that every case that fails is told.
+    auto check = [](const Case& c) {
         SCOPED_TRACE(c.name);
         ChoiceGame t;
         c.spoil(t);
@@ -447,7 +554,12 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
         EXPECT_EQ(t.game.desktop.top(), &t.game.main);
         EXPECT_EQ(t.game.world.info.size(), 123u);
         EXPECT_EQ(t.game.champions.belt1History.size(), 1u);
-    }
+    };
+    for (const Case& c : cases) try {
+            check(c);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.name << ": " << e.what();
+        }
 }
 
 TEST_F(Choice, TheSecondBlockNeedsOnlyItsOwnSixtyEightFields) {
@@ -459,7 +571,7 @@ TEST_F(Choice, TheSecondBlockNeedsOnlyItsOwnSixtyEightFields) {
 
 TEST_F(Choice, ALastValueLeftEmptyStillCounts) {
     cut("newgamedata.qx1", 67);
-    folder.write("newgamedata.qx1", files.read("newgamedata.qx1").value() + "\"L135\",\n\n");
+    folder.write("newgamedata.qx1", files.read("newgamedata.qx1").value() + "\"First PPV Attendance\",\n\n");
     ASSERT_TRUE(choose(Promotion::first));
     EXPECT_EQ(game.tv.ppvatt, "");
     EXPECT_EQ(game.tv.show2att, "134");
@@ -501,34 +613,12 @@ TEST_F(Choice, SettingsPastTheEndReadEmptyAndChangeNothing) {
     EXPECT_EQ(info.size(), 123u);
 }
 
-// A short info file is taken as it stands: the items it lacks read as empty
-// text, and the game starts all the same.
-TEST(ChoiceShortInfo, TheAbsentItemsReadEmpty) {
-    struct Case {
-        int lines;
-        const char* balance;      // item 63
-        const char* interviewer;  // item 65
-        const char* weekCount;    // item 122
-    };
-    const Case cases[] = {
-        {122, "1500000", "first item 65", ""},
-        {64, "1500000", "", ""},
-        {10, "", "", ""},
-        {0, "", "", ""},
-    };
-    namespace set = shell::settings;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.lines);
-        ChoiceGame t;
-        t.cut("wwfinfo.txt", c.lines);
-        ASSERT_TRUE(t.choose(Promotion::first));
-        EXPECT_EQ(t.dialogs.shown().size(), 1u);  // the name box only
-        EXPECT_EQ(t.game.desktop.top(), &t.game.main);
-        const auto& info = t.game.world.info;
-        EXPECT_EQ(info.size(), static_cast<size_t>(c.lines));
-        EXPECT_EQ(t.game.main.balance.caption, c.balance);
-        EXPECT_EQ(t.game.world.interviewer1, c.interviewer);
-        EXPECT_EQ(set::read(info, set::challengeWeekCount), c.weekCount);
-        EXPECT_FALSE(t.game.main.logo.picture.empty());  // the one already shown
-    }
+// Blank lines after the last item are no items: the file is read whole all
+// the same.
+TEST_F(Choice, BlankLinesAfterTheLastItemAreLeftOut) {
+    folder.write("wwfinfo.txt", newgame_support::fixture("wwfinfo.txt") + "\n  \n\t\n");
+    ASSERT_TRUE(choose(Promotion::first));
+    EXPECT_EQ(dialogs.shown().size(), 1u);  // the name box only
+    EXPECT_EQ(game.world.info.size(), 123u);
+    EXPECT_EQ(shell::settings::read(game.world.info, shell::settings::challengeWeekCount), "0");
 }

@@ -94,17 +94,19 @@ TEST_F(StartNewGame, AByteOrderMarkBeforeAFileIsLeftOut) {
     EXPECT_EQ(game.world.wcw[0].names, "Source Placeholder C");
 }
 
-// Only the logo's line of an info file is read here; a file that ends just
-// after it is enough.
-TEST_F(StartNewGame, InfoFilesEndingAtTheLogoLineAreEnough) {
-    cut("wwfinfo.txt", 56);
-    cut("wcwinfo.txt", 56);
-    ASSERT_TRUE(startNewGame());
-    auto& choice = game.promotionChoice;
-    EXPECT_EQ(game.desktop.top(), &choice);
-    EXPECT_EQ(std::filesystem::path(choice.firstLogo.picture).filename(), "first.png");
-    EXPECT_EQ(std::filesystem::path(choice.secondLogo.picture).filename(), "second.png");
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+// Only the logo's line of an info file is shown here, but the file is read
+// whole: a line added above the logo's would name another file, and the box
+// would blame a picture.
+TEST_F(StartNewGame, ALineAddedAboveTheLogoIsToldAsSuch) {
+    folder.write("wwfinfo.txt", "\n" + newgame_support::fixture("wwfinfo.txt"));
+    dialogs.expectInput("Player 1", "Enter your name.")
+        .expectMessage("The file \"wwfinfo.txt\" holds 124 lines, and the game reads 123, one item a line, so a line "
+                       "was added. The first line out of place is line 1, which holds \"\" where the label "
+                       "\"Promotion Code\" belongs.");
+    ASSERT_TRUE(run([&] { game.world.startNewGame.click(); }));
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(game.desktop.top(), &game.world);
+    EXPECT_EQ(game.promotionChoice.firstLogo.picture, "");
 }
 
 TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
@@ -123,10 +125,12 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
          "The file \"wcwmanagers.qx1\" is damaged: record 2 ends after 1 of its 2 fields."},
         {"wwf.qx1", [](NewGameFolder& t) { t.folder.write("wwf.qx1", "\n"); },
          "The file \"wwf.qx1\" holds no records."},
-        {"wcwinfo.txt", [](NewGameFolder& t) { t.cut("wcwinfo.txt", 55); },
-         "The file \"wcwinfo.txt\" is too short: it has 55 lines, and the game needs line 56."},
+        {"wcwinfo.txt", [](NewGameFolder& t) { t.cut("wcwinfo.txt", 56); },
+         "The file \"wcwinfo.txt\" holds 56 lines, and the game reads 123, one item a line, so 67 lines were "
+         "removed."},
         {"wwfinfo.txt", [](NewGameFolder& t) { t.folder.write("wwfinfo.txt", ""); },
-         "The file \"wwfinfo.txt\" is too short: it has 0 lines, and the game needs line 56."},
+         "The file \"wwfinfo.txt\" holds 0 lines, and the game reads 123, one item a line, so 123 lines were "
+         "removed."},
         {"second.png", [](NewGameFolder& t) { t.remove("second.png"); },
          "The picture \"second.png\" could not be shown: the file is missing or is not a picture."},
         {"first.png", [](NewGameFolder& t) { t.folder.write("first.png", "not a picture"); },
@@ -178,7 +182,8 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
                                      "in column ") +
                              column + ", which takes a whole number. A comma inside a text needs the text in double "
                                       "quotes."});
-    for (const Case& c : cases) {
+    // A case that fails ends only itself, so that every case that fails is told.
+    auto check = [](const Case& c) {
         SCOPED_TRACE(c.message);
         NewGameFolder t;
         c.spoil(t);
@@ -192,5 +197,10 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
         EXPECT_EQ(t.game.desktop.top(), &t.game.promotionChoice);
         EXPECT_EQ(t.game.world.wcw.count(), 2);
         EXPECT_EQ(t.game.world.wcwmanagers.size(), 3u);
-    }
+    };
+    for (const Case& c : cases) try {
+            check(c);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.message << ": " << e.what();
+        }
 }

@@ -57,6 +57,27 @@ struct NewGameFolder : testing_support::TestGame {
         }
         folder.write(name, out);
     }
+    // Replaces value field `field` (1-based, even) of the new-game data file;
+    // its label stays.
+    void setStartField(int field, const std::string& value) {
+        std::istringstream in(files.read("newgamedata.qx1").value());
+        std::string line, out;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (n == field / 2) {
+                const size_t labelEnd = line[0] == '"' ? line.find('"', 1) : 0;
+                line = line.substr(0, line.find(',', labelEnd) + 1) + value;
+            }
+            out += line + "\n";
+        }
+        folder.write("newgamedata.qx1", out);
+    }
+    // Replaces item `item` of an info file, its line `item + 1`.
+    void setItem(const std::string& file, int item, const std::string& text) {
+        std::istringstream in(files.read(file).value());
+        std::string line, out;
+        for (int n = 0; std::getline(in, line); ++n) out += (n == item ? text : line) + "\n";
+        folder.write(file, out);
+    }
     // "START NEW GAME" answered with a name.
     bool startNewGame(const std::string& name = "Player 1") {
         dialogs.expectInput(name, "Enter your name.");

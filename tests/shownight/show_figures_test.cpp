@@ -168,7 +168,10 @@ TEST(FiguresCases, TheFansVerdictOfATvShow) {
         {"Monday", "174", "The fans thought this week's Monday Mayhem was terrible.", "28"},
         {"Monday", "186", "The fans thought this week's Monday Mayhem was very poor.", "31"},
         {"Monday", "400", "The fans thought this week's Monday Mayhem was average.", "66"},
+        // 500 and 501 of 550 are 90.9% and 91.1%: the midweek verdict's divisor
+        // alone puts them either side of "excellent".
         {"Thursday", "500", "The fans thought this week's Midweek Brawl was very good.", "74"},
+        {"Thursday", "501", "The fans thought this week's Midweek Brawl was excellent.", "74"},
         {"Wednesday", "300", "The fans thought this week's Midweek Brawl was disappointing.", "44"},
         {"Monday", "-20", "The fans thought this week's Monday Mayhem was terrible.", "-4"},
     };

@@ -4,8 +4,20 @@
 #include "state/lines.h"
 
 using state::FieldError;
-using state::readRecords;
 using Records = std::vector<state::Record>;
+
+namespace {
+
+// Every record of the content, read one at a time as the game's readers do.
+Records readRecords(std::string_view content, int fields) {
+    state::FieldReader reader(content);
+    Records records;
+    std::vector<state::Field> read;
+    while (state::readRecord(reader, fields, records.size() + 1, read)) records.push_back(state::texts(std::move(read)));
+    return records;
+}
+
+}  // namespace
 
 TEST(FieldReader, ReadsTheDataFileSyntax) {
     struct Case {
@@ -52,6 +64,9 @@ TEST(FieldReader, QuotesThatDoNotCloseStopTheRecord) {
     const std::string notClosed =
         "holds a text whose quotes are not closed. A text in double quotes ends on its own line at its closing "
         "quote, and only a comma or the line's end may follow it. The file reads:\n";
+    const std::string textAfter =
+        "holds text after the closing quote of a text in double quotes. Only blanks may stand between that quote "
+        "and the next comma or the line's end. The file reads:\n";
     const std::string quoteInside =
         "holds a double quote inside a text. A text cannot hold a double quote, not even a doubled one. The file "
         "reads:\n";
@@ -66,7 +81,9 @@ TEST(FieldReader, QuotesThatDoNotCloseStopTheRecord) {
          "record 1, which begins \"a\", " + notClosed + "\"one, two,3"},
         {"a quote never closed", "a,\"one\tx", "record 1, which begins \"a\", " + notClosed + "\"one[tab]x"},
         {"text after the closing quote", "a,b,c\nd,\"e\" f,g\n",
-         "record 2, which begins \"d\", " + notClosed + "\"e\" f"},
+         "record 2, which begins \"d\", " + textAfter + "\"e\" f"},
+        {"a remark after a description", "a,\"worse.\" (needs work),2,\n",
+         "record 1, which begins \"a\", " + textAfter + "\"worse.\" (needs work)"},
         {"a quote in the first field", "\"a,b,c\n", "record 1 " + notClosed + "\"a,b,c"},
         {"a doubled quote", "a,\"say \"\"hi\"\", then\",c\n",
          "record 1, which begins \"a\", " + quoteInside + "\"say \"\"hi\"\""},
@@ -99,6 +116,38 @@ TEST(FieldReader, KeepsEachFieldAsTheFileHoldsIt) {
     field("x\ty", "x\ty", false);
     EXPECT_TRUE(reader.exhausted());
     EXPECT_EQ(state::readable("a\tb\x01" "c"), "a[tab]b[control character 1]c");
+}
+
+// A box quotes a few lines' worth of the file at most, cut between two
+// characters and marked, so that a long description cannot push it off the
+// screen.
+TEST(FieldReader, ABoxQuotesAFewLinesAtMost) {
+    const std::string eAcute = "\xC3\xA9";  // two bytes
+    // Enough "[tab]"s (five bytes each) to fill what a box quotes; one more goes past it.
+    std::string tabs;
+    for (size_t i = 0; i < state::kQuotedAtMost / 5; ++i) tabs += "[tab]";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"short enough", std::string(state::kQuotedAtMost + 1, 'a'), std::string(state::kQuotedAtMost + 1, 'a')},
+        {"too long", std::string(3000, 'a'), std::string(state::kQuotedAtMost, 'a') + "\u2026"},
+        {"a character across the cut", std::string(state::kQuotedAtMost - 1, 'a') + eAcute + "bb",
+         std::string(state::kQuotedAtMost - 1, 'a') + "\u2026"},
+        {"control characters count as written", std::string(100, '\t'), tabs + "\u2026"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(state::readable(c.text), c.quoted) << c.name;
+
+    // A description of 3,000 characters whose closing quote is lost.
+    try {
+        readRecords("a,\"" + std::string(3000, 'x') + "\n", 2);
+        ADD_FAILURE() << "read without a word";
+    } catch (const FieldError& e) {
+        const std::string told = e.what();
+        EXPECT_LT(told.size(), 600u);
+        EXPECT_TRUE(told.ends_with("xx\u2026")) << told;
+    }
 }
 
 // The caller that stops at a record it refuses is told of it before the cut
