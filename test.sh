@@ -29,6 +29,15 @@ for variant in plain sanitize; do
     # One game year on each promotion, so the benchmark cannot rot; no time is asserted.
     if [ "$variant" = plain ]; then echo "== bench smoke"; "$dir/bench_days" 1; fi
 done
-# The data-file and saved-game readers, fuzzed briefly.
+# The data-file and saved-game readers, fuzzed briefly; the fuzzers' working
+# folders must all be gone afterwards.
+leftovers() { find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'brawlhaven_fuzz_*' | sort; }
+before="$(leftovers)"
 FUZZ_BUILD=build/test-sanitize jobs="$jobs" scripts/fuzz.sh 10
+after="$(leftovers)"
+if [ "$after" != "$before" ]; then
+    echo "The fuzzers left working folders behind:"
+    comm -13 <(echo "$before") <(echo "$after")
+    exit 1
+fi
 echo "All tests passed."
