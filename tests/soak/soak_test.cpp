@@ -45,7 +45,9 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
     EXPECT_EQ(failure, "");
     // Twenty years of careers that each end within the year leave the years
     // after the first unplayed.
-    if (f.days >= 7305) EXPECT_GT(f.newYears, 0) << "twenty game years crossed no New Year";
+    if (f.days >= 7305) {
+        EXPECT_GT(f.newYears, 0) << "twenty game years crossed no New Year";
+    }
 }
 
 // Without a way out of a card that cannot be filled, the soak stops on the
