@@ -166,8 +166,14 @@ inline size_t mutateNumbers(uint8_t* data, size_t size, size_t maxSize, unsigned
     const std::string_view file(reinterpret_cast<const char*>(data + head), size - head);
     const std::vector<NumberField> fields = numberFields(file);
     if (fields.empty()) return LLVMFuzzerMutate(data, size, maxSize);
+    // Half the time an end of the int, the likeliest to overflow a rule's sum.
     const auto& numbers = boundaryNumbers();
-    auto number = [&] { return numbers[dice.draw(static_cast<int>(numbers.size())) - 1]; };
+    const auto ends = std::minmax_element(numbers.begin(), numbers.end(),
+                                          [](const auto& a, const auto& b) { return state::val(a) < state::val(b); });
+    auto number = [&] {
+        if (dice.draw(2) == 1) return dice.draw(2) == 1 ? *ends.first : *ends.second;
+        return numbers[dice.draw(static_cast<int>(numbers.size())) - 1];
+    };
     const int mode = dice.draw(3);
     const NumberField& picked = fields[dice.draw(static_cast<int>(fields.size())) - 1];
     const std::string one = number();

@@ -1,7 +1,9 @@
 #pragma once
 // What must hold at the end of every game day, whoever played it: the soak
 // and the new-game fuzzer hold each day to these checks. The roster's rows
-// whole and numbers where numbers belong; nobody lost from every roster but
+// whole and numbers where numbers belong, no ring name put on a second row
+// (a roster file may already name a wrestler twice: the readers take it);
+// nobody lost from every roster but
 // by retirement or by joining under a second ring name; the balance moved by
 // the money the rules moved and nothing else; the parallel lists of one store
 // as long as each other; the settings whole.
@@ -93,7 +95,17 @@ private:
         return names;
     }
 
+    // The ring names on more than one roster row.
+    std::set<std::string> doubled() const {
+        const auto& t = g_.roster.table;
+        std::set<std::string> seen, twice;
+        for (int i = 1; i < t.count(); ++i)
+            if (!seen.insert(t[i].names).second) twice.insert(t[i].names);
+        return twice;
+    }
+
     void baseline() {
+        doubled_ = doubled();
         balance_ = state::val(g_.main.balance.caption);
         moved_ = movedSize_ = 0;
         names_ = ringNames();
@@ -103,11 +115,10 @@ private:
     void checkRoster() const {
         const auto& t = g_.roster.table;
         expect(t.count() >= 1, "the roster lost its placeholder row");
-        std::set<std::string> seen;
+        for (const std::string& name : doubled()) expect(doubled_.count(name), "two roster rows are named " + name);
         for (int i = 1; i < t.count(); ++i) {
             const auto& w = t[i];
             expect(!w.names.empty(), "roster row " + std::to_string(i) + " has no ring name");
-            expect(seen.insert(w.names).second, "two roster rows are named " + w.names);
             for (const std::string* column : {&w.pop, &w.ent, &w.wages, &w.values, &w.injury, &w.morale, &w.retire})
                 expect(state::isPlainNumber(*column),
                        "roster row " + w.names + " holds \"" + *column + "\" where a number belongs");
@@ -149,6 +160,7 @@ private:
     }
 
     const game::Game& g_;
+    std::set<std::string> doubled_;
     double balance_ = 0, moved_ = 0, movedSize_ = 0;
     std::map<std::string, Standing> names_;
     std::set<std::string> retired_;
