@@ -28,6 +28,8 @@ for variant in plain sanitize; do
     (cd "$dir" && ctest --output-on-failure -j"$jobs")
     # One game year on each promotion, so the benchmark cannot rot; no time is asserted.
     if [ "$variant" = plain ]; then echo "== bench smoke"; "$dir/bench_days" 1; fi
+    # The game installed, started from elsewhere and packaged as a player gets it.
+    if [ "$variant" = plain ]; then echo "== install and package"; scripts/install_test.sh "$dir"; fi
 done
 # The data-file and saved-game readers, fuzzed briefly; the fuzzers' working
 # folders must all be gone afterwards.

@@ -1,15 +1,19 @@
-// Brawlhaven: the game on the Qt platform, in the current working folder.
+// Brawlhaven: the game on the Qt platform, in its play folder.
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "platform/play_folder.h"
 #include "platform/random_dice.h"
 #include "qt/dialogs.h"
 #include "qt/pictures.h"
@@ -22,9 +26,41 @@ namespace {
 
 constexpr const char* kNoDisplay = "brawlhaven: no display found (set DISPLAY or run under Xvfb)\n";
 
+// Set by the build: the version, and where the installed data lies from the
+// program's own folder.
+constexpr const char* kVersion = BRAWLHAVEN_VERSION;
+constexpr const char* kInstalledData = BRAWLHAVEN_INSTALLED_DATA;
+
+// Set, the program says so on its output and ends once the title screen
+// shows: how an install is checked without a player.
+constexpr const char* kQuitAtTitle = "BRAWLHAVEN_QUIT_AT_TITLE";
+
 bool hasEnv(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
+}
+
+bool hasDisplay() { return hasEnv("QT_QPA_PLATFORM") || hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY"); }
+
+std::string usage() {
+    const std::filesystem::path play = platform::playFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return std::string(
+               "Usage: brawlhaven [--help | --version]\n"
+               "\n"
+               "Brawlhaven, a wrestling promotion management game. It plays in the folder\n"
+               "${XDG_DATA_HOME:-$HOME/.local/share}/brawlhaven, here\n  ") +
+           (play.empty() ? std::string("(none: neither XDG_DATA_HOME nor HOME is set)") : play.string()) +
+           "\n"
+           "which it fills at start with every shipped data file it lacks; files already\n"
+           "there, edited or not, are kept. Saved games are written there too.\n"
+           "\n"
+           "Environment:\n"
+           "  XDG_DATA_HOME     the folder the play folder is made in\n"
+           "  HOME              the home folder, used when XDG_DATA_HOME is unset\n"
+           "  DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM\n"
+           "                    the display the window opens on\n"
+           "  BRAWLHAVEN_QUIT_AT_TITLE\n"
+           "                    when set, ends the program once the title screen shows\n";
 }
 
 // Until the application stands, Qt's complaints about a missing display
@@ -43,10 +79,55 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+// A start that cannot go on: one line on the terminal and, where a player may
+// be looking, the same in a box.
+int refuseStart(int argc, char** argv, const std::string& what) {
+    std::fputs(("brawlhaven: " + what + "\n").c_str(), stderr);
+    if (!hasDisplay()) return EXIT_FAILURE;
+    previousHandler = qInstallMessageHandler(startupMessages);
+    QApplication app(argc, argv);
+    starting = false;
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        QMessageBox::critical(
+            nullptr, QString::fromUtf8(platform::kTitle),
+            QStringLiteral("Brawlhaven cannot start: ") + QString::fromStdString(what) + QStringLiteral("."));
+    return EXIT_FAILURE;
+}
+
+// Ends the program with a line on the output once the title screen is on top.
+void quitAtTitle(game::Game& game, QApplication& app) {
+    auto* poll = new QTimer(&app);
+    QObject::connect(poll, &QTimer::timeout, &app, [&game, &app] {
+        if (game.desktop.top() != &game.world) return;
+        std::fputs("brawlhaven: title screen reached\n", stdout);
+        std::fflush(stdout);
+        app.quit();
+    });
+    poll->start(50);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!hasEnv("QT_QPA_PLATFORM") && !hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) {
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--version")) {
+            std::fputs((std::string("Brawlhaven ") + kVersion + "\n").c_str(), stdout);
+            return EXIT_SUCCESS;
+        }
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::fputs(usage().c_str(), stdout);
+            return EXIT_SUCCESS;
+        }
+        std::fputs(("brawlhaven: unknown option \"" + std::string(argv[i]) + "\"\n" + usage()).c_str(), stderr);
+        return 2;
+    }
+    // The play folder first: a player who deleted a file gets it back before
+    // anything reads it.
+    const platform::PlayFolder play = platform::PlayFolderFiller{}.prepare(
+        platform::runningProgram(argv[0]), kInstalledData, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!play.error.empty()) return refuseStart(argc, argv, play.error);
+
+    if (!hasDisplay()) {
         std::fputs(kNoDisplay, stderr);
         return EXIT_FAILURE;
     }
@@ -64,7 +145,7 @@ int main(int argc, char** argv) {
     qtfront::QtDialogs dialogs;
     platform::SystemClock clock;
     qtfront::QtPictures pictures;
-    platform::Files files(std::filesystem::current_path());
+    platform::Files files(play.folder);
     game::Game game(platform::Services{dice, dialogs, clock, pictures, files});
 
     qtfront::Window window(game);
@@ -83,6 +164,7 @@ int main(int argc, char** argv) {
     // window first takes the screen's free area itself.
     if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    if (hasEnv(kQuitAtTitle)) quitAtTitle(game, app);
     if (!window.dispatch([&game] { game.start(); })) return EXIT_SUCCESS;
     return app.exec();
 }

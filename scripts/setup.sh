@@ -1,7 +1,8 @@
 # Sourced by run.sh and test.sh: installs with apt-get whatever the build
-# needs and the machine lacks.
+# needs and the machine lacks, and what checks the install and the package.
 need=()
-for pkg in g++ cmake make ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core clang libclang-rt-dev; do
+for pkg in g++ cmake make ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core clang libclang-rt-dev \
+           desktop-file-utils appstream lintian dpkg-dev file; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

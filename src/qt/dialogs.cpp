@@ -1,9 +1,13 @@
 #include "qt/dialogs.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -71,6 +75,33 @@ private:
     QTextLayout layout_;
 };
 
+// The box's text in at most `maxHeight`: as it is when it fits, otherwise in
+// a pane that scrolls, narrowed by its scroll bar, in the boxes' colours.
+QWidget* boxWords(const QString& text, const QFont& font, int maxWidth, int maxHeight, int scrollWidth,
+                  QWidget* parent) {
+    auto* words = new BoxText(text, font, maxWidth, parent);
+    if (words->height() <= maxHeight) return words;
+    delete words;
+    words = new BoxText(text, font, maxWidth - scrollWidth, nullptr);
+    auto* pane = new QScrollArea(parent);
+    pane->setFont(font);
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setWidget(words);
+    pane->viewport()->setAutoFillBackground(false);
+    const QString back = toQColor(ui::colour::darkBlue).name(), face = toQColor(ui::colour::blue).name();
+    pane->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: %1; width: %3px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: %2; min-height: %3px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(back, face)
+            .arg(scrollWidth));
+    pane->setFixedSize(words->width() + scrollWidth, std::max(maxHeight, QFontMetrics(font).height()));
+    return pane;
+}
+
 QString buttonSheet(int frame, int padV, int padH) {
     const QString back = toQColor(ui::colour::darkBlue).name(), face = toQColor(ui::colour::blue).name();
     const QString white = toQColor(ui::colour::white).name(), chosen = toQColor(ui::colour::yellow).name();
@@ -88,13 +119,17 @@ QString buttonSheet(int frame, int padV, int padH) {
 }  // namespace
 
 GameBox::GameBox(QWidget* parent, Kind kind, const std::string& text, const std::string& title,
-                 const std::string& defaultText, double windowScale)
+                 const std::string& defaultText, double windowScale, QSize room)
     : QDialog(parent) {
     const double s = std::max(1.0, windowScale);
     auto px = [s](double layoutPixels) { return int(std::lround(layoutPixels * s)); };
     frameWidth_ = std::max(1, px(2));
     setWindowTitle(toQString(title.empty() ? std::string(platform::kTitle) : title));
     setWindowModality(Qt::ApplicationModal);
+    if (room.isEmpty()) {
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        room = parent ? parent->size() : screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    }
 
     QPalette pal = palette();
     const QColor back = toQColor(ui::colour::darkBlue), white = toQColor(ui::colour::white);
@@ -106,17 +141,18 @@ GameBox::GameBox(QWidget* parent, Kind kind, const std::string& text, const std:
     setAutoFillBackground(true);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(px(28), px(24), px(28), px(20));
+    const QMargins margins(px(28), px(24), px(28), px(20));
+    column->setContentsMargins(margins);
     column->setSpacing(px(18));
     column->setSizeConstraint(QLayout::SetFixedSize);
-    column->addWidget(new BoxText(toQString(text), fontOf(points::caption, s), px(560), this), 0,
-                      Qt::AlignHCenter);
+    // The widest the text may be, within the room the box has.
+    const int across =
+        std::max(px(120), std::min(px(560), room.width() - margins.left() - margins.right() - 2 * frameWidth_));
     if (kind == Kind::Input) {
         edit_ = new QLineEdit(this);
         edit_->setFont(fontOf(points::caption, s));
         edit_->setText(QString::fromStdString(defaultText));
-        edit_->setMinimumWidth(px(420));
-        column->addWidget(edit_);
+        edit_->setMinimumWidth(std::min(px(420), across));
     }
 
     auto* row = new QHBoxLayout;
@@ -140,6 +176,13 @@ GameBox::GameBox(QWidget* parent, Kind kind, const std::string& text, const std:
         row->addWidget(button);
     }
     row->addStretch();
+
+    // The text gets the height the room leaves beside the rest of the box.
+    int rest = margins.top() + margins.bottom() + 2 * frameWidth_ + column->spacing() + row->sizeHint().height();
+    if (edit_) rest += column->spacing() + edit_->sizeHint().height();
+    column->addWidget(boxWords(toQString(text), fontOf(points::caption, s), across, room.height() - rest, px(14), this),
+                      0, Qt::AlignHCenter);
+    if (edit_) column->addWidget(edit_);
     column->addLayout(row);
     if (edit_)
         edit_->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -21,9 +22,11 @@ public:
     enum class Kind { Message, Question, Input };
 
     // `windowScale` is the game window's layout scale; the box is never
-    // drawn smaller than at the layout's own size.
+    // drawn smaller than at the layout's own size. The box fits in `room`
+    // (by default its parent window, or the screen without one): a text too
+    // long for it scrolls, so that its end and the buttons stay in sight.
     GameBox(QWidget* parent, Kind kind, const std::string& text, const std::string& title,
-            const std::string& defaultText, double windowScale);
+            const std::string& defaultText, double windowScale, QSize room = {});
 
     // The line the player types into, in an input box; null otherwise.
     QLineEdit* edit() const { return edit_; }

@@ -47,7 +47,15 @@ bool beginsLike(std::span<const std::string_view> names, std::string_view field)
     });
 }
 
-bool isWholeKind(Kind kind) { return kind == Kind::whole || kind == Kind::wholeOrEmpty; }
+// A screen's number in a save: whole, and within what its property holds.
+bool isScreenKind(Kind kind) { return kind == Kind::colour || kind == Kind::barWidth; }
+bool fitsScreen(Kind kind, std::string_view field) {
+    if (!state::isWholeNumber(field)) return false;
+    const double v = state::val(field);
+    return v >= (kind == Kind::colour ? 0.0 : -2147483648.0) && v <= 4294967295.0;
+}
+
+bool isWholeKind(Kind kind) { return kind == Kind::whole || kind == Kind::wholeOrEmpty || isScreenKind(kind); }
 bool isNumberKind(Kind kind) { return isWholeKind(kind) || kind == Kind::numberOrEmpty; }
 bool mayBeEmpty(Kind kind) { return kind == Kind::wholeOrEmpty || kind == Kind::numberOrEmpty; }
 
@@ -65,12 +73,15 @@ bool fits(Kind kind, std::string_view field) {
         case Kind::sex: return field == "m" || field == "f";
         case Kind::month: return isName(shell::kMonths, field);
         case Kind::weekday: return isName(shell::kWeekdays, field);
+        case Kind::colour:
+        case Kind::barWidth: return fitsScreen(kind, field);
     }
     return false;
 }
 
 bool tooBig(Kind kind, std::string_view field) {
-    if (!isNumberKind(kind)) return false;
+    // A screen's number tells its own range.
+    if (!isNumberKind(kind) || isScreenKind(kind)) return false;
     return (kind == Kind::numberOrEmpty ? state::isNumber(field) : state::isWholeNumber(field)) &&
            state::isTooBig(field);
 }
@@ -80,7 +91,9 @@ bool misspelt(Kind kind, std::string_view field) {
         case Kind::text: return false;
         case Kind::whole:
         case Kind::wholeOrEmpty:
-        case Kind::numberOrEmpty: return state::isNumber(field);
+        case Kind::numberOrEmpty:
+        case Kind::colour:
+        case Kind::barWidth: return state::isNumber(field);
         case Kind::alignment: return sameLetters(trimmed(field), "Face") || sameLetters(trimmed(field), "Heel");
         case Kind::contract:
         case Kind::month: return beginsLike(shell::kMonths, field);
@@ -112,6 +125,8 @@ const char* described(Kind kind) {
         case Kind::numberOrEmpty: return "a number or nothing";
         case Kind::month: return "a month's full name";
         case Kind::weekday: return "a weekday's full name";
+        case Kind::colour: return "a colour: a whole number from 0 to 4,294,967,295";
+        case Kind::barWidth: return "a bar's width: a whole number from -2,147,483,648 to 4,294,967,295";
     }
     return "";
 }

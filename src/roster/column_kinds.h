@@ -25,6 +25,11 @@ enum class Kind {
     numberOrEmpty,  // a number, a point allowed ("4.5"), or nothing
     month,          // a month's full name, as the calendar holds it
     weekday,        // a weekday's full name, as the calendar holds it
+    // What a saved game holds of a screen, in the print-number form the save
+    // writes (" 33023 "):
+    colour,    // a colour: a whole number from 0 to 4294967295
+    barWidth,  // a heat bar's width: a whole number from -2147483648 to 4294967295,
+               // held at the ends of what an int holds when drawn
 };
 
 // A column of a data file: its name, as the README gives it, and its kind.

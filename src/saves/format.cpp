@@ -15,38 +15,40 @@ using Form = Store::Form;
 std::string& textOf(std::string& s) { return s; }
 std::string& textOf(ui::Label& l) { return l.caption; }
 
+using roster::Kind;
+
+std::vector<roster::Column> one(const char* name, Kind kind) { return {{name, kind}}; }
+
 template <class At>
-Store text(const char* name, At at) {
-    return {Form::Text, name, 1, [at](game::Game& g) { return Columns{{textOf(at(g))}}; },
+Store value(const char* name, At at, Kind kind) {
+    return {Form::Text, name, one(name, kind), [at](game::Game& g) { return Columns{{textOf(at(g))}}; },
             [at](game::Game& g, Columns&& c) { textOf(at(g)) = std::move(c[0][0]); }};
 }
 
-// A colour or a bar width: a whole number that a screen property holds.
+// A colour or a bar width: a whole number that a screen property holds. An
+// empty line reads as 0.
 template <class Get, class Set>
-Store number(const char* name, Get get, Set set) {
-    return {Form::Number, name, 1, [get](game::Game& g) { return Columns{{printNumber(get(g))}}; },
-            [set](game::Game& g, Columns&& c) {
-                long long n = 0;
-                readNumber(c[0][0], n);
-                set(g, n);
-            }};
+Store screenNumber(const char* name, Kind kind, Get get, Set set) {
+    return {Form::Number, name, one(name, kind), [get](game::Game& g) { return Columns{{printNumber(get(g))}}; },
+            [set](game::Game& g, Columns&& c) { set(g, state::whole<long long>(state::val(c[0][0]))); }};
 }
 
 template <class At>
-Store list(const char* name, At at) {
-    return {Form::List, name, 1, [at](game::Game& g) { return Columns{at(g)}; },
+Store list(const char* name, At at, Kind kind) {
+    return {Form::List, name, one(name, kind), [at](game::Game& g) { return Columns{at(g)}; },
             [at](game::Game& g, Columns&& c) { at(g) = std::move(c[0]); }};
 }
 
 template <class Record>
 Record recordOf(const state::Table<Record>&);
 
-// A table of records, one column per field in the record's column order.
+// A table of records, one column per field in the record's column order, each
+// of its column's kind.
 template <class At>
 Store table(const char* name, At at) {
     using Record = decltype(recordOf(at(std::declval<game::Game&>())));
     static constexpr int fields = static_cast<int>(Record::columns.size());
-    return {Form::Table, name, fields,
+    return {Form::Table, name, {Record::kinds.begin(), Record::kinds.end()},
             [at](game::Game& g) {
                 Columns c(fields);
                 for (const Record& r : at(g))
@@ -64,21 +66,28 @@ Store table(const char* name, At at) {
             }};
 }
 
-#define SAVED(kind, path) kind(#path, [](game::Game& g) -> auto& { return g.path; })
-#define TEXT(path) SAVED(text, path)
-#define LIST(path) SAVED(list, path)
+#define SAVED(form, path, ...) form(#path, [](game::Game& g) -> auto& { return g.path; } __VA_OPT__(, ) __VA_ARGS__)
+// A value by what the game writes there.
+#define TEXT(path) SAVED(value, path, Kind::text)
+#define WHOLE(path) SAVED(value, path, Kind::whole)
+#define NUMBER(path) SAVED(value, path, Kind::numberOrEmpty)
+#define WEEKDAY(path) SAVED(value, path, Kind::weekday)
+#define MONTH(path) SAVED(value, path, Kind::month)
+// A list of texts, or of numbers.
+#define LIST(path) SAVED(list, path, Kind::text)
+#define NUMBERS(path) SAVED(list, path, Kind::numberOrEmpty)
 #define TABLE(path) SAVED(table, path)
-#define NUMBER(path)                                                      \
-    number(                                                               \
-        #path, [](game::Game& g) -> long long { return g.path; },         \
+#define COLOUR(path)                                                            \
+    screenNumber(                                                               \
+        #path, Kind::colour, [](game::Game& g) -> long long { return g.path; }, \
         [](game::Game& g, long long n) { g.path = static_cast<decltype(g.path)>(n); })
 // A heat bar: its colour, then its width.
-#define HEAT(bar)                                                                                   \
-    number(                                                                                         \
-        #bar ".colour", [](game::Game& g) -> long long { return g.bar.colour(); },                  \
-        [](game::Game& g, long long n) { g.bar.setColour(static_cast<ui::Colour>(n)); }),           \
-        number(                                                                                     \
-            #bar ".width", [](game::Game& g) -> long long { return g.bar.width(); },                \
+#define HEAT(bar)                                                                                    \
+    screenNumber(                                                                                    \
+        #bar ".colour", Kind::colour, [](game::Game& g) -> long long { return g.bar.colour(); },     \
+        [](game::Game& g, long long n) { g.bar.setColour(static_cast<ui::Colour>(n)); }),            \
+        screenNumber(                                                                                \
+            #bar ".width", Kind::barWidth, [](game::Game& g) -> long long { return g.bar.width(); }, \
             [](game::Game& g, long long n) { g.bar.setWidth(state::whole(static_cast<double>(n))); })
 
 using Layout = SavedFile::Layout;
@@ -91,8 +100,8 @@ std::vector<SavedFile> makeFiles() {
          Layout::Values,
          {
              TEXT(world.playername), TEXT(world.federation),
-             TEXT(main.day), TEXT(main.number), TEXT(main.month), TEXT(main.year),
-             TEXT(main.balance),
+             WEEKDAY(main.day), WHOLE(main.number), MONTH(main.month), WHOLE(main.year),
+             NUMBER(main.balance),
              // Lines 8 to 15: the title holders.
              TEXT(champions.belt1Champion), TEXT(champions.belt2Champion), TEXT(champions.belt3Champion),
              TEXT(champions.belt4Champion), TEXT(champions.belt5Champion), TEXT(champions.belt6Champions),
@@ -111,57 +120,57 @@ std::vector<SavedFile> makeFiles() {
              TEXT(feuds.feud4a), TEXT(feuds.feud4b), TEXT(feuds.feud4c), TEXT(feuds.feud4d),
              TEXT(feuds.feud5a), TEXT(feuds.feud5b), TEXT(feuds.feud5c), TEXT(feuds.feud5d),
              // Lines 51 to 85: ratings records, production, audience model, show ratings.
-             TEXT(tv.rawrating), TEXT(tv.nitrorating), TEXT(tv.fromwhen), TEXT(tv.inarow),
-             TEXT(tv.highest), TEXT(tv.lowest), TEXT(tv.quality),
-             NUMBER(tv.quality1.backColour), NUMBER(tv.quality2.backColour), NUMBER(tv.quality3.backColour),
-             NUMBER(tv.quality4.backColour), NUMBER(tv.quality5.backColour),
-             TEXT(tv.comm1a), TEXT(tv.comm1b), TEXT(tv.comm1c), TEXT(tv.comm2a), TEXT(tv.comm2b),
-             TEXT(tv.comm2c), TEXT(tv.commtotal1), TEXT(tv.commtotal2),
-             TEXT(tv.show1aud), TEXT(tv.show1att), TEXT(tv.show2aud), TEXT(tv.show2att),
-             TEXT(tv.ppvaud), TEXT(tv.ppvatt),
-             TEXT(tv.show1total), TEXT(tv.show2total), TEXT(tv.ppvtotal),
-             TEXT(tv.show1num), TEXT(tv.show2num), TEXT(tv.ppvnum),
-             TEXT(night.rating1), TEXT(night.rating2), TEXT(night.ratingextra),
+             NUMBER(tv.rawrating), NUMBER(tv.nitrorating), TEXT(tv.fromwhen), NUMBER(tv.inarow),
+             NUMBER(tv.highest), NUMBER(tv.lowest), NUMBER(tv.quality),
+             COLOUR(tv.quality1.backColour), COLOUR(tv.quality2.backColour), COLOUR(tv.quality3.backColour),
+             COLOUR(tv.quality4.backColour), COLOUR(tv.quality5.backColour),
+             NUMBER(tv.comm1a), NUMBER(tv.comm1b), NUMBER(tv.comm1c), NUMBER(tv.comm2a), NUMBER(tv.comm2b),
+             NUMBER(tv.comm2c), NUMBER(tv.commtotal1), NUMBER(tv.commtotal2),
+             NUMBER(tv.show1aud), NUMBER(tv.show1att), NUMBER(tv.show2aud), NUMBER(tv.show2att),
+             NUMBER(tv.ppvaud), NUMBER(tv.ppvatt),
+             NUMBER(tv.show1total), NUMBER(tv.show2total), NUMBER(tv.ppvtotal),
+             NUMBER(tv.show1num), NUMBER(tv.show2num), NUMBER(tv.ppvnum),
+             NUMBER(night.rating1), NUMBER(night.rating2), NUMBER(night.ratingextra),
              // Lines 86 to 113: reigns and the world title.
              TEXT(titleHistory.belt1holder), TEXT(titleHistory.belt2holder), TEXT(titleHistory.belt3holder),
              TEXT(titleHistory.belt4holder), TEXT(titleHistory.belt5holder), TEXT(titleHistory.belt6holder),
-             TEXT(titleHistory.belt1length), TEXT(titleHistory.belt2length), TEXT(titleHistory.belt3length),
-             TEXT(titleHistory.belt4length), TEXT(titleHistory.belt5length), TEXT(titleHistory.belt6length),
-             TEXT(titleHistory.currentreign1), TEXT(titleHistory.currentreign2),
-             TEXT(titleHistory.currentreign3), TEXT(titleHistory.currentreign4),
-             TEXT(titleHistory.currentreign5), TEXT(titleHistory.currentreign6),
-             TEXT(world.belt1count), TEXT(world.belt2count), TEXT(world.belt3count),
-             TEXT(world.belt4count), TEXT(world.belt5count), TEXT(world.belt6count),
-             TEXT(world.startday), TEXT(world.topbeltvalue), TEXT(world.dayssincewin),
+             NUMBER(titleHistory.belt1length), NUMBER(titleHistory.belt2length), NUMBER(titleHistory.belt3length),
+             NUMBER(titleHistory.belt4length), NUMBER(titleHistory.belt5length), NUMBER(titleHistory.belt6length),
+             NUMBER(titleHistory.currentreign1), NUMBER(titleHistory.currentreign2),
+             NUMBER(titleHistory.currentreign3), NUMBER(titleHistory.currentreign4),
+             NUMBER(titleHistory.currentreign5), NUMBER(titleHistory.currentreign6),
+             NUMBER(world.belt1count), NUMBER(world.belt2count), NUMBER(world.belt3count),
+             NUMBER(world.belt4count), NUMBER(world.belt5count), NUMBER(world.belt6count),
+             NUMBER(world.startday), NUMBER(world.topbeltvalue), NUMBER(world.dayssincewin),
              TEXT(world.lastppvbuyrate),
              // Lines 114 to 153: the stipulation table.
-             TEXT(world.cagematchpop), TEXT(world.cagematchdays),
-             TEXT(world.humantorchpop), TEXT(world.humantorchdays),
-             TEXT(world.infernopop), TEXT(world.infernodays),
-             TEXT(world.streetfightpop), TEXT(world.streetfightdays),
-             TEXT(world.strapmatchpop), TEXT(world.strapmatchdays),
-             TEXT(world.ladderpop), TEXT(world.ladderdays),
-             TEXT(world.hardcorepop), TEXT(world.hardcoredays),
-             TEXT(world.fallscountpop), TEXT(world.fallscountdays),
-             TEXT(world.hellincellpop), TEXT(world.hellincelldays),
-             TEXT(world.triplecagepop), TEXT(world.triplecagedays),
-             TEXT(world.iquitpop), TEXT(world.iquitdays),
-             TEXT(world.tablespop), TEXT(world.tablesdays),
-             TEXT(world.stretcherpop), TEXT(world.stretcherdays),
-             TEXT(world.ambulancepop), TEXT(world.ambulancedays),
-             TEXT(world.firstbloodpop), TEXT(world.firstblooddays),
-             TEXT(world.lastmanpop), TEXT(world.lastmandays),
-             TEXT(world.laddertagpop), TEXT(world.laddertagdays),
-             TEXT(world.laddertriplepop), TEXT(world.laddertripledays),
-             TEXT(world.tagtablespop), TEXT(world.tagtablesdays),
-             TEXT(world.tripletablespop), TEXT(world.tripletablesdays),
+             NUMBER(world.cagematchpop), NUMBER(world.cagematchdays),
+             NUMBER(world.humantorchpop), NUMBER(world.humantorchdays),
+             NUMBER(world.infernopop), NUMBER(world.infernodays),
+             NUMBER(world.streetfightpop), NUMBER(world.streetfightdays),
+             NUMBER(world.strapmatchpop), NUMBER(world.strapmatchdays),
+             NUMBER(world.ladderpop), NUMBER(world.ladderdays),
+             NUMBER(world.hardcorepop), NUMBER(world.hardcoredays),
+             NUMBER(world.fallscountpop), NUMBER(world.fallscountdays),
+             NUMBER(world.hellincellpop), NUMBER(world.hellincelldays),
+             NUMBER(world.triplecagepop), NUMBER(world.triplecagedays),
+             NUMBER(world.iquitpop), NUMBER(world.iquitdays),
+             NUMBER(world.tablespop), NUMBER(world.tablesdays),
+             NUMBER(world.stretcherpop), NUMBER(world.stretcherdays),
+             NUMBER(world.ambulancepop), NUMBER(world.ambulancedays),
+             NUMBER(world.firstbloodpop), NUMBER(world.firstblooddays),
+             NUMBER(world.lastmanpop), NUMBER(world.lastmandays),
+             NUMBER(world.laddertagpop), NUMBER(world.laddertagdays),
+             NUMBER(world.laddertriplepop), NUMBER(world.laddertripledays),
+             NUMBER(world.tagtablespop), NUMBER(world.tagtablesdays),
+             NUMBER(world.tripletablespop), NUMBER(world.tripletablesdays),
              // Lines 154 to 169: rival range, verdict totals, PPV, prospect, board.
-             TEXT(tv.opphighestrating), TEXT(tv.opplowestrating),
-             TEXT(lineup.numberofmidweeks), TEXT(lineup.numberofmondays),
-             TEXT(lineup.runningmondaytotal), TEXT(lineup.midweekrunningtotal),
-             TEXT(main.nextppv), TEXT(main.ppvpromotion), TEXT(ppv.levelofpromotion), TEXT(ppv.extrapop),
-             TEXT(news.wrestlername), TEXT(news.ringstyle), TEXT(news.ent),
-             TEXT(main.rating), TEXT(main.beingwarned), TEXT(main.weeksleft),
+             NUMBER(tv.opphighestrating), NUMBER(tv.opplowestrating),
+             NUMBER(lineup.numberofmidweeks), NUMBER(lineup.numberofmondays),
+             NUMBER(lineup.runningmondaytotal), NUMBER(lineup.midweekrunningtotal),
+             TEXT(main.nextppv), TEXT(main.ppvpromotion), NUMBER(ppv.levelofpromotion), NUMBER(ppv.extrapop),
+             TEXT(news.wrestlername), TEXT(news.ringstyle), NUMBER(news.ent),
+             NUMBER(main.rating), TEXT(main.beingwarned), NUMBER(main.weeksleft),
          }},
         {"wcw.qx1", Layout::Records, {TABLE(world.wcw)}},
         {"wwf.qx1", Layout::Records, {TABLE(world.wwf)}},
@@ -176,26 +185,31 @@ std::vector<SavedFile> makeFiles() {
         {"news.qx1", Layout::Marked, {LIST(news.newslist), LIST(main.negos)}},
         {"tempstore.qx1",
          Layout::Records,
-         {LIST(negotiation.ringnames), LIST(negotiation.weeklywages), LIST(negotiation.values),
-          LIST(negotiation.contractdate), LIST(negotiation.roles)}},
+         {LIST(negotiation.ringnames), NUMBERS(negotiation.weeklywages), NUMBERS(negotiation.values),
+          SAVED(list, negotiation.contractdate, Kind::contract), NUMBERS(negotiation.roles)}},
         {"external.qx1",
          Layout::Records,
-         {LIST(deals.names), LIST(deals.feds), LIST(deals.offers), LIST(deals.days)}},
+         {LIST(deals.names), LIST(deals.feds), NUMBERS(deals.offers), NUMBERS(deals.days)}},
         {"yourfed.qx1", Layout::Records, {TABLE(roster.table)}},
-        {"wcwmanagers.qx1", Layout::Records, {LIST(world.wcwmanagers), LIST(world.wcwmanagersmf)}},
-        {"wwfmanagers.qx1", Layout::Records, {LIST(world.wwfmanagers), LIST(world.wwfmanagersmf)}},
+        {"wcwmanagers.qx1", Layout::Records, {LIST(world.wcwmanagers), SAVED(list, world.wcwmanagersmf, Kind::sex)}},
+        {"wwfmanagers.qx1", Layout::Records, {LIST(world.wwfmanagers), SAVED(list, world.wwfmanagersmf, Kind::sex)}},
         {"pushes.qx1", Layout::Records, {LIST(deals.pushList.items)}},
-        {"turns.qx1", Layout::Records, {LIST(profile.turnedlist), LIST(profile.turnedlength)}},
+        {"turns.qx1", Layout::Records, {LIST(profile.turnedlist), NUMBERS(profile.turnedlength)}},
         {"merchandise.qx1",
          Layout::Records,
-         {LIST(merchandise.spaces), LIST(merchandise.made), LIST(merchandise.spent), LIST(merchandise.items)}},
+         {LIST(merchandise.spaces), NUMBERS(merchandise.made), NUMBERS(merchandise.spent), NUMBERS(merchandise.items)}},
     };
 }
 
-#undef TABLE
-#undef LIST
-#undef NUMBER
 #undef HEAT
+#undef COLOUR
+#undef TABLE
+#undef NUMBERS
+#undef LIST
+#undef MONTH
+#undef WEEKDAY
+#undef NUMBER
+#undef WHOLE
 #undef TEXT
 #undef SAVED
 
@@ -203,7 +217,7 @@ std::vector<SavedFile> makeFiles() {
 
 int SavedFile::width() const {
     int w = 0;
-    for (const Store& s : stores) w += s.width;
+    for (const Store& s : stores) w += s.width();
     return w;
 }
 
@@ -214,19 +228,6 @@ const std::vector<SavedFile>& savedFiles() {
 
 std::string printNumber(long long n) {
     return (n < 0 ? "-" : " ") + state::text(static_cast<double>(n < 0 ? -n : n)) + " ";
-}
-
-bool readNumber(const std::string& line, long long& n) {
-    size_t b = line.find_first_not_of(' ');
-    size_t e = line.find_last_not_of(' ');
-    if (b == std::string::npos) return false;
-    std::string digits = line.substr(b, e - b + 1);
-    if (!state::isPlainNumber(digits) || digits.find('.') != std::string::npos) return false;
-    double v = state::val(digits);
-    // Colours are 32-bit values; a width is far smaller.
-    if (v < -2147483648.0 || v > 4294967295.0) return false;
-    n = state::whole<long long>(v);
-    return true;
 }
 
 }  // namespace saves

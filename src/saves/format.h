@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/fwd.h"
+#include "roster/column_kinds.h"
 
 namespace saves {
 
@@ -15,7 +16,9 @@ namespace saves {
 // one column of one line per item, a table of records one column per field.
 using Columns = std::vector<std::vector<std::string>>;
 
-// One store of the game as a saved file sees it.
+// One store of the game as a saved file sees it. Each of its columns has the
+// kind of what the game writes there; a loaded save is checked by it, an empty
+// line aside, which the game reads as it reads an empty store.
 struct Store {
     enum class Form {
         Text,    // one line, the text as held
@@ -25,10 +28,12 @@ struct Store {
     };
     Form form;
     const char* name;  // the store as the code names it, for messages and tests
-    int width;         // lines per record: 1, or a table's field count
+    std::vector<roster::Column> columns;  // one, or a table's fields in order
     std::function<Columns(game::Game&)> read;
     // Replaces the store's value; a number column holds already checked lines.
     std::function<void(game::Game&, Columns&&)> apply;
+
+    int width() const { return static_cast<int>(columns.size()); }  // lines per record
 };
 
 struct SavedFile {
@@ -50,9 +55,7 @@ const std::vector<SavedFile>& savedFiles();
 // The marker line between the two lists of a Marked file.
 inline constexpr const char* kMarker = "****";
 
-// Print-number form of a whole number, and its reading (blanks around the
-// digits ignored); a line that is not a whole number reads as nothing.
+// Print-number form of a whole number: " 3000 ", "-5 ".
 std::string printNumber(long long n);
-bool readNumber(const std::string& line, long long& n);
 
 }  // namespace saves

@@ -24,7 +24,7 @@ namespace {
 namespace settings = shell::settings;
 
 bool damaged(game::Game& game, const std::string& file, const std::string& problem) {
-    game.dialogs.inform(std::string(kDamaged) + "\nThe file \"" + file + "\" " + problem + ".");
+    game.dialogs.inform(std::string(kDamaged) + "\nThe file \"" + file + "\" " + problem);
     return false;
 }
 
@@ -75,7 +75,7 @@ bool loadgame(game::Game& game) {
     for (const SavedFile& f : format) {
         const std::string path = folder + "/" + f.name;
         auto text = game.files.read(path);
-        if (!text) return damaged(game, path, "is missing or cannot be read");
+        if (!text) return damaged(game, path, "is missing or cannot be read.");
         std::string problem;
         auto parsed = parseFile(f, *text, problem);
         if (!parsed) return damaged(game, path, problem);
@@ -85,13 +85,15 @@ bool loadgame(game::Game& game) {
     // A settings list without its first line is read again from the
     // promotion's own info file.
     auto& info = staged(files, "world.info")[0];
+    std::string infoFile = folder + "/info.txt";
     if (state::itemAt(info, settings::firstLabel).empty()) {
-        const std::string infoFile = staged(files, "world.federation")[0][0] + "info.txt";
+        infoFile = staged(files, "world.federation")[0][0] + "info.txt";
         auto found = game.files.findIgnoringCase(infoFile);
         auto text = found ? game.files.read(*found) : std::nullopt;
-        if (!text) return damaged(game, infoFile, "is missing or cannot be read");
+        if (!text) return damaged(game, infoFile, "is missing or cannot be read.");
         info = state::splitLines(*text);
     }
+    if (std::string problem; !checkSettings(info, problem)) return damaged(game, infoFile, problem);
 
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i].layout == SavedFile::Layout::Marked) game.world.fourstars = files[i].marked ? "offers" : "news";

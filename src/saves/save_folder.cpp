@@ -2,11 +2,38 @@
 
 #include <utility>
 
+#include "shell/settings.h"
+#include "state/blanks.h"
 #include "state/lines.h"
 #include "state/list.h"
 #include "state/value.h"
 
 namespace saves {
+
+namespace {
+
+std::string number(size_t n) { return state::text(static_cast<double>(n)); }
+
+// A value the file holds where the game writes one of the column's kind. An
+// empty one is kept as it stands, for the game reads it as it reads an empty
+// store, and so is a number grown past what an int holds, which only the game
+// can have written there (a balance after long years) and its rules hold at
+// that end; one that fits is kept in its kind's one spelling; a misfit is
+// told, as the file holds it.
+bool fitsColumn(std::string& line, const roster::Column& column, const std::string& where, std::string& problem) {
+    if (state::trimmed(line).empty() || roster::tooBig(column.kind, line)) return true;
+    state::Field f{line, line};
+    if (!roster::take(f, column.kind)) {
+        problem = roster::holds(f, column.kind, where, false);
+        return false;
+    }
+    line = std::move(f.text);
+    return true;
+}
+
+std::string onLine(size_t line) { return " on line " + number(line); }
+
+}  // namespace
 
 std::string fileText(game::Game& game, const SavedFile& file) {
     std::vector<std::string> lines;
@@ -44,16 +71,11 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
     case SavedFile::Layout::Values: {
         const size_t needed = file.stores.size();
         if (lines.size() < needed) {
-            problem = "has only " + state::text(static_cast<double>(lines.size())) + " of its " +
-                      state::text(static_cast<double>(needed)) + " lines";
+            problem = "has only " + number(lines.size()) + " of its " + number(needed) + " lines.";
             return std::nullopt;
         }
         for (size_t i = 0; i < needed; ++i) {
-            long long n = 0;
-            if (file.stores[i].form == Store::Form::Number && !readNumber(lines[i], n)) {
-                problem = "holds no number on line " + state::text(static_cast<double>(i + 1));
-                return std::nullopt;
-            }
+            if (!fitsColumn(lines[i], file.stores[i].columns[0], onLine(i + 1), problem)) return std::nullopt;
             stores.push_back(Columns{{std::move(lines[i])}});
         }
         break;
@@ -61,29 +83,44 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
     case SavedFile::Layout::Records: {
         const size_t width = static_cast<size_t>(file.width());
         if (lines.size() % width != 0) {
-            problem = "ends inside a record";
+            problem = "ends inside a record.";
             return std::nullopt;
         }
         const size_t records = lines.size() / width;
         size_t line = 0;
         for (const Store& s : file.stores) {
-            Columns c(s.width);
+            Columns c(s.width());
             for (auto& column : c) column.reserve(records);
             stores.push_back(std::move(c));
         }
         for (size_t r = 0; r < records; ++r)
-            for (auto& c : stores)
-                for (auto& column : c) column.push_back(std::move(lines[line++]));
+            for (size_t s = 0; s < stores.size(); ++s) {
+                const Store& store = file.stores[s];
+                for (size_t c = 0; c < stores[s].size(); ++c) {
+                    // A table's field is told by its record and column as well.
+                    const std::string where =
+                        onLine(line + 1) +
+                        (store.form == Store::Form::Table
+                             ? std::string(", in column ") + store.columns[c].name + " of record " + number(r + 1)
+                             : "");
+                    if (!fitsColumn(lines[line], store.columns[c], where, problem)) return std::nullopt;
+                    stores[s][c].push_back(std::move(lines[line++]));
+                }
+            }
         break;
     }
     case SavedFile::Layout::Marked: {
         // Split at the first marker only: a later one belongs to the second list.
         std::vector<std::string> first, second;
-        for (auto& l : lines) {
-            if (!staged.marked && l == kMarker)
+        for (size_t i = 0; i < lines.size(); ++i) {
+            auto& l = lines[i];
+            if (!staged.marked && l == kMarker) {
                 staged.marked = true;
-            else
-                (staged.marked ? second : first).push_back(std::move(l));
+                continue;
+            }
+            if (!fitsColumn(l, file.stores[staged.marked ? 1 : 0].columns[0], onLine(i + 1), problem))
+                return std::nullopt;
+            (staged.marked ? second : first).push_back(std::move(l));
         }
         stores.push_back(Columns{std::move(first)});
         stores.push_back(Columns{std::move(second)});
@@ -91,6 +128,24 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
     }
     }
     return staged;
+}
+
+bool checkSettings(std::vector<std::string>& info, std::string& problem) {
+    namespace settings = shell::settings;
+    const size_t lines = settings::kInfoLines;
+    size_t held = info.size();
+    while (held > lines && state::trimmed(info[held - 1]).empty()) --held;
+    if (held != lines) {
+        problem = held < lines ? "has only " + number(held) + " of its " + number(lines) + " lines."
+                               : "has " + number(held) + " lines, not its " + number(lines) + ".";
+        return false;
+    }
+    for (const auto& [item, kind] : settings::kKinds) {
+        const std::string where =
+            onLine(item + 1) + ", after the label \"" + state::readable(settings::read(info, item - 1)) + "\"";
+        if (!fitsColumn(info[item], {"", kind}, where, problem)) return false;
+    }
+    return true;
 }
 
 void applyFile(game::Game& game, const SavedFile& file, StagedFile&& staged) {

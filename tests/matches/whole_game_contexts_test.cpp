@@ -103,8 +103,8 @@ struct MarkedGame : testing_support::TestGame {
     void mark(const saves::Store& store) {
         if (store.form == saves::Store::Form::Number) return;
         const int items = store.form == saves::Store::Form::List ? shell::settings::kInfoLines : 1;
-        saves::Columns columns(store.width);
-        for (int f = 0; f < store.width; ++f)
+        saves::Columns columns(store.width());
+        for (int f = 0; f < store.width(); ++f)
             for (int i = 0; i < items; ++i)
                 columns[f].push_back(std::string(store.name) + " " + std::to_string(f) + " " + std::to_string(i));
         store.apply(game, std::move(columns));

@@ -570,7 +570,7 @@ QImage draw(const State& state, TestGame& g, QSize size) {
                       : last.kind == Shown::Question ? qtfront::GameBox::Kind::Question
                                                      : qtfront::GameBox::Kind::Message;
     const double scale = std::min(size.width() / double(ui::kLayoutWidth), size.height() / double(ui::kLayoutHeight));
-    qtfront::GameBox box(nullptr, kind, last.text, last.title, last.defaultText, scale);
+    qtfront::GameBox box(nullptr, kind, last.text, last.title, last.defaultText, scale, size);
     box.setAttribute(Qt::WA_DontShowOnScreen);
     box.show();
     const QImage shot = box.grab().toImage();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -347,6 +349,67 @@ TEST(GameBoxes, ADamagedFilesTextWrapsInsideTheBoxAtEveryWindowSize) {
             dialogs.message(text, platform::Buttons::Ok);
             EXPECT_TRUE(looked);
         }
+    }
+}
+
+// A box whose text is taller than the window, as an unclosed quote before a
+// long description gives it: the box stays inside the window, its OK button
+// in sight and answering Enter, and its text scrolls to its last line.
+TEST(GameBoxes, ATextTallerThanTheWindowScrollsInsideABoxThatFits) {
+    ensureApplication();
+    std::string description;
+    while (description.size() < 3000) description += "quick and loud, ";
+    newgame_support::NewGameFolder n;
+    n.replace("wwf.qx1", "\"Brown\"", "\"" + description);
+    n.dialogs.expectInput("Player 1").expectMessage();
+    n.run([&] { n.game.world.startNewGame.click(); });
+    const std::string text = n.dialogs.shown().back().text;
+    ASSERT_GT(text.size(), 1000u) << text;
+
+    TestGame t;
+    TestWindow window(t.game);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    for (QSize size : {QSize(1024, 768), window.minimumSize()}) {
+        window.resize(size);
+        window.show();
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        qtfront::QtDialogs dialogs;
+        dialogs.parent = &window;
+        bool looked = false;
+        inspectThenPress(Qt::Key_Return, [&](QWidget& box) {
+            looked = true;
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Brawlhaven"));
+            EXPECT_LE(box.width(), size.width());
+            EXPECT_LE(box.height(), size.height());
+            EXPECT_TRUE(window.geometry().contains(box.geometry()))
+                << "the box at " << box.x() << ", " << box.y() << " leaves the window";
+            auto* ok = box.findChild<QPushButton*>();
+            ASSERT_NE(ok, nullptr);
+            EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+            EXPECT_TRUE(ok->isVisible());
+            EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size())));
+            // The whole text lies in the pane, which scrolls from its first line to its last.
+            auto* pane = box.findChild<QScrollArea*>();
+            ASSERT_NE(pane, nullptr) << "the text does not scroll";
+            EXPECT_TRUE(box.rect().contains(pane->geometry()));
+            QScrollBar* bar = pane->verticalScrollBar();
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_EQ(bar->maximum(), pane->widget()->height() - pane->viewport()->height());
+            const QFontMetrics metrics(pane->widget()->font());
+            EXPECT_GT(pane->widget()->height(), 20 * metrics.height());
+            // At its foot the last line shows light text, as at its head the first.
+            for (int at : {bar->minimum(), bar->maximum()}) {
+                bar->setValue(at);
+                const QImage img = pane->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const int from = at == bar->minimum() ? 0 : img.height() - metrics.height();
+                int light = 0;
+                for (int y = from; y < from + metrics.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) light += qGray(img.pixel(x, y)) > 200;
+                EXPECT_GT(light, 20) << "scrolled to " << at;
+            }
+        });
+        EXPECT_EQ(dialogs.message(text, platform::Buttons::Ok), platform::Answer::Ok);
+        EXPECT_TRUE(looked);
     }
 }
 

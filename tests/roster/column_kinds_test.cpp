@@ -56,6 +56,17 @@ TEST(ColumnKinds, TakeWhatTheRulesCanReadAndNothingElse) {
         {Kind::sex, "f", true},
         {Kind::sex, "M", false},
         {Kind::sex, "male", false},
+        // A saved screen number, as the save writes it, within what its property holds.
+        {Kind::colour, " 16777215 ", true},
+        {Kind::colour, " 4294967295 ", true},
+        {Kind::colour, " 4294967296 ", false},
+        {Kind::colour, "-1 ", false},
+        {Kind::colour, " 1.5 ", false},
+        {Kind::colour, " 12 34 ", false},
+        {Kind::barWidth, "-2147483648 ", true},
+        {Kind::barWidth, " 4294967295 ", true},
+        {Kind::barWidth, "-2147483649 ", false},
+        {Kind::barWidth, " x ", false},
     };
     for (const auto& c : cases) EXPECT_EQ(roster::fits(c.kind, c.field), c.fits) << '"' << c.field << '"';
 }
@@ -68,11 +79,19 @@ TEST(ColumnKinds, StoreOneSpellingOfANumber) {
         const char* field;
         const char* stored;
     } cases[] = {
-        {Kind::whole, " 0", "0"},          {Kind::whole, "+2", "2"},       {Kind::whole, "00", "0"},
-        {Kind::whole, "-0", "0"},          {Kind::whole, "5.0", "5"},      {Kind::whole, "-045 ", "-45"},
-        {Kind::wholeOrEmpty, " ", ""},     {Kind::numberOrEmpty, " 5.0 ", "5.0"},
-        {Kind::numberOrEmpty, "", ""},     {Kind::text, " 0", "as the reader keeps it"},
+        {Kind::whole, " 0", "0"},
+        {Kind::whole, "+2", "2"},
+        {Kind::whole, "00", "0"},
+        {Kind::whole, "-0", "0"},
+        {Kind::whole, "5.0", "5"},
+        {Kind::whole, "-045 ", "-45"},
+        {Kind::wholeOrEmpty, " ", ""},
+        {Kind::numberOrEmpty, " 5.0 ", "5.0"},
+        {Kind::numberOrEmpty, "", ""},
+        {Kind::text, " 0", "as the reader keeps it"},
         {Kind::alignment, "Face", "as the reader keeps it"},
+        {Kind::colour, " 33023 ", "33023"},
+        {Kind::barWidth, "-5 ", "-5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(roster::spelt(c.kind, c.field, "as the reader keeps it"), c.stored) << '"' << c.field << '"';
@@ -108,6 +127,9 @@ TEST(ColumnKinds, TellTheirOwnSortSpeltWrongAndNumbersTooBig) {
         {Kind::sex, "F", true, false},
         {Kind::sex, "Male", true, false},
         {Kind::sex, "Mary", false, false},
+        // A screen number out of range says its own range, not the int's.
+        {Kind::colour, " 4294967296 ", true, false},
+        {Kind::barWidth, " 1.5 ", true, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roster::misspelt(c.kind, c.field), c.misspelt) << '"' << c.field << '"';

@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "roster/roster_table.h"
 #include "saves/load_game.h"
 #include "saves_fixture.h"
 
@@ -20,8 +21,9 @@ struct DamagedLoad : ::testing::Test, SavesGame {
         return g.main.visible();
     }
 
-    // The damaged save is refused with a box naming the file; nothing changed.
-    void expectRefused(const std::string& file, const std::string& why) {
+    // The damaged save is refused with a box naming the file, and saying what
+    // is wrong when `problem` is given; nothing changed.
+    void expectRefused(const std::string& file, const std::string& why, const std::string& problem = "") {
         auto g = freshGame();
         const auto before = allStores(*g);
         dialogs.clear();
@@ -31,6 +33,9 @@ struct DamagedLoad : ::testing::Test, SavesGame {
         const std::string& text = dialogs.shown()[0].text;
         EXPECT_EQ(text.rfind(saves::kDamaged, 0), 0u) << text;
         EXPECT_NE(text.find("\"Kept/" + file + "\""), std::string::npos) << text;
+        if (!problem.empty()) {
+            EXPECT_EQ(text, std::string(saves::kDamaged) + "\nThe file \"Kept/" + file + "\" " + problem) << why;
+        }
         EXPECT_TRUE(g->world.visible());
         EXPECT_TRUE(g->world.saveFiles.visible);  // still on the load panel
         EXPECT_FALSE(g->main.visible());
@@ -69,7 +74,7 @@ TEST_F(DamagedLoad, EachFileMissingCutShortOrGarbled) {
         }
     }
     for (int line : {21, 22, 30, 58, 62}) {
-        for (const char* garbled : {"", " x ", " 12 34 ", " 1.5 "}) {
+        for (const char* garbled : {" x ", " 12 34 ", " 1.5 ", "-"}) {
             auto l = lines("Kept/save1.qx1");
             l[line - 1] = garbled;
             put("save1.qx1", l);
@@ -80,6 +85,86 @@ TEST_F(DamagedLoad, EachFileMissingCutShortOrGarbled) {
     folder.write("Kept/save1.qx1", kept.at("save1.qx1"));
     auto g = freshGame();
     EXPECT_TRUE(tryLoad(*g));
+}
+
+// A value that does not fit what the game writes there is refused, told as
+// the file holds it, with its line, and its record and column in a roster.
+TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
+    const std::map<std::string, std::string> kept = saveFolder("Kept");
+    struct Case {
+        const char* file;
+        int line;  // from 1; 0 keeps only the lines before `text`'s
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"info.txt", 43, "", "has only 42 of its 123 lines."},
+        {"info.txt", 124, "a line added", "has 124 lines, not its 123."},
+        {"info.txt", 64, "lots",
+         "holds \"lots\" on line 64, after the label \"first item 62\", which takes a whole number or nothing."},
+        {"save1.qx1", 7, "lots", "holds \"lots\" on line 7, which takes a number or nothing."},
+        {"save1.qx1", 3, "sunday", "holds \"sunday\" on line 3, which takes a weekday's full name."},
+        {"save1.qx1", 4, "6th", "holds \"6th\" on line 4, which takes a whole number."},
+        {"save1.qx1", 58, "-1 ",
+         "holds \"-1 \" on line 58, which takes a colour: a whole number from 0 to 4,294,967,295."},
+        {"save1.qx1", 22, " 4294967296 ",
+         "holds \" 4294967296 \" on line 22, which takes a bar's width: a whole number from -2,147,483,648 to "
+         "4,294,967,295."},
+        {"yourfed.qx1", 21, "7\x01",
+         "holds \"7[control character 1]\" on line 21, in column pop of record 2, which takes a whole number."},
+        {"wwf.qx1", 26, "face", "holds \"face\" on line 26, in column heelface of record 2, which takes Face or Heel."},
+        {"turns.qx1", 2, "twelve", "holds \"twelve\" on line 2, which takes a number or nothing."},
+        {"tempstore.qx1", 4, "Mar 2001", "holds \"Mar 2001\" on line 4, which takes a month's full name and a year."},
+    };
+    for (const auto& c : cases) {
+        auto l = lines(std::string("Kept/") + c.file);
+        if (c.text.empty())
+            l.resize(c.line - 1);
+        else {
+            l.resize(std::max<size_t>(l.size(), c.line));
+            l[c.line - 1] = c.text;
+        }
+        put(c.file, l);
+        expectRefused(c.file, std::string(c.file) + " line " + std::to_string(c.line), c.problem);
+        folder.write(std::string("Kept/") + c.file, kept.at(c.file));
+    }
+}
+
+// A player may edit his save: an empty value reads as the game reads an empty
+// store, a number in another spelling is kept in the game's, and a wrestler
+// taken out whole leaves the roster one shorter. A number too big to count
+// is the game's own, and is kept.
+TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
+    auto record = lines("Kept/save1.qx1");
+    record[6] = "";               // the balance
+    record[110] = "99999999999";  // the top belt's value, grown past what the rules count
+    record[21] = "";              // a bar's width
+    record[57] = " 0255 ";        // a colour
+    record[166] = " 60 ";         // the board's rating
+    record[3] = "+6";             // the day's number
+    put("save1.qx1", record);
+    auto roster = lines("Kept/yourfed.qx1");
+    const size_t width = roster::Wrestler::columns.size();
+    roster.erase(roster.begin() + width, roster.begin() + 2 * width);  // record 2, whole
+    roster[width + 2] = "";                                            // the entertainment of what is now record 2
+    put("yourfed.qx1", roster);
+    auto info = lines("Kept/info.txt");
+    info.push_back("");  // blank lines past the settings' are no lines of them
+    info.push_back("  ");
+    put("info.txt", info);
+
+    auto g = freshGame();
+    ASSERT_TRUE(tryLoad(*g));
+    EXPECT_EQ(g->main.balance.caption, "");
+    EXPECT_EQ(g->world.topbeltvalue, "99999999999");
+    EXPECT_EQ(g->feuds.heat1.width(), 0);
+    EXPECT_EQ(g->tv.quality1.backColour, 255u);
+    EXPECT_EQ(g->main.rating, "60");
+    EXPECT_EQ(g->main.number, "6");
+    ASSERT_EQ(g->roster.table.count(), game.roster.table.count() - 1);
+    EXPECT_EQ(g->roster.table[1].names, game.roster.table[2].names);
+    EXPECT_EQ(g->roster.table[1].ent, "");
+    EXPECT_EQ(g->world.info.size(), game.world.info.size() + 2);
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 TEST_F(DamagedLoad, WhatAReaderTakesAsItStands) {

@@ -100,25 +100,30 @@ TEST_F(RoundTrip, LinesTheRestOfTheGameReliesOn) {
     EXPECT_EQ(lines("Lines/wcw.qx1").front(), game.world.wcw[0].names);
 }
 
-// Each line of the main record is its own store: writing a different text
-// into every one through the format, each comes out on its own line.
+// Each line of the main record is its own store: writing a different value of
+// its kind into every one through the format, each comes out on its own line.
 TEST_F(RoundTrip, EveryLineOfTheMainRecordIsItsOwnStore) {
     const auto& record = saves::savedFiles().at(1);
     ASSERT_STREQ(record.name, "save1.qx1");
-    for (size_t i = 0; i < record.stores.size(); ++i) {
-        const auto& s = record.stores[i];
-        std::string line = s.form == saves::Store::Form::Number ? saves::printNumber(1000 + static_cast<long long>(i))
-                                                                 : "line " + std::to_string(i + 1);
-        s.apply(game, saves::Columns{{line}});
-    }
+    auto lineOf = [](const saves::Store& s, size_t i) -> std::string {
+        const auto n = 1000 + static_cast<long long>(i);
+        switch (s.columns.at(0).kind) {
+        case roster::Kind::text: return "line " + std::to_string(i + 1);
+        case roster::Kind::weekday: return "Tuesday";
+        case roster::Kind::month: return "March";
+        default: return s.form == saves::Store::Form::Number ? saves::printNumber(n) : std::to_string(n);
+        }
+    };
+    for (size_t i = 0; i < record.stores.size(); ++i)
+        record.stores[i].apply(game, saves::Columns{{lineOf(record.stores[i], i)}});
     auto text = saves::fileText(game, record);
     std::string problem;
     auto staged = saves::parseFile(record, text, problem);
     ASSERT_TRUE(staged) << problem;
     for (size_t i = 0; i < record.stores.size(); ++i) {
         const auto& s = record.stores[i];
-        std::string want = s.form == saves::Store::Form::Number ? saves::printNumber(1000 + static_cast<long long>(i))
-                                                                 : "line " + std::to_string(i + 1);
+        // A number line is staged in plain digits, as the apply reads it.
+        const std::string want = s.form == saves::Store::Form::Number ? std::to_string(1000 + i) : lineOf(s, i);
         EXPECT_EQ(staged->stores[i][0][0], want) << s.name;
     }
 }

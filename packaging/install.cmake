@@ -1,0 +1,60 @@
+# Where `cmake --install` puts the game, and the Debian package CPack makes of
+# the same layout. Included by the top CMakeLists.txt where the game is built.
+
+set(BRAWLHAVEN_APP_ID org.brawlhaven.Brawlhaven)
+set(BRAWLHAVEN_MAINTAINER "The Brawlhaven team <team@brawlhaven.example>")
+set(BRAWLHAVEN_PACKAGE_VERSION ${PROJECT_VERSION}-1)
+execute_process(COMMAND date -u -R -d "${BRAWLHAVEN_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE BRAWLHAVEN_RELEASE_DATE_RFC OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+
+set(packaging ${CMAKE_BINARY_DIR}/packaging)
+configure_file(packaging/brawlhaven.metainfo.xml.in ${packaging}/${BRAWLHAVEN_APP_ID}.metainfo.xml @ONLY)
+configure_file(packaging/brawlhaven.6.in ${packaging}/brawlhaven.6 @ONLY)
+configure_file(packaging/changelog.Debian.in ${packaging}/changelog.Debian @ONLY)
+
+# The manual page and the changelog compressed as Debian wants them: best
+# compression, no name or time stored, so the same sources give the same bytes.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+foreach(file brawlhaven.6 changelog.Debian)
+  add_custom_command(OUTPUT ${packaging}/${file}.gz
+                     COMMAND ${GZIP_PROGRAM} -9nkf ${packaging}/${file}
+                     DEPENDS ${packaging}/${file} VERBATIM)
+  list(APPEND compressed ${packaging}/${file}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+
+install(TARGETS brawlhaven RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/brawlhaven)
+install(FILES packaging/brawlhaven.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${BRAWLHAVEN_APP_ID}.desktop)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${packaging}/${BRAWLHAVEN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${packaging}/brawlhaven.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES README.md packaging/copyright ${packaging}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brawlhaven)
+set(CPACK_PACKAGE_VENDOR "The Brawlhaven team")
+set(CPACK_PACKAGE_CONTACT "${BRAWLHAVEN_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The screens' font, which the binary does not link.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wrestling promotion management game")
+set(CPACK_PACKAGE_DESCRIPTION "Brawlhaven is a single-player management game: you are the commissioner of
+a televised wrestling promotion and run it day by day. You look after the
+roster, the titles and the feuds, book a weekly Monday show, a midweek show
+and a monthly pay-per-view match by match, and watch each show play out as
+text. Ratings, attendance and money follow from what you book, contracts run
+out, rival promotions make offers, and a board reviews your work every week.
+
+Every wrestler, manager and promotion is fictional, and the rosters and
+settings are plain text files a player can edit.")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/debian_games.cmake)
+include(CPack)

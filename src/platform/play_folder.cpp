@@ -1,0 +1,101 @@
+#include "platform/play_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+bool isSet(const char* value) { return value && *value; }
+
+}  // namespace
+
+fs::path playFolderPath(const char* xdgDataHome, const char* home) {
+    if (isSet(xdgDataHome) && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "brawlhaven";
+    if (isSet(home)) return fs::path(home) / ".local" / "share" / "brawlhaven";
+    return {};
+}
+
+std::vector<fs::path> shippedDataPlaces(const fs::path& program, const fs::path& installedData) {
+    const fs::path folder = program.parent_path();
+    return {(folder / installedData).lexically_normal(), folder / kBuildDataLink};
+}
+
+fs::path runningProgram(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self;
+    return fs::absolute(argv0 ? argv0 : "", ec);
+}
+
+PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& installedData, const char* xdgDataHome,
+                                     const char* home) const {
+    PlayFolder out{playFolderPath(xdgDataHome, home), {}};
+    if (out.folder.empty()) {
+        out.error = "no play folder: neither XDG_DATA_HOME nor HOME names a folder";
+        return out;
+    }
+    const std::vector<fs::path> places = shippedDataPlaces(program, installedData);
+    for (const fs::path& place : places) {
+        std::error_code ec;
+        if (!fs::is_directory(place, ec)) continue;
+        out.error = fill(place, out.folder);
+        return out;
+    }
+    out.error = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data is not in " +
+                quoted(places[0]) + " nor in " + quoted(places[1]);
+    return out;
+}
+
+std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play) const {
+    const std::string folder = "the play folder " + quoted(play);
+    std::error_code ec, ignored;
+    fs::create_directories(play, ec);
+    if (!fs::is_directory(play, ignored)) {
+        if (fs::exists(fs::symlink_status(play, ignored)))
+            return folder + " cannot be made: it is a file, not a folder";
+        return folder + " cannot be made: " + ec.message();
+    }
+    std::error_code walk;
+    for (fs::recursive_directory_iterator it(shipped, walk), end; !walk && it != end; it.increment(walk)) {
+        const fs::path name = it->path().lexically_relative(shipped);
+        const fs::path target = play / name;
+        if (it->is_directory(ignored)) {
+            if (fs::is_directory(target, ignored)) continue;
+            fs::create_directory(target, ec);
+            if (!fs::is_directory(target, ignored))
+                return folder + " cannot be filled: the folder " + quoted(name) + " cannot be made: " +
+                       (fs::exists(fs::symlink_status(target, ignored)) ? "a file of that name is in the way"
+                                                                        : ec.message());
+            continue;
+        }
+        if (fs::exists(fs::symlink_status(target, ignored))) continue;  // the player's, whatever he made of it
+        // A start that stopped mid-copy may have left its temporary file; it is
+        // ours to replace, and the target appears only when whole.
+        fs::path partial = target;
+        partial += ".tmp";
+        ec = copyBytes(it->path(), partial);
+        if (!ec) fs::rename(partial, target, ec);
+        if (ec) {
+            fs::remove(partial, ignored);
+            return folder + " cannot be filled: " + quoted(name) + " cannot be copied from " + quoted(shipped) + ": " +
+                   ec.message();
+        }
+    }
+    if (walk)
+        return folder + " cannot be filled: the shipped data in " + quoted(shipped) +
+               " cannot be read: " + walk.message();
+    return {};
+}
+
+std::error_code PlayFolderFiller::copyBytes(const fs::path& from, const fs::path& to) const {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    // The player edits his copy, however the shipped file was protected.
+    if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    return ec;
+}
+
+}  // namespace platform

@@ -1,0 +1,200 @@
+// The play folder found from the environment and filled from the shipped
+// data: what a player has stays, what he lacks comes back whole or not at all.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "platform/play_folder.h"
+#include "support/harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bytes the game's own files hold: a byte-order mark, CR LF, a NUL, high bytes.
+const std::map<std::string, std::string> kShipped = {
+    {"wwf.qx1", "\xEF\xBB\xBF\"reserved\",0\r\nAda,50\r\n"},
+    {"titlescreen.jpg", std::string("\xFF\xD8\x00\x10JFIF\x00\xFF\xD9", 11)},
+    {"pics/logo.png", "\x89PNG\r\n\x1A\n"},
+};
+
+std::string bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> leftovers(const fs::path& folder) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".tmp") found.push_back(it->path().string());
+    return found;
+}
+
+// An installed game: the program in usr/bin, its data in usr/share/brawlhaven,
+// a player's home beside them.
+struct Machine {
+    testing_support::TempFolder root;
+    fs::path program = root.path() / "usr/bin/brawlhaven";
+    fs::path shipped = root.path() / "usr/share/brawlhaven";
+    fs::path home = root.path() / "home";
+    fs::path play = home / ".local/share/brawlhaven";
+    std::string xdg;  // XDG_DATA_HOME; empty is unset
+
+    Machine() {
+        for (const auto& [name, content] : kShipped) root.write("usr/share/brawlhaven/" + name, content);
+        fs::create_directories(home);
+    }
+    void put(const fs::path& file, const std::string& content) const {
+        root.write(file.lexically_relative(root.path()).string(), content);
+    }
+    platform::PlayFolder start(const platform::PlayFolderFiller& filler = {}) const {
+        return filler.prepare(program, "../share/brawlhaven", xdg.empty() ? nullptr : xdg.c_str(), home.c_str());
+    }
+};
+
+// Copies half of the file named, then fails as a full disc does.
+struct FailingFiller : platform::PlayFolderFiller {
+    std::string failing;
+    explicit FailingFiller(std::string name) : failing(std::move(name)) {}
+    std::error_code copyBytes(const fs::path& from, const fs::path& to) const override {
+        if (from.filename() != failing) return PlayFolderFiller::copyBytes(from, to);
+        std::ofstream(to, std::ios::binary) << bytes(from).substr(0, 4);
+        return std::make_error_code(std::errc::no_space_on_device);
+    }
+};
+
+std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
+
+struct Case {
+    const char* name;
+    std::function<void(Machine&)> before;
+    std::function<std::string(const Machine&)> error;  // the line expected; null when the start succeeds
+    std::function<void(const Machine&, const platform::PlayFolder&)> check;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+void expectShippedIn(const fs::path& folder, const std::set<std::string>& except = {}) {
+    for (const auto& [name, content] : kShipped)
+        if (!except.count(name)) {
+            EXPECT_EQ(bytes(folder / name), content) << name;
+        }
+}
+
+const Case kCases[] = {
+    {"an empty home gets every file byte for byte", nullptr, nullptr,
+     [](const Machine& m, const platform::PlayFolder& p) {
+         EXPECT_EQ(p.folder, m.play);
+         expectShippedIn(m.play);
+     }},
+    {"a file the player edited is kept", [](Machine& m) { m.put(m.play / "wwf.qx1", "mine"); }, nullptr,
+     [](const Machine& m, const platform::PlayFolder&) {
+         EXPECT_EQ(bytes(m.play / "wwf.qx1"), "mine");
+         expectShippedIn(m.play, {"wwf.qx1"});
+     }},
+    {"a deleted file comes back alone",
+     [](Machine& m) {
+         m.put(m.play / "pics/logo.png", "my logo");
+         m.put(m.play / "titlescreen.jpg", "my picture");
+         m.put(m.play / "ann.sav", "a save");
+     },
+     nullptr,
+     [](const Machine& m, const platform::PlayFolder&) {
+         EXPECT_EQ(bytes(m.play / "wwf.qx1"), kShipped.at("wwf.qx1"));
+         EXPECT_EQ(bytes(m.play / "pics/logo.png"), "my logo");
+         EXPECT_EQ(bytes(m.play / "titlescreen.jpg"), "my picture");
+         EXPECT_EQ(bytes(m.play / "ann.sav"), "a save");
+     }},
+    {"what a stopped start left half-copied is replaced", [](Machine& m) { m.put(m.play / "wwf.qx1.tmp", "\"reser"); },
+     nullptr, [](const Machine& m, const platform::PlayFolder&) { expectShippedIn(m.play); }},
+    {"XDG_DATA_HOME set names the folder", [](Machine& m) { m.xdg = (m.root.path() / "xdg").string(); }, nullptr,
+     [](const Machine& m, const platform::PlayFolder& p) {
+         EXPECT_EQ(p.folder, m.root.path() / "xdg/brawlhaven");
+         expectShippedIn(p.folder);
+         EXPECT_FALSE(fs::exists(m.play));
+     }},
+    {"a relative XDG_DATA_HOME counts as unset", [](Machine& m) { m.xdg = "relative/share"; }, nullptr,
+     [](const Machine& m, const platform::PlayFolder& p) {
+         EXPECT_EQ(p.folder, m.play);
+         expectShippedIn(m.play);
+     }},
+    {"a build folder reads the source tree's data through its link",
+     [](Machine& m) {
+         m.program = m.root.path() / "src/build/brawlhaven";
+         fs::create_directories(m.program.parent_path());
+         fs::create_directory_symlink(m.shipped, m.program.parent_path() / platform::kBuildDataLink);
+     },
+     nullptr, [](const Machine& m, const platform::PlayFolder&) { expectShippedIn(m.play); }},
+    {"no shipped data found", [](Machine& m) { fs::remove_all(m.shipped); },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) + " cannot be filled: the shipped data is not in " +
+                quoted(m.shipped) + " nor in " + quoted(m.root.path() / "usr/bin/brawlhaven-data");
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.play)); }},
+    {"neither XDG_DATA_HOME nor HOME", [](Machine& m) { m.home.clear(); },
+     [](const Machine&) { return std::string("no play folder: neither XDG_DATA_HOME nor HOME names a folder"); },
+     nullptr},
+    {"a play folder that cannot be made",
+     [](Machine& m) {
+         m.put(m.root.path() / "xdgfile", "not a folder");
+         m.xdg = (m.root.path() / "xdgfile").string();
+     },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.root.path() / "xdgfile/brawlhaven") + " cannot be made: Not a directory";
+     },
+     nullptr},
+    {"a play folder that is a file", [](Machine& m) { m.put(m.play, "a file"); },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) + " cannot be made: it is a file, not a folder";
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_EQ(bytes(m.play), "a file"); }},
+    {"a shipped folder blocked by a player's file", [](Machine& m) { m.put(m.play / "pics", "a file"); },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) +
+                " cannot be filled: the folder \"pics\" cannot be made: a file of that name is in the way";
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_EQ(bytes(m.play / "pics"), "a file"); }},
+};
+
+class PlayFolderFilling : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlayFolderFilling, FillsWhatIsMissingAndSaysWhatIsWrong) {
+    Machine m;
+    if (GetParam().before) GetParam().before(m);
+    const platform::PlayFolder result = m.start();
+    EXPECT_EQ(result.error, GetParam().error ? GetParam().error(m) : "");
+    if (GetParam().check) GetParam().check(m, result);
+    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{});
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& c) {
+    std::string name = c.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayFolderFilling, ::testing::ValuesIn(kCases), caseName);
+
+// A copy that fails leaves no file under the shipped name nor a temporary
+// one, keeps what was whole, and a later start finishes the job.
+TEST(PlayFolderCopy, ACopyFailingHalfwayLeavesNothingHalfBuilt) {
+    Machine m;
+    const platform::PlayFolder failed = m.start(FailingFiller("titlescreen.jpg"));
+    EXPECT_EQ(failed.error, "the play folder " + quoted(m.play) +
+                                " cannot be filled: \"titlescreen.jpg\" cannot be copied from " + quoted(m.shipped) +
+                                ": No space left on device");
+    EXPECT_FALSE(fs::exists(m.play / "titlescreen.jpg"));
+    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{});
+
+    EXPECT_EQ(m.start().error, "");
+    expectShippedIn(m.play);
+}
+
+}  // namespace
