@@ -31,15 +31,7 @@ for variant in plain sanitize; do
     # The game installed, started from elsewhere and packaged as a player gets it.
     if [ "$variant" = plain ]; then echo "== install and package"; scripts/install_test.sh "$dir"; fi
 done
-# The data-file and saved-game readers, fuzzed briefly; the fuzzers' working
-# folders must all be gone afterwards.
-leftovers() { find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'brawlhaven_fuzz_*' | sort; }
-before="$(leftovers)"
+# The data-file and saved-game readers, fuzzed briefly; a fuzzer that leaves
+# its working folder in the temporary folder fails.
 FUZZ_BUILD=build/test-sanitize jobs="$jobs" scripts/fuzz.sh 10
-after="$(leftovers)"
-if [ "$after" != "$before" ]; then
-    echo "The fuzzers left working folders behind:"
-    comm -13 <(echo "$before") <(echo "$after")
-    exit 1
-fi
 echo "All tests passed."

@@ -12,9 +12,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
+#include "market/news_lines.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
 #include "state/value.h"
@@ -23,7 +25,8 @@ namespace soak {
 
 class DailyChecks {
 public:
-    static constexpr const char* kRetired = " has announced his retirement as an active wrestler.";
+    // The news of a retirement after the name.
+    static constexpr std::string_view kRetired = market::kRetiresNews.substr(std::string_view("<name>").size());
 
     // Watches the game's balance from now on (one game at a time is watched)
     // and takes today as the day the first check compares with.
@@ -40,10 +43,9 @@ public:
     // Retirements told in the news waiting and in the item on the news
     // screen; called after every step that may bring or close the news.
     void noteRetirements() {
-        const std::string tail = kRetired;
         auto note = [&](const std::string& line) {
-            if (line.size() > tail.size() && line.ends_with(tail))
-                retired_.insert(line.substr(0, line.size() - tail.size()));
+            if (line.size() > kRetired.size() && line.ends_with(kRetired))
+                retired_.insert(line.substr(0, line.size() - kRetired.size()));
         };
         for (const auto& line : g_.news.newslist) note(line);
         note(g_.news.news.caption);

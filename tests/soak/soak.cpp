@@ -17,6 +17,7 @@
 #include "booking/match_definition.h"
 #include "events/royal_rumble.h"
 #include "game/game.h"
+#include "market/news_lines.h"
 #include "platform/files.h"
 #include "platform/random_dice.h"
 #include "saves/format.h"
@@ -59,8 +60,8 @@ struct ChanceDialogs : platform::Dialogs {
     std::string input(const std::string& prompt, const std::string& title, const std::string& text) override {
         ++boxes;
         if (sensible) return player.input(prompt, title, text);
-        static const std::vector<std::string> typed = {
-            "Soak", "", "..", "a/b", "wwf.qx1", "1000", "-5", "0", "Soak \"Two\", Jr.", "  Soak  "};
+        static const std::vector<std::string> typed = {"Soak",    "",  "..", "a/b",         "wwf.qx1",
+                                                       "1000",    "-5", "0", "Soak \"Two\", Jr.", "  Soak  "};
         return typed[dice.draw(static_cast<int>(typed.size())) - 1];
     }
 };
@@ -78,6 +79,12 @@ std::vector<std::string> savedTexts(game::Game& g) {
     for (const auto& f : saves::savedFiles()) out.push_back(saves::fileText(g, f));
     return out;
 }
+
+// What the news of every contract run out says after the name.
+const std::string_view kExpired = [] {
+    const std::string_view tail = market::kExpiredAndSignedNews.substr(std::string_view("<name>").size());
+    return tail.substr(0, tail.find('<'));
+}();
 
 std::string captionOf(const ui::Control* c) {
     if (auto* l = dynamic_cast<const ui::Label*>(c)) return l->caption;
@@ -166,7 +173,8 @@ private:
         auto g = std::make_unique<game::Game>(platform::Services{gameDice_, dialogs_, clock_, pictures_, files_});
         // Started as the program starts: the disclaimer and the credits wait out their timers.
         g->dispatch([&] { shell::startProgram(*g); });
-        for (ui::Timer* t : {&g->startup.disclaimerTimer, &g->startup.creditsTimer}) g->dispatch([t] { t->fire(); });
+        for (ui::Timer* t : {&g->startup.disclaimerTimer, &g->startup.creditsTimer})
+            g->dispatch([t] { t->fire(); });
         expect(g->desktop.top() == &g->world, "the program did not reach the title screen");
         return g;
     }
@@ -233,7 +241,8 @@ private:
                 actions.push_back({c->name(), [this, items, pick] { pick(draw(static_cast<int>(items)) - 1); }});
         };
         for (ui::Control* c : s->controls()) {
-            if (!c->visible || !c->enabled || c == &g.main.exitGame || c == &g.main.nextDay || c == &g.world.exitGame)
+            if (!c->visible || !c->enabled || c == &g.main.exitGame || c == &g.main.nextDay ||
+                c == &g.world.exitGame)
                 continue;
             if (auto* combo = dynamic_cast<ui::ComboBox*>(c))
                 pickFrom(c, combo->items.size(), [combo](int i) { combo->pick(i); });
@@ -403,7 +412,7 @@ private:
                 continue;
             }
             figures_.retirements += line.ends_with(DailyChecks::kRetired);
-            figures_.contractsRunOut += line.find("'s contract has now expired") != std::string::npos;
+            figures_.contractsRunOut += line.find(kExpired) != std::string::npos;
         }
     }
 
@@ -436,8 +445,8 @@ private:
         expect(ok, "a saved game did not load");
         const auto after = savedTexts(*loaded);
         for (size_t f = 0; f < before.size(); ++f)
-            expect(before[f] == after[f],
-                   std::string("saved, loaded and saved again, ") + saves::savedFiles()[f].name + " differs");
+            expect(before[f] == after[f], std::string("saved, loaded and saved again, ") + saves::savedFiles()[f].name +
+                                              " differs");
         ++figures_.roundTrips;
     }
 
