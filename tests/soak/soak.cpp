@@ -189,6 +189,7 @@ private:
         dialogs_.sensible = sensible_;
         figures_.sensibleCareers += sensible_;
         careerFrom_ = day_;
+        careerYears_ = sensible_ ? 2 + draw(10) : 0;
         auto& g = game();
         for (int tries = 0; g.desktop.top() != &g.promotionChoice; ++tries) {
             expect(tries < 50, "the new game never reached the promotion choice");
@@ -394,6 +395,9 @@ private:
         check();
         if (options_.roundTripEvery > 0 && day_ % options_.roundTripEvery == 0) roundTrip();
         if (draw(45) == 1) reload();
+        // A sensible player moves on after some years, so that a long soak
+        // plays both promotions and several careers.
+        if (sensible_ && day_ - careerFrom_ >= careerYears_ * 365) newGame();
     }
 
     // Next Day, and what it brought: a New Year, retirements and contracts run out.
@@ -479,6 +483,7 @@ private:
     std::unique_ptr<bench::SensiblePlayer> player_;  // in a sensible career
     bool sensible_ = false;
     int careerFrom_ = 0;  // the soak's day the career began
+    int careerYears_ = 0;  // how long a sensible career lasts
     std::string careerStart_;
     int day_ = 0;
     bool tournament_ = false, rumble_ = false;  // tonight's show held one

@@ -3,7 +3,7 @@
 // new career whenever one ends. A random career books every show night by
 // chance and takes side trips through the screens of the main menu, clicking
 // whatever the screen offers; a sensible career is booked and run by the
-// benchmark's player (tests/support/sensible_player.h) and lasts for years. The
+// benchmark's player (tests/support/sensible_player.h) for some years. The
 // game's invariants are checked after every day. The player moves on only by
 // the controls a player has: a screen that offers no way on fails the run.
 #include <cstdint>
