@@ -26,6 +26,7 @@
 #include "saves/save_game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "shell/shownights.h"
 #include "shell/startup.h"
 #include "soak/daily_checks.h"
 #include "state/value.h"
@@ -425,7 +426,7 @@ private:
         auto& g = game();
         const bool show = g.desktop.top() == &g.booking;
         tournament_ = !show;
-        rumble_ = show && events::royalrumbletonight(g);
+        rumble_ = show && shell::isppvsunday(g) && events::royalrumbletonight(g);
         const bool played = show ? player_->playNight() : player_->playTournament();
         noteRetirements();
         if (!played)
