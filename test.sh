@@ -31,6 +31,7 @@ for variant in plain sanitize; do
     # The game installed, started from elsewhere and packaged as a player gets it.
     if [ "$variant" = plain ]; then echo "== install and package"; scripts/install_test.sh "$dir"; fi
 done
-# The data-file and saved-game readers, fuzzed briefly.
+# The data-file and saved-game readers, fuzzed briefly; a fuzzer that leaves
+# its working folder in the temporary folder fails.
 FUZZ_BUILD=build/test-sanitize jobs="$jobs" scripts/fuzz.sh 10
 echo "All tests passed."

@@ -1,6 +1,6 @@
 // Plays the game headless on the shipped data, one career on each promotion:
 // a new game, then Next Day for whole game years, every show night booked by
-// a sensible player (bench/sensible_player.h) and played back line by line.
+// a sensible player (tests/support/sensible_player.h) and played back line by line.
 // Prints, per promotion, the new game, milliseconds per game day and per show
 // night, the time to save and to load the career played and the save's size,
 // the peak memory and the board's ratings. Exits non-zero, naming the day,
@@ -24,7 +24,7 @@
 #include "saves/format.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
-#include "sensible_player.h"
+#include "support/sensible_player.h"
 #include "state/value.h"
 #include "support/play.h"
 

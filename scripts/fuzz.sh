@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang and runs each for the given
 # number of seconds (default 10), starting from seeds made from the shipped
-# data and what earlier runs found. An input that crashes, hangs or trips a
-# sanitizer is kept in <build>/found/ and fails the run.
+# data and what earlier runs found, with the boundary numbers of
+# fuzz/numbers.dict as their dictionary. An input that crashes, hangs or trips
+# a sanitizer is kept in <build>/found/ and fails the run, as does a target
+# that leaves its working folder in the temporary folder.
 #   scripts/fuzz.sh [seconds]
 # The build folder is build/fuzz, or FUZZ_BUILD: a folder already configured
 # with BRAWLHAVEN_FUZZ (./test.sh passes its sanitizer build).
@@ -22,14 +24,33 @@ if [ -z "${FUZZ_BUILD:-}" ]; then
 fi
 cmake --build "$dir" -j"$jobs" --target fuzzers
 mkdir -p "$dir/found"
+# A target's working folder, named by its process; gone when the target ends.
+workfolder() { echo "${TMPDIR:-/tmp}/brawlhaven_fuzz_$1"; }
+leftBehind() {
+    [ -e "$(workfolder "$1")" ] || return 0
+    rm -rf "$(workfolder "$1")"
+    echo "fuzz $name left its working folder behind"
+    exit 1
+}
 for target in "$dir"/fuzz/*_fuzz; do
     name="$(basename "$target" _fuzz)"
     mkdir -p "$dir/corpus/$name"
-    "$target" --write-seeds="$dir/seeds/$name" >/dev/null
+    "$target" --write-seeds="$dir/seeds/$name" >/dev/null &
+    pid=$!
+    wait "$pid"
+    leftBehind "$pid"
     echo "== fuzz $name (${seconds}s)"
     "$target" "$dir/corpus/$name" "$dir/seeds/$name" -max_total_time="$seconds" -timeout=20 \
-        -rss_limit_mb=2560 -keep_seed=1 -len_control=0 -print_final_stats=1 \
-        -artifact_prefix="$dir/found/$name-" 2>"$dir/$name.log" ||
-        { tail -60 "$dir/$name.log"; echo "fuzz $name failed; the input is in $dir/found/"; exit 1; }
+        -rss_limit_mb=2560 -keep_seed=1 -len_control=0 -print_final_stats=1 -dict="$root/fuzz/numbers.dict" \
+        -artifact_prefix="$dir/found/$name-" 2>"$dir/$name.log" &
+    pid=$!
+    if ! wait "$pid"; then
+        # A target that dies cannot clear its working folder.
+        rm -rf "$(workfolder "$pid")"
+        tail -60 "$dir/$name.log"
+        echo "fuzz $name failed; the input is in $dir/found/"
+        exit 1
+    fi
+    leftBehind "$pid"
     grep -E "^stat::number_of_executed_units|^Done" "$dir/$name.log" | tail -1
 done

@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "booking/match_definition.h"
+#include "events/royal_rumble.h"
 #include "game/game.h"
+#include "market/news_lines.h"
 #include "platform/files.h"
 #include "platform/random_dice.h"
 #include "saves/format.h"
@@ -23,10 +26,13 @@
 #include "saves/save_game.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "shell/shownights.h"
 #include "shell/startup.h"
+#include "soak/daily_checks.h"
 #include "state/value.h"
 #include "support/harness.h"
 #include "support/play.h"
+#include "support/sensible_player.h"
 
 namespace soak {
 
@@ -35,21 +41,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // Answers every box by the player's dice: OK, Yes or No, and one of the
-// texts a player might type, awkward ones included.
+// texts a player might type, awkward ones included. In a sensible career,
+// as the benchmark's player answers.
 struct ChanceDialogs : platform::Dialogs {
     platform::Dice& dice;
     int boxes = 0;
     explicit ChanceDialogs(platform::Dice& d) : dice(d) {}
     int shortCards = 0, notHeld = 0;
-    platform::Answer message(const std::string& text, platform::Buttons buttons, const std::string&) override {
+    bool sensible = false;
+    bench::PlayerDialogs player;
+    platform::Answer message(const std::string& text, platform::Buttons buttons, const std::string& title) override {
         ++boxes;
         shortCards += text == booking::kCardEndsHere;
         notHeld += text == booking::kNoShowTonight;
+        if (sensible) return player.message(text, buttons, title);
         if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
         return dice.draw(2) == 1 ? platform::Answer::Yes : platform::Answer::No;
     }
-    std::string input(const std::string&, const std::string&, const std::string&) override {
+    std::string input(const std::string& prompt, const std::string& title, const std::string& text) override {
         ++boxes;
+        if (sensible) return player.input(prompt, title, text);
         static const std::vector<std::string> typed = {"Soak",    "",  "..", "a/b",         "wwf.qx1",
                                                        "1000",    "-5", "0", "Soak \"Two\", Jr.", "  Soak  "};
         return typed[dice.draw(static_cast<int>(typed.size())) - 1];
@@ -70,29 +81,11 @@ std::vector<std::string> savedTexts(game::Game& g) {
     return out;
 }
 
-// Where a ring name stands: the roster it is on and, on a source roster, the
-// second ring name it may join under.
-struct Standing {
-    std::string roster, alterego;
-};
-
-// Every ring name of every roster. The player's own promotion's source
-// roster is emptied by the day and holds nobody.
-std::map<std::string, Standing> ringNames(const game::Game& g) {
-    std::map<std::string, Standing> names;
-    const auto& t = g.roster.table;
-    for (int i = 1; i < t.count(); ++i) names.emplace(t[i].names, Standing{"the roster", ""});
-    const std::string profile = shell::settings::read(g.world.info, shell::settings::profile);
-    const std::pair<const shell::SourceRoster*, const char*> sources[] = {
-        {&g.world.wcw, "wcw"}, {&g.world.wwf, "wwf"}, {&g.world.ecw, "ecw"}, {&g.world.other, "other"}};
-    for (const auto& [s, label] : sources) {
-        if ((profile == "2" && s == &g.world.wcw) || (profile == "1" && s == &g.world.wwf)) continue;
-        for (int i = 1; i < s->count(); ++i) names[(*s)[i].names] = {label, (*s)[i].alterego};
-    }
-    return names;
-}
-
-const char* const kRetired = " has announced his retirement as an active wrestler.";
+// What the news of every contract run out says after the name.
+const std::string_view kExpired = [] {
+    const std::string_view tail = market::kExpiredAndSignedNews.substr(std::string_view("<name>").size());
+    return tail.substr(0, tail.find('<'));
+}();
 
 std::string captionOf(const ui::Control* c) {
     if (auto* l = dynamic_cast<const ui::Label*>(c)) return l->caption;
@@ -131,12 +124,10 @@ public:
         fs::create_directories(folder_);
         for (auto& e : fs::directory_iterator(testing_support::shippedData()))
             if (e.is_regular_file()) fs::copy_file(e.path(), folder_ / e.path().filename());
-        shell::watchbalance([this](const game::Game& g, double amount) {
-            if (&g == game_.get()) moved_ += amount, movedSize_ += std::fabs(amount);
-        });
     }
     ~Player() {
-        shell::watchbalance({});
+        player_.reset();
+        checks_.reset();
         game_.reset();
         std::error_code ec;
         fs::remove_all(folder_, ec);
@@ -149,6 +140,7 @@ public:
             for (day_ = 1; day_ <= options_.days; ++day_) {
                 playDay();
                 figures_.days = day_;
+                longestReign();
                 if (options_.verbose && game().main.number == "1")
                     std::printf("day %d: %s, balance %s, %d on the roster; %d nights, %d matches, %d actions\n", day_,
                                 game().main.fulldate.caption.c_str(), game().main.balance.caption.c_str(),
@@ -159,6 +151,7 @@ public:
         } catch (const std::exception& e) {
             failure = where() + "an exception: " + e.what();
         }
+        if (game_) endCareer();
         figures_.boxes = dialogs_.boxes;
         figures_.shortCards = dialogs_.shortCards;
         figures_.notHeld = dialogs_.notHeld;
@@ -188,8 +181,16 @@ private:
     }
 
     void newGame() {
+        if (game_) endCareer();
+        player_.reset();
+        checks_.reset();
         game_ = freshGame();
         ++figures_.newGames;
+        sensible_ = options_.booker == Booker::sensible || (options_.booker == Booker::bySeed && draw(3) > 1);
+        dialogs_.sensible = sensible_;
+        figures_.sensibleCareers += sensible_;
+        careerFrom_ = day_;
+        careerYears_ = sensible_ ? 2 + draw(10) : 0;
         auto& g = game();
         for (int tries = 0; g.desktop.top() != &g.promotionChoice; ++tries) {
             expect(tries < 50, "the new game never reached the promotion choice");
@@ -198,15 +199,31 @@ private:
         auto& choice = g.promotionChoice;
         g.dispatch([&] { (draw(2) == 1 ? choice.firstLogo : choice.secondLogo).click(); });
         expect(g.desktop.top() == &g.main, "the new game did not reach the main screen");
-        baseline();
+        careerStart_ = g.main.fulldate.caption;
+        follow();
     }
 
-    // The stores the next day's checks compare against.
-    void baseline() {
-        balance_ = state::val(game().main.balance.caption);
-        moved_ = movedSize_ = 0;
-        names_ = ringNames(game());
-        retired_.clear();
+    // The checks, and the sensible booker in his career, on the game now played.
+    void follow() {
+        checks_.emplace(game());
+        if (sensible_) player_ = std::make_unique<bench::SensiblePlayer>(game());
+    }
+
+    // The career played so far: the longest yet?
+    void endCareer() {
+        const int days = std::min(day_, options_.days) - careerFrom_;
+        if (days <= figures_.longestCareer) return;
+        figures_.longestCareer = days;
+        figures_.longestCareerSpan = careerStart_ + " to " + game().main.fulldate.caption +
+                                     (sensible_ ? ", booked sensibly" : ", booked at random");
+    }
+
+    void longestReign() {
+        if (game().ended()) return;
+        const auto& h = game().titleHistory;
+        for (const std::string* reign : {&h.currentreign1, &h.currentreign2, &h.currentreign3, &h.currentreign4,
+                                         &h.currentreign5, &h.currentreign6})
+            figures_.longestReign = std::max(figures_.longestReign, state::whole(state::val(*reign)));
     }
 
     // What the player may do on the screen on top: click, pick, type, press
@@ -253,16 +270,7 @@ private:
         return true;
     }
 
-    // Retirements told in the news waiting and in the item on the news screen.
-    void noteRetirements() {
-        const std::string tail = kRetired;
-        auto note = [&](const std::string& line) {
-            if (line.size() > tail.size() && line.ends_with(tail))
-                retired_.insert(line.substr(0, line.size() - tail.size()));
-        };
-        for (const auto& line : game().news.newslist) note(line);
-        note(game().news.news.caption);
-    }
+    void noteRetirements() { checks_->noteRetirements(); }
 
     [[noreturn]] void stuck(const ui::Screen& s) { throw Failure{"no way on from the screen " + describe(s)}; }
 
@@ -357,19 +365,17 @@ private:
     }
 
     void playDay() {
-        // A wander through the menu, then back to the main screen.
-        for (int n = draw(12) - 1; n > 0 && !game().ended(); --n) act();
+        // A random career wanders through the menu, then back to the main screen.
+        for (int n = sensible_ ? 0 : draw(12) - 1; n > 0 && !game().ended(); --n) act();
         toMain();
-        if (!game().ended()) {
-            game().dispatch([&] { game().main.nextDay.click(); });
-            noteRetirements();
-        }
+        if (!game().ended()) nextDay();
         if (!game().ended()) {
             const ui::Screen* s = game().desktop.top();
             if (s == &game().booking || (s == &game().roster && game().main.booking == "t")) {
                 ++figures_.nights;
                 ++figures_.unfilled;  // until the night is played through
                 tournament_ = rumble_ = false;
+                if (sensible_) playSensibly();
                 toMain();
                 --figures_.unfilled;
                 figures_.tournaments += tournament_;
@@ -382,53 +388,55 @@ private:
             newGame();
             return;
         }
+        if (sensible_) {
+            player_->manage();
+            noteRetirements();
+            toMain();
+        }
         check();
         if (options_.roundTripEvery > 0 && day_ % options_.roundTripEvery == 0) roundTrip();
         if (draw(45) == 1) reload();
+        // A sensible player moves on after some years, so that a long soak
+        // plays both promotions and several careers.
+        if (sensible_ && day_ - careerFrom_ >= careerYears_ * 365) newGame();
+    }
+
+    // Next Day, and what it brought: a New Year, retirements and contracts run out.
+    void nextDay() {
+        auto& g = game();
+        std::multiset<std::string> news(g.news.newslist.begin(), g.news.newslist.end());
+        g.dispatch([&] { g.main.nextDay.click(); });
+        noteRetirements();
+        if (g.ended()) return;
+        figures_.newYears += g.main.number == "1" && g.main.month == "January";
+        std::vector<std::string> now = g.news.newslist;
+        if (g.desktop.top() == &g.news) now.push_back(g.news.news.caption);
+        for (const std::string& line : now) {
+            if (const auto old = news.find(line); old != news.end()) {
+                news.erase(old);
+                continue;
+            }
+            figures_.retirements += line.ends_with(DailyChecks::kRetired);
+            figures_.contractsRunOut += line.find(kExpired) != std::string::npos;
+        }
+    }
+
+    // Tonight booked by the benchmark's player, to the main screen.
+    void playSensibly() {
+        auto& g = game();
+        const bool show = g.desktop.top() == &g.booking;
+        tournament_ = !show;
+        rumble_ = show && shell::isppvsunday(g) && events::royalrumbletonight(g);
+        const bool played = show ? player_->playNight() : player_->playTournament();
+        noteRetirements();
+        if (!played)
+            throw Failure{"the sensible booker could not play the night through, on the screen " +
+                          describe(*g.desktop.top())};
     }
 
     void check() {
-        auto& g = game();
-        const auto& t = g.roster.table;
-        expect(t.count() >= 1, "the roster lost its placeholder row");
-        std::set<std::string> seen;
-        for (int i = 1; i < t.count(); ++i) {
-            const auto& w = t[i];
-            expect(!w.names.empty(), "roster row " + std::to_string(i) + " has no ring name");
-            expect(seen.insert(w.names).second, "two roster rows are named " + w.names);
-            for (const std::string* column : {&w.pop, &w.ent, &w.wages, &w.values, &w.injury, &w.morale, &w.retire})
-                expect(state::isPlainNumber(*column),
-                       "roster row " + w.names + " holds \"" + *column + "\" where a number belongs");
-        }
-
-        const auto now = ringNames(g);
-        for (const auto& [name, was] : names_) {
-            if (now.count(name) || retired_.count(name)) continue;
-            expect(!was.alterego.empty() && was.alterego != "no" && now.count(was.alterego),
-                   name + ", on " + was.roster + " yesterday, is on no roster any more and did not retire");
-        }
-
-        const std::string& text = g.main.balance.caption;
-        expect(state::isPlainNumber(text), "the balance reads \"" + text + "\"");
-        const double expected = balance_ + moved_;
-        expect(std::fabs(state::val(text) - expected) <= 1e-6 * (std::fabs(balance_) + movedSize_ + 1),
-               "the balance is " + text + " after moves that make it " + state::text(expected));
-
-        auto same = [&](std::initializer_list<const std::vector<std::string>*> lists, const char* what) {
-            for (const auto* l : lists)
-                expect(l->size() == (*lists.begin())->size(),
-                       std::string("the lists of ") + what + " differ in length");
-        };
-        const auto& n = g.negotiation;
-        same({&n.ringnames, &n.weeklywages, &n.values, &n.contractdate, &n.roles}, "the negotiations");
-        same({&g.deals.names, &g.deals.feds, &g.deals.offers, &g.deals.days}, "the deals");
-        same({&g.profile.turnedlist, &g.profile.turnedlength}, "the turns");
-        const auto& m = g.merchandise;
-        same({&m.spaces, &m.made, &m.spent, &m.items}, "the merchandise");
-        same({&g.world.wcwmanagers, &g.world.wcwmanagersmf}, "the first managers");
-        same({&g.world.wwfmanagers, &g.world.wwfmanagersmf}, "the second managers");
-        expect(static_cast<int>(g.world.info.size()) >= shell::settings::kInfoLines, "the settings list is short");
-        baseline();
+        const std::string failure = checks_->check();
+        expect(failure.empty(), failure);
     }
 
     // Saved, loaded into a fresh game and saved again: the same files.
@@ -456,9 +464,11 @@ private:
         bool ok = false;
         loaded->dispatch([&] { ok = saves::loadgame(*loaded); });
         expect(ok, "a saved game did not load");
+        player_.reset();
+        checks_.reset();
         game_ = std::move(loaded);
         ++figures_.loads;
-        baseline();
+        follow();
     }
 
     const Options& options_;
@@ -470,12 +480,14 @@ private:
     platform::SignaturePictures pictures_;
     platform::Files files_;
     std::unique_ptr<game::Game> game_;
+    std::optional<DailyChecks> checks_;
+    std::unique_ptr<bench::SensiblePlayer> player_;  // in a sensible career
+    bool sensible_ = false;
+    int careerFrom_ = 0;  // the soak's day the career began
+    int careerYears_ = 0;  // how long a sensible career lasts
+    std::string careerStart_;
     int day_ = 0;
     bool tournament_ = false, rumble_ = false;  // tonight's show held one
-
-    double balance_ = 0, moved_ = 0, movedSize_ = 0;
-    std::map<std::string, Standing> names_;
-    std::set<std::string> retired_;
 };
 
 }  // namespace

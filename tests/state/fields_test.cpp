@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "state/fields.h"
 #include "state/lines.h"
 
@@ -192,4 +195,38 @@ TEST(LineFiles, ReadAnyLineEndAndWriteCrLf) {
     EXPECT_EQ(state::splitLines(""), L{});
     EXPECT_EQ(state::joinLines({"x", "", "y"}), "x\r\n\r\ny\r\n");
     EXPECT_EQ(state::splitLines(state::joinLines({"x", "", "y"})), (L{"x", "", "y"}));
+}
+
+// A quote as a file's last byte is read within the file: each file is held in
+// a buffer of its own size, with no terminator after it, so that the
+// sanitizers stop a read one byte past its end.
+TEST(FieldReader, AQuoteAtTheFilesEndIsReadWithinIt) {
+    struct Case {
+        std::string_view content;
+        std::vector<std::string> fields;  // read before the end or the error
+        bool error;
+    } cases[] = {
+        {R"(""")", {}, true},
+        {R"("")", {""}, false},
+        {R"(a,"")", {"a", ""}, false},
+        {R"("b")", {"b"}, false},
+        {R"(a,"b")", {"a", "b"}, false},
+        {R"(")", {}, true},
+        {R"(a,")", {"a"}, true},
+        {"\"\"\r\n\"\"", {"", ""}, false},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = std::make_unique<char[]>(c.content.size());
+        std::copy(c.content.begin(), c.content.end(), bytes.get());
+        state::FieldReader reader(std::string_view(bytes.get(), c.content.size()));
+        std::vector<std::string> read;
+        bool error = false;
+        try {
+            while (!reader.exhausted()) read.push_back(reader.field().text);
+        } catch (const FieldError&) {
+            error = true;
+        }
+        EXPECT_EQ(read, c.fields) << c.content;
+        EXPECT_EQ(error, c.error) << c.content;
+    }
 }

@@ -16,6 +16,7 @@
 #include "booking/match_definition.h"
 #include "game/game.h"
 #include "otherrosters/other_rosters_screen.h"
+#include "shell/calendar.h"
 #include "shell/settings.h"
 #include "shownight/stipulations.h"
 #include "state/value.h"
@@ -79,6 +80,18 @@ public:
         if (date == 15 || date == 25) renewContracts();
         if (g_.main.day == "Tuesday" || g_.main.day == "Friday") signFreeAgents();
         if (g_.main.day == "Saturday") useFeuds();
+        play::backToMain(g_);
+    }
+
+    // Talks whatever the day and the roster: a new contract offered to the
+    // wrestler whose contract runs out first, and a bid for the best of the
+    // rival's roster, stars and all; so that a short game reaches the offer,
+    // the bid and the odds of a permission.
+    void negotiate() {
+        if (g_.ended() || g_.desktop.top() != &g_.main) return;
+        if (const std::string name = soonestExpiry(); !name.empty()) offerContract(name);
+        play::backToMain(g_);
+        approachBest(g_.main.openRivalRoster, true);
         play::backToMain(g_);
     }
 
@@ -302,29 +315,51 @@ private:
         for (int i = 1; i < t.count(); ++i)
             if (t[i].style == expiry && (state::val(t[i].pop) >= 55 || wrestlers <= kRosterSize || rich))
                 due.push_back(t[i].names);
-        for (const std::string& name : due) {
-            const roster::Wrestler* w = find(name);
-            if (!w) continue;
-            const double morale = state::val(w->morale), wages = state::val(w->wages);
-            const bool lowerCard = w->roles == "1";
-            if (!openProfile(name)) break;
-            auto& n = g_.negotiation;
-            g_.dispatch([&] { g_.profile.openContract.click(); });
-            if (g_.desktop.top() != &n || !n.offerNewContract.visible) break;
-            g_.dispatch([&] { n.offerNewContract.click(); });
-            // A lower-card worker keeps his place only by a draw on his morale;
-            // the middle of the card he takes gladly.
-            if (lowerCard) g_.dispatch([&] { n.roleUp.click(); });
-            const double spirit = std::min(100.0, morale + (lowerCard ? 20 : 0));
-            if (spirit >= 40)
-                for (int k = 0; k < 2; ++k) g_.dispatch([&] { n.lengthUp.click(); });
-            const double asked = spirit > 0 ? std::ceil(100 / spirit * 100) / 100 * wages : wages * 2;
-            for (int k = 0; k < 2000 && state::val(n.wageoffered.caption) < asked; ++k)
-                g_.dispatch([&] { n.wageUp.click(); });
-            g_.dispatch([&] { n.confirmOffer.click(); });
-            play::backToMain(g_);
-        }
+        for (const std::string& name : due)
+            if (find(name) && !offerContract(name)) break;
         play::backToMain(g_);
+    }
+
+    // His card position for three years (one when his morale is too low for
+    // more) at the wage his morale asks; false when no offer could be made.
+    bool offerContract(const std::string& name) {
+        const roster::Wrestler* w = find(name);
+        const double morale = state::val(w->morale), wages = state::val(w->wages);
+        const bool lowerCard = w->roles == "1";
+        if (!openProfile(name)) return false;
+        auto& n = g_.negotiation;
+        g_.dispatch([&] { g_.profile.openContract.click(); });
+        if (g_.desktop.top() != &n || !n.offerNewContract.visible) return false;
+        g_.dispatch([&] { n.offerNewContract.click(); });
+        // A lower-card worker keeps his place only by a draw on his morale;
+        // the middle of the card he takes gladly.
+        if (lowerCard) g_.dispatch([&] { n.roleUp.click(); });
+        const double spirit = std::min(100.0, morale + (lowerCard ? 20 : 0));
+        if (spirit >= 40)
+            for (int k = 0; k < 2; ++k) g_.dispatch([&] { n.lengthUp.click(); });
+        const double asked = spirit > 0 ? std::ceil(100 / spirit * 100) / 100 * wages : wages * 2;
+        for (int k = 0; k < 2000 && state::val(n.wageoffered.caption) < asked; ++k)
+            g_.dispatch([&] { n.wageUp.click(); });
+        g_.dispatch([&] { n.confirmOffer.click(); });
+        play::backToMain(g_);
+        return true;
+    }
+
+    // The wrestler whose contract runs out first, "" when no contract reads
+    // as a month and a year.
+    std::string soonestExpiry() const {
+        const auto& t = g_.roster.table;
+        std::string soonest;
+        double first = 0;
+        for (int i = 1; i < t.count(); ++i) {
+            const std::string& contract = t[i].style;
+            const auto space = contract.find(' ');
+            const auto month = shell::monthIndex(contract.substr(0, space));
+            if (!month || space == std::string::npos) continue;
+            const double when = state::val(contract.substr(space + 1)) * 12 + static_cast<double>(*month);
+            if (soonest.empty() || when < first) soonest = t[i].names, first = when;
+        }
+        return soonest;
     }
 
     // A signing on each day the talks start afresh while the roster is thin:
@@ -342,8 +377,9 @@ private:
         play::backToMain(g_);
     }
 
-    // Opens a roster of outsiders and approaches its best candidate.
-    void approachBest(ui::Label& source) {
+    // Opens a roster of outsiders and approaches its best candidate, a star
+    // only when asked.
+    void approachBest(ui::Label& source, bool stars = false) {
         auto& o = g_.otherRosters;
         play::backToMain(g_);
         g_.dispatch([&] { source.click(); });
@@ -357,7 +393,7 @@ private:
                 const auto row = o.row(k);
                 const std::string& name = row.name.caption;
                 // A star's permission is a long shot at any price.
-                if (name.empty() || state::val(row.pop.caption) > 90 ||
+                if (name.empty() || (!stars && state::val(row.pop.caption) > 90) ||
                     std::find(negos.begin(), negos.end(), name) != negos.end() ||
                     std::find(pending.begin(), pending.end(), name) != pending.end())
                     continue;
