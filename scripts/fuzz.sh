@@ -5,13 +5,14 @@
 # fuzz/numbers.dict as their dictionary. An input that crashes, hangs or trips
 # a sanitizer is kept in <build>/found/ and fails the run, as does a target
 # that leaves its working folder in the temporary folder.
-#   scripts/fuzz.sh [seconds]
+#   scripts/fuzz.sh [seconds [target]]
 # The build folder is build/fuzz, or FUZZ_BUILD: a folder already configured
 # with BRAWLHAVEN_FUZZ (./test.sh passes its sanitizer build).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 seconds="${1:-10}"
+only="${2:-}"   # one target's name (fields, load, newgame), or every target
 jobs="${jobs:-$(nproc 2>/dev/null || echo 2)}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -34,6 +35,7 @@ leftBehind() {
 }
 for target in "$dir"/fuzz/*_fuzz; do
     name="$(basename "$target" _fuzz)"
+    [ -n "$only" ] && [ "$only" != "$name" ] && continue
     mkdir -p "$dir/corpus/$name"
     "$target" --write-seeds="$dir/seeds/$name" >/dev/null &
     pid=$!
