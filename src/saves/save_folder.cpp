@@ -133,8 +133,7 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
 bool checkSettings(std::vector<std::string>& info, std::string& problem) {
     namespace settings = shell::settings;
     const size_t lines = settings::kInfoLines;
-    size_t held = info.size();
-    while (held > lines && state::trimmed(info[held - 1]).empty()) --held;
+    const size_t held = settings::linesHeld(info);
     if (held != lines) {
         problem = held < lines ? "has only " + number(held) + " of its " + number(lines) + " lines."
                                : "has " + number(held) + " lines, not its " + number(lines) + ".";

@@ -4,7 +4,6 @@
 #include "platform/files.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
-#include "state/blanks.h"
 #include "state/lines.h"
 #include "state/value.h"
 
@@ -161,7 +160,7 @@ std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::st
     auto content = readFile(game, file);
     if (!content) return std::nullopt;
     auto lines = state::splitLines(*content);
-    while (lines.size() > settings::kInfoLines && state::trimmed(lines.back()).empty()) lines.pop_back();
+    lines.resize(settings::linesHeld(lines));
     if (lines.size() == settings::kInfoLines) return lines;
     const bool added = lines.size() > settings::kInfoLines;
     const std::size_t off = added ? lines.size() - settings::kInfoLines : settings::kInfoLines - lines.size();

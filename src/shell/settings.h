@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "roster/column_kinds.h"
+#include "state/blanks.h"
 #include "state/list.h"
 
 namespace shell::settings {
@@ -172,6 +173,14 @@ constexpr const char* labelAt(int item) {
     for (const ItemLabel& l : kLabels)
         if (l.item - 1 == item) return l.label;
     return nullptr;
+}
+
+// The lines a settings list holds as the game counts them: blank lines past
+// its last item, at its end, aside. A whole list holds kInfoLines.
+inline std::size_t linesHeld(const std::vector<std::string>& info) {
+    std::size_t held = info.size();
+    while (held > kInfoLines && state::trimmed(info[held - 1]).empty()) --held;
+    return held;
 }
 
 // Item i; at or past the end of the list (or below 0) it reads "".
