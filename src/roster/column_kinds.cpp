@@ -155,7 +155,7 @@ bool take(state::Field& f, Kind kind) {
 }
 
 std::string holds(const state::Field& f, Kind kind, const std::string& where, bool commaFile) {
-    std::string told = "holds \"" + state::readable(f.raw) + "\"" + where + ", which takes " + described(kind);
+    std::string told = "holds \"" + state::shortened(f.raw) + "\"" + where + ", which takes " + described(kind);
     if (tooBig(kind, f.raw))
         return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
     told += ".";

@@ -141,7 +141,7 @@ bool checkSettings(std::vector<std::string>& info, std::string& problem) {
     }
     for (const auto& [item, kind] : settings::kKinds) {
         const std::string where =
-            onLine(item + 1) + ", after the label \"" + state::readable(settings::read(info, item - 1)) + "\"";
+            onLine(item + 1) + ", after the label \"" + state::shortened(settings::read(info, item - 1)) + "\"";
         if (!fitsColumn(info[item], {"", kind}, where, problem)) return false;
     }
     return true;

@@ -23,30 +23,33 @@ constexpr const char* kQuoteInText =
 
 }  // namespace
 
-std::string readable(std::string_view text) {
+std::string shortened(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (out.size() > kQuotedAtMost) {
-            // Cut at a character's first byte, not inside it.
-            size_t cut = kQuotedAtMost;
-            while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-            out.resize(cut);
-            return out + "\u2026";
-        }
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\t')
-            out += "[tab]";
+    for (size_t i = 0; i < text.size();) {
+        // One character as shown: a written-out control character, or a
+        // UTF-8 character with its continuation bytes, is kept or cut whole.
+        const auto u = static_cast<unsigned char>(text[i]);
+        std::string shown;
+        if (text[i] == '\t')
+            shown = "[tab]";
         else if (u < 32 || u == 127)
-            out += "[control character " + state::text(u) + "]";
-        else
-            out += c;
+            shown = "[control character " + state::text(u) + "]";
+        else {
+            size_t end = i + 1;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+            shown = text.substr(i, end - i);
+            i = end - 1;
+        }
+        ++i;
+        if (out.size() + shown.size() > kQuotedAtMost) return out + "\u2026";
+        out += shown;
     }
     return out;
 }
 
 std::string recordNamed(size_t number, const std::vector<Field>& fields) {
     std::string named = "record " + text(static_cast<double>(number));
-    if (!fields.empty()) named += ", which begins \"" + readable(fields[0].raw) + "\",";
+    if (!fields.empty()) named += ", which begins \"" + shortened(fields[0].raw) + "\",";
     return named;
 }
 
@@ -81,7 +84,7 @@ Field FieldReader::quotedField() {
     // end after `from`.
     auto excerpt = [&](size_t from) {
         const size_t end = std::min(s_.find_first_of(",\r\n", from), s_.size());
-        return readable(s_.substr(open, end - open));
+        return shortened(s_.substr(open, end - open));
     };
     const size_t close = s_.find('"', open + 1);
     if (close >= lineEnd) throw FieldError(kQuotesNotClosed + excerpt(lineEnd));
@@ -108,7 +111,7 @@ Field FieldReader::field() {
     size_t end = pos_;
     while (end > start && isBlank(s_[end - 1])) --end;
     std::string raw(s_.substr(start, end - start));
-    if (raw.find('"') != std::string::npos) throw FieldError(kQuoteInText + readable(raw));
+    if (raw.find('"') != std::string::npos) throw FieldError(kQuoteInText + shortened(raw));
     skipSeparator();
     return {isPlainNumber(raw) ? text(val(raw)) : raw, raw, false};
 }

@@ -61,9 +61,10 @@ std::string recordNamed(size_t number, const std::vector<Field>& fields);
 constexpr size_t kQuotedAtMost = 240;
 
 // Text as a box quotes it: a tab or another control character written out,
-// so that it can be read ("[tab]"), and cut after kQuotedAtMost bytes with
-// "…".
-std::string readable(std::string_view text);
+// so that it can be read ("[tab]"), and shortened to at most kQuotedAtMost
+// bytes as shown, cut between two characters (never inside a written-out one
+// or a UTF-8 one) and ended with "…" when cut.
+std::string shortened(std::string_view text);
 
 // Reads record `number` (from 1) of `fields` fields into `record`; false when
 // the file has no more. A file that ends inside a record throws FieldError

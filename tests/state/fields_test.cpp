@@ -118,7 +118,7 @@ TEST(FieldReader, KeepsEachFieldAsTheFileHoldsIt) {
     field("1E+20", "99999999999999999999", false);
     field("x\ty", "x\ty", false);
     EXPECT_TRUE(reader.exhausted());
-    EXPECT_EQ(state::readable("a\tb\x01" "c"), "a[tab]b[control character 1]c");
+    EXPECT_EQ(state::shortened("a\tb\x01" "c"), "a[tab]b[control character 1]c");
 }
 
 // A box quotes a few lines' worth of the file at most, cut between two
@@ -126,21 +126,28 @@ TEST(FieldReader, KeepsEachFieldAsTheFileHoldsIt) {
 // screen.
 TEST(FieldReader, ABoxQuotesAFewLinesAtMost) {
     const std::string eAcute = "\xC3\xA9";  // two bytes
+    const size_t most = state::kQuotedAtMost;
+    const std::string cut = "\u2026";
     // Enough "[tab]"s (five bytes each) to fill what a box quotes; one more goes past it.
     std::string tabs;
-    for (size_t i = 0; i < state::kQuotedAtMost / 5; ++i) tabs += "[tab]";
+    for (size_t i = 0; i < most / 5; ++i) tabs += "[tab]";
+    const std::string a(most, 'a');
     struct Case {
         const char* name;
         std::string text;
         std::string quoted;
     } cases[] = {
-        {"short enough", std::string(state::kQuotedAtMost + 1, 'a'), std::string(state::kQuotedAtMost + 1, 'a')},
-        {"too long", std::string(3000, 'a'), std::string(state::kQuotedAtMost, 'a') + "\u2026"},
-        {"a character across the cut", std::string(state::kQuotedAtMost - 1, 'a') + eAcute + "bb",
-         std::string(state::kQuotedAtMost - 1, 'a') + "\u2026"},
-        {"control characters count as written", std::string(100, '\t'), tabs + "\u2026"},
+        {"as long as it may be", a, a},
+        {"one byte too long", a + "a", a + cut},
+        {"far too long", std::string(3000, 'a'), a + cut},
+        {"a character that ends at the limit", a.substr(2) + eAcute, a.substr(2) + eAcute},
+        {"a character across the limit", a.substr(1) + eAcute + "bb", a.substr(1) + cut},
+        {"control characters count as written", std::string(100, '\t'), tabs + cut},
+        {"a written-out tab that ends at the limit", a.substr(5) + "\t", a.substr(5) + "[tab]"},
+        {"a written-out tab across the limit", a.substr(2) + "\t", a.substr(2) + cut},
+        {"a written-out character at the end, across the limit", a.substr(4) + "\x01", a.substr(4) + cut},
     };
-    for (const auto& c : cases) EXPECT_EQ(state::readable(c.text), c.quoted) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(state::shortened(c.text), c.quoted) << c.name;
 
     // A description of 3,000 characters whose closing quote is lost.
     try {
