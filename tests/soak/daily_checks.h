@@ -5,8 +5,9 @@
 // (a roster file may already name a wrestler twice: the readers take it);
 // nobody lost from every roster but
 // by retirement or by joining under a second ring name; the balance moved by
-// the money the rules moved and nothing else; the parallel lists of one store
-// as long as each other; the settings whole.
+// the money the rules moved and nothing else; the date a day its month has,
+// one step on from the last check's; the parallel lists of one store as long
+// as each other; the settings whole.
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -52,13 +53,14 @@ public:
     }
 
     // What broke since the last check, empty when everything held; the
-    // next check compares with today.
+    // next check compares with today. Called once a game day.
     std::string check() {
         std::string failure;
         try {
             checkRoster();
             checkNames();
             checkBalance();
+            checkDate();
             checkLists();
         } catch (const Broken& b) {
             failure = b.what;
@@ -112,6 +114,7 @@ private:
         moved_ = movedSize_ = 0;
         names_ = ringNames();
         retired_.clear();
+        date_ = shell::calendarOf(g_);
     }
 
     void checkRoster() const {
@@ -144,6 +147,24 @@ private:
                "the balance is " + text + " after moves that make it " + state::text(expected));
     }
 
+    // A day past its month's end would never reach the next month: no
+    // pay-per-view, no month's accounts, ever again.
+    void checkDate() const {
+        const auto& m = g_.main;
+        const std::string date = shell::fulldateOf(shell::calendarOf(g_));
+        const auto last = shell::lastDayOf(m.month, m.year);
+        expect(last.has_value(), "the date " + date + " names no month");
+        const double day = state::val(m.number);
+        expect(state::isPlainNumber(m.number) && day == std::floor(day) && day >= 1 && day <= *last,
+               "the date " + date + " is a day its month lacks: " + m.month + " " + m.year + " has days 1 to " +
+                   std::to_string(*last));
+        shell::Calendar next = date_;
+        shell::stepdate(next);
+        expect(shell::calendarOf(g_) == next,
+               "the date " + date + " follows " + shell::fulldateOf(date_) + ", one day on being " +
+                   shell::fulldateOf(next));
+    }
+
     void checkLists() const {
         auto same = [](std::initializer_list<const std::vector<std::string>*> lists, const char* what) {
             for (const auto* l : lists)
@@ -166,6 +187,7 @@ private:
     double balance_ = 0, moved_ = 0, movedSize_ = 0;
     std::map<std::string, Standing> names_;
     std::set<std::string> retired_;
+    shell::Calendar date_;
 };
 
 }  // namespace soak

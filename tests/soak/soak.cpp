@@ -190,6 +190,8 @@ private:
         dialogs_.sensible = sensible_;
         figures_.sensibleCareers += sensible_;
         careerFrom_ = day_;
+        // Three to twelve years of 365 days, each length as likely, unless
+        // the board sacks him first.
         careerYears_ = sensible_ ? 2 + draw(10) : 0;
         auto& g = game();
         for (int tries = 0; g.desktop.top() != &g.promotionChoice; ++tries) {
@@ -396,8 +398,8 @@ private:
         check();
         if (options_.roundTripEvery > 0 && day_ % options_.roundTripEvery == 0) roundTrip();
         if (draw(45) == 1) reload();
-        // A sensible player moves on after some years, so that a long soak
-        // plays both promotions and several careers.
+        // A sensible player moves on after his career's years, so that a long
+        // soak plays both promotions and several careers.
         if (sensible_ && day_ - careerFrom_ >= careerYears_ * 365) newGame();
     }
 
@@ -427,7 +429,9 @@ private:
         const bool show = g.desktop.top() == &g.booking;
         tournament_ = !show;
         rumble_ = show && shell::isppvsunday(g) && events::royalrumbletonight(g);
+        const int booked = player_->matches();
         const bool played = show ? player_->playNight() : player_->playTournament();
+        figures_.matches += player_->matches() - booked;
         noteRetirements();
         if (!played)
             throw Failure{"the sensible booker could not play the night through, on the screen " +
@@ -484,7 +488,7 @@ private:
     std::unique_ptr<bench::SensiblePlayer> player_;  // in a sensible career
     bool sensible_ = false;
     int careerFrom_ = 0;  // the soak's day the career began
-    int careerYears_ = 0;  // how long a sensible career lasts
+    int careerYears_ = 0;  // how many years of 365 days a sensible career lasts
     std::string careerStart_;
     int day_ = 0;
     bool tournament_ = false, rumble_ = false;  // tonight's show held one

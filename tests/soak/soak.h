@@ -3,7 +3,7 @@
 // new career whenever one ends. A random career books every show night by
 // chance and takes side trips through the screens of the main menu, clicking
 // whatever the screen offers; a sensible career is booked and run by the
-// benchmark's player (tests/support/sensible_player.h) for some years. The
+// benchmark's player (tests/support/sensible_player.h) for 3 to 12 years. The
 // game's invariants are checked after every day. The player moves on only by
 // the controls a player has: a screen that offers no way on fails the run.
 #include <cstdint>
@@ -30,7 +30,8 @@ struct Options {
 };
 
 struct Figures {
-    int days = 0, nights = 0, unfilled = 0, matches = 0, actions = 0, boxes = 0;
+    int days = 0, nights = 0, unfilled = 0, actions = 0, boxes = 0;
+    int matches = 0;  // booked on a show's card, by either booker
     int shortCards = 0, notHeld = 0;  // nights ended early, or not held, for want of fit wrestlers
     int tournaments = 0, rumbles = 0;
     int roundTrips = 0, loads = 0, newGames = 0, sensibleCareers = 0;

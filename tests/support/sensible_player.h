@@ -60,6 +60,9 @@ public:
         return hands_.finishNight(cheapestVenue());
     }
 
+    // The matches booked so far, his plan's and the fill-ins alike.
+    int matches() const { return hands_.matches; }
+
     // The King Of The Ring, from its picks on the roster screen to the end of
     // the bracket's playback: the eight best fit wrestlers, the best first.
     bool playTournament() {
@@ -217,6 +220,7 @@ private:
             if (!hands_.book(name)) return false;
         if (g_.desktop.top() != &g_.lineup) return false;
         g_.dispatch([&] { g_.lineup.ok.click(); });
+        ++hands_.matches;
         return true;
     }
 
@@ -324,6 +328,7 @@ private:
     // more) at the wage his morale asks; false when no offer could be made.
     bool offerContract(const std::string& name) {
         const roster::Wrestler* w = find(name);
+        if (!w) return false;
         const double morale = state::val(w->morale), wages = state::val(w->wages);
         const bool lowerCard = w->roles == "1";
         if (!openProfile(name)) return false;
