@@ -75,10 +75,10 @@ TEST(Files, AWriteThatCannotTakeItsPlaceFails) {
     testing_support::TempFolder folder;
     folder.write("taken/inside.txt", "x");  // a folder stands where the file would go
     const platform::Files files{folder.path()};
-    EXPECT_FALSE(files.write("taken", "text"));
+    EXPECT_EQ(files.write("taken", "text"), std::errc::is_a_directory);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.tmp"));
-    EXPECT_TRUE(files.write("free.txt", "text"));
+    EXPECT_FALSE(files.write("free.txt", "text"));
 }
 
 // A byte-order mark some editors put before a file's first line is left out,
@@ -93,7 +93,7 @@ TEST(Files, ReadLeavesOutAByteOrderMarkAndWhatIsWrittenReadsBack) {
     folder.write("inside.txt", "a" + mark + "b");
     EXPECT_EQ(files.read("inside.txt"), "a" + mark + "b");
     for (const std::string& text : {mark + "Ann\r\n", mark + mark, std::string("Ann")}) {
-        ASSERT_TRUE(files.write("saved.qx1", text));
+        ASSERT_FALSE(files.write("saved.qx1", text));
         EXPECT_EQ(files.read("saved.qx1"), text);
     }
 }
