@@ -97,3 +97,33 @@ TEST(Files, ReadLeavesOutAByteOrderMarkAndWhatIsWrittenReadsBack) {
         EXPECT_EQ(files.read("saved.qx1"), text);
     }
 }
+
+// A folder of files is made whole or not at all, and never over one that is
+// there; a folder renamed onto one that holds files is refused, both kept.
+TEST(Files, AFolderIsWrittenWholeOrNotAtAllAndNeverOverAnother) {
+    testing_support::TempFolder folder;
+    const platform::Files files{folder.path()};
+    ASSERT_FALSE(files.writeFolder("save", {{"a.txt", "A"}, {"b.txt", "B\r\n"}}));
+    EXPECT_EQ(files.entries("save"), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(files.read("save/b.txt"), "B\r\n");
+
+    EXPECT_EQ(files.writeFolder("save", {{"a.txt", "other"}}), std::errc::file_exists);
+    EXPECT_EQ(files.read("save/a.txt"), "A");
+
+    EXPECT_EQ(files.writeFolder("half", {{"a.txt", "A"}, {"no/such/b.txt", "B"}}),
+              std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(files.exists("half"));
+
+    ASSERT_FALSE(files.writeFolder("other", {{"c.txt", "C"}}));
+    EXPECT_TRUE(files.rename("other", "save"));
+    EXPECT_EQ(files.read("save/a.txt"), "A");
+    EXPECT_EQ(files.read("other/c.txt"), "C");
+}
+
+// A full disk is told in the system's words, not as an input/output error.
+TEST(Files, AWriteOntoAFullDiskSaysSo) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    platform::NewFile full("/dev/full");
+    EXPECT_EQ(full.append("a saved game"), std::errc::no_space_on_device);
+    EXPECT_EQ(full.finish().message(), "No space left on device");
+}
