@@ -1,5 +1,6 @@
 #include "saves/save_game.h"
 
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -16,7 +17,7 @@ namespace {
 
 // Siblings of a save folder while it is replaced. A save name never holds a
 // colon, so no saved game can be called so.
-constexpr std::string_view kFresh = ":new", kOld = ":old";
+constexpr std::string_view kFresh = ":new", kOld = ":old";  // of one length
 std::string freshFolder(const std::string& folder) { return folder + std::string(kFresh); }
 std::string oldFolder(const std::string& folder) { return folder + std::string(kOld); }
 
@@ -92,10 +93,11 @@ void recoverSave(const platform::Files& files, const std::string& folder) {
 }
 
 void recoverSaves(const platform::Files& files) {
+    constexpr std::string_view kTemporary = ".tmp";  // an index file's, while it is written
     for (const std::string& name : files.entries("")) {
         if (name.ends_with(kFresh) || name.ends_with(kOld))
             recoverSave(files, name.substr(0, name.size() - kOld.size()));
-        else if (const std::string_view tmp = ".tmp"; name.ends_with(tmp) && isIndexFile(name.substr(0, name.size() - tmp.size())))
+        else if (name.ends_with(kTemporary) && isIndexFile(name.substr(0, name.size() - kTemporary.size())))
             files.remove(name);
     }
 }

@@ -30,8 +30,8 @@ struct FailingFiles : platform::Files {
     using platform::Files::Files;
     mutable std::string failing;  // the name changed, as in "merchandise.qx1"; cleared when it fails
     std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
-    int stopAt = -1;           // the change the program is stopped before, counted from 0
-    mutable int changes = 0;   // changes asked for so far
+    int stopAt = -1;  // the change the program is stopped before, counted from 0
+    mutable int changes = 0;  // changes asked for so far
 
 protected:
     std::error_code beforeChange(const std::string& name) const override {
