@@ -1,18 +1,31 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
-#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 
 namespace {
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// Some file systems cannot flush a folder or a device and say so with EINVAL;
+// there is nothing more to do for them.
+std::error_code flushed(int fd) {
+    return ::fsync(fd) == 0 || errno == EINVAL ? std::error_code{} : lastError();
 }
+
+}  // namespace
 
 std::optional<std::string> Files::read(const std::string& name) const {
     std::error_code ec;
@@ -32,51 +45,74 @@ bool Files::exists(const std::string& name) const {
     return fs::exists(path(name), ec);
 }
 
-bool Files::write(const std::string& name, const std::string& content) const {
-    fs::path target = path(name);
+std::error_code Files::write(const std::string& name, const std::string& content) const {
+    const fs::path target = path(name);
     fs::path tmp = target;
     tmp += ".tmp";
+    std::error_code ec = beforeChange(name + ".tmp");
+    if (ec) return ec;
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        if (content.starts_with(kByteOrderMark)) out << kByteOrderMark;
-        out << content;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
+        NewFile out(tmp);
+        if (content.starts_with(kByteOrderMark)) out.append(kByteOrderMark);
+        out.append(content);
+        ec = out.finish();
     }
-    std::error_code ec;
-    fs::rename(tmp, target, ec);
-    if (!ec) return true;
-    std::error_code ignored;
-    fs::remove(tmp, ignored);
-    return false;
+    if (!ec) ec = beforeChange(name);
+    if (!ec) fs::rename(tmp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        return ec;
+    }
+    return syncFolder(target.parent_path());
 }
 
-bool Files::remove(const std::string& name) const {
-    std::error_code ec;
-    return fs::remove(path(name), ec);
+std::error_code Files::writeFolder(const std::string& name,
+                                   const std::vector<std::pair<std::string, std::string>>& files) const {
+    std::error_code ec = beforeChange(name);
+    if (!ec && !fs::create_directory(path(name), ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
+    if (ec) return ec;
+    // Every file is written before the first is flushed, so that their flushes overlap.
+    std::vector<NewFile> made;
+    made.reserve(files.size());
+    for (const auto& [file, content] : files) {
+        const std::string inner = name + "/" + file;
+        if ((ec = beforeChange(inner))) break;
+        NewFile& out = made.emplace_back(path(inner));
+        out.append(content);
+        out.startFlush();
+        if ((ec = out.error())) break;
+    }
+    for (NewFile& out : made)
+        if (std::error_code e = out.finish(); e && !ec) ec = e;
+    if (!ec) ec = syncFolder(path(name));
+    if (ec) {
+        std::error_code ignored;
+        fs::remove_all(path(name), ignored);
+    }
+    return ec;
 }
 
-bool Files::makeFolder(const std::string& name) const {
-    std::error_code ec;
-    fs::create_directories(path(name), ec);
-    return !ec && fs::is_directory(path(name), ec);
+std::error_code Files::remove(const std::string& name) const {
+    std::error_code ec = beforeChange(name);
+    if (!ec) fs::remove(path(name), ec);
+    return ec;
 }
 
-bool Files::removeFolder(const std::string& name) const {
-    std::error_code ec;
-    fs::remove_all(path(name), ec);
-    return !ec;
+std::error_code Files::removeFolder(const std::string& name) const {
+    std::error_code ec = beforeChange(name);
+    if (!ec) fs::remove_all(path(name), ec);
+    return ec;
 }
 
-bool Files::rename(const std::string& from, const std::string& to) const {
-    std::error_code ec;
-    fs::rename(path(from), path(to), ec);
-    return !ec;
+std::error_code Files::rename(const std::string& from, const std::string& to) const {
+    std::error_code ec = beforeChange(to);
+    if (!ec) fs::rename(path(from), path(to), ec);
+    if (ec) return ec;
+    const fs::path left = path(from).parent_path(), entered = path(to).parent_path();
+    ec = syncFolder(entered);
+    if (!ec && left != entered) ec = syncFolder(left);
+    return ec;
 }
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {
@@ -125,6 +161,57 @@ std::optional<std::string> Files::findIgnoringCase(const std::string& name) cons
         if (lower(f) == want) return f;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Files::entries(const std::string& folder) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(path(folder), ec), end; !ec && it != end; it.increment(ec))
+        out.push_back(it->path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+NewFile::NewFile(const fs::path& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+    if (fd_ < 0) error_ = lastError();
+}
+
+NewFile::~NewFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::error_code NewFile::append(std::string_view bytes) {
+    while (!error_ && !bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n > 0)
+            bytes.remove_prefix(static_cast<size_t>(n));
+        else if (n == 0)
+            error_ = std::make_error_code(std::errc::io_error);
+        else if (errno != EINTR)
+            error_ = lastError();
+    }
+    return error_;
+}
+
+void NewFile::startFlush() {
+#ifdef __linux__
+    if (!error_) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+std::error_code NewFile::finish() {
+    if (fd_ < 0) return error_;
+    if (!error_) error_ = flushed(fd_);
+    if (::close(std::exchange(fd_, -1)) != 0 && !error_) error_ = lastError();
+    return error_;
+}
+
+std::error_code syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    std::error_code ec = flushed(fd);
+    ::close(fd);
+    return ec;
 }
 
 }  // namespace platform

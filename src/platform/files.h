@@ -1,8 +1,14 @@
 #pragma once
 // The working folder: data files are read from it and saves are written into it.
+// Every change reports the system's reason when it fails, and what is written
+// reaches the disk before it takes its place, so that a power cut leaves the
+// old file or the new one, never an empty one.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -19,25 +25,66 @@ public:
     // byte-order mark at its start, which some editors write, is left out.
     std::optional<std::string> read(const std::string& name) const;
     bool exists(const std::string& name) const;
-    // Writes to a temporary file and renames it over the target, so a failed
-    // write never leaves half a file behind. Content that begins with a
-    // byte-order mark of its own is written with one more, which read leaves
-    // out, so that what is written always reads back as it was.
-    // Virtual so that a test can make a write fail.
-    virtual bool write(const std::string& name, const std::string& content) const;
-    bool remove(const std::string& name) const;
-    bool makeFolder(const std::string& name) const;
-    bool removeFolder(const std::string& name) const;  // with its contents
-    bool rename(const std::string& from, const std::string& to) const;
+    // Writes to a temporary file, flushes it to the disk and renames it over
+    // the target, so a failed or stopped write never leaves half a file in its
+    // place. Content that begins with a byte-order mark of its own is written
+    // with one more, which read leaves out, so that what is written always
+    // reads back as it was.
+    std::error_code write(const std::string& name, const std::string& content) const;
+    // Makes the new folder `name` holding the files given (name, content), every
+    // one on the disk before this returns. A failure removes what it made.
+    std::error_code writeFolder(const std::string& name,
+                                const std::vector<std::pair<std::string, std::string>>& files) const;
+    std::error_code remove(const std::string& name) const;  // a file or an empty folder; none is fine
+    std::error_code removeFolder(const std::string& name) const;  // with its contents; none is fine
+    // Renames a file or folder and flushes the folders it leaves and enters. A
+    // folder takes the place of an empty folder only.
+    std::error_code rename(const std::string& from, const std::string& to) const;
     // File names of the folder matching a pattern with * and ?, sorted.
     std::vector<std::string> list(const std::string& pattern) const;
+    // Every name in a folder of the working folder ("" for itself), files and folders, sorted.
+    std::vector<std::string> entries(const std::string& folder) const;
     // The name of a file of the folder equal to `name` regardless of letter case.
     std::optional<std::string> findIgnoringCase(const std::string& name) const;
+
+protected:
+    // Asked before each change to the disk with the name it changes; an error
+    // refuses the change. A test fails or stops a change here.
+    virtual std::error_code beforeChange(const std::string& /*name*/) const { return {}; }
 
 private:
     std::filesystem::path folder_;
 };
 
 bool matchesPattern(const std::string& name, const std::string& pattern);
+
+// A file being made: created (or emptied), written, then flushed to the disk
+// and closed by finish(). Left unfinished, it is closed as it is.
+class NewFile {
+public:
+    explicit NewFile(const std::filesystem::path& path);
+    ~NewFile();
+    NewFile(NewFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    NewFile& operator=(NewFile&&) = delete;
+
+    // The first failure so far (of making the file, or of a write).
+    std::error_code error() const { return error_; }
+    // Appends every byte, or says why it could not (a full disk: ENOSPC).
+    std::error_code append(std::string_view bytes);
+    // Starts putting what is written on the disk, so that the flushes of
+    // several files overlap.
+    void startFlush();
+    // Flushes the file to the disk and closes it.
+    std::error_code finish();
+
+private:
+    int fd_ = -1;
+    std::error_code error_;
+};
+
+// Flushes a folder's entries (names made, renamed or removed in it) to the disk.
+std::error_code syncFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -1,5 +1,12 @@
 #include "platform/play_folder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -78,6 +85,7 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
         partial += ".tmp";
         ec = copyBytes(it->path(), partial);
         if (!ec) fs::rename(partial, target, ec);
+        if (!ec) ec = syncFolder(target.parent_path());
         if (ec) {
             fs::remove(partial, ignored);
             return folder + " cannot be filled: " + quoted(name) + " cannot be copied from " + quoted(shipped) + ": " +
@@ -91,11 +99,25 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
 }
 
 std::error_code PlayFolderFiller::copyBytes(const fs::path& from, const fs::path& to) const {
+    // A copy of our own rather than the library's, which reports a short copy
+    // onto a full disk as an input/output error. The copy is made afresh, so it
+    // is the player's to edit, however the shipped file was protected.
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return {errno, std::generic_category()};
+    NewFile out(to);
     std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    // The player edits his copy, however the shipped file was protected.
-    if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    return ec;
+    char buffer[1 << 16];
+    while (!ec && !out.error()) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n > 0)
+            out.append({buffer, static_cast<size_t>(n)});
+        else if (errno != EINTR)
+            ec = {errno, std::generic_category()};
+    }
+    ::close(in);
+    const std::error_code written = out.finish();
+    return ec ? ec : written;
 }
 
 }  // namespace platform

@@ -42,12 +42,13 @@ public:
                        const char* xdgDataHome, const char* home) const;
 
     // Copies every file under `shipped` that `play` lacks, each to a temporary
-    // name first and renamed only when whole. Empty, or what went wrong.
+    // name first, flushed to the disk and renamed only when whole. Empty, or
+    // what went wrong, in the system's words.
     std::string fill(const std::filesystem::path& shipped, const std::filesystem::path& play) const;
 
 protected:
-    // Writes a new file `to` with the bytes of `from`. Virtual so that a test
-    // can make a copy fail halfway.
+    // Writes a new file `to`, the player's to edit, with the bytes of `from`,
+    // flushed to the disk. Virtual so that a test can make a copy fail halfway.
     virtual std::error_code copyBytes(const std::filesystem::path& from, const std::filesystem::path& to) const;
 };
 

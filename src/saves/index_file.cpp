@@ -74,11 +74,11 @@ bool complete(const std::optional<std::vector<std::string>>& lines) {
     return lines && lines->size() >= kIndexLines;
 }
 
+bool isIndexFile(const std::string& name) { return name.size() >= 3 && lower(name.substr(name.size() - 3)) == "sav"; }
+
 std::vector<std::string> listIndexFiles(game::Game& game) {
     std::vector<std::string> names = game.files.list("*");
-    std::erase_if(names, [](const std::string& n) {
-        return n.size() < 3 || lower(n.substr(n.size() - 3)) != "sav";
-    });
+    std::erase_if(names, [](const std::string& n) { return !isIndexFile(n); });
     return names;
 }
 

@@ -43,7 +43,10 @@ std::string preview(const std::vector<std::string>& lines);
 // An index file whose name and lines let it be loaded, saved over or deleted.
 bool complete(const std::optional<std::vector<std::string>>& lines);
 
-// Every file of the working folder whose name ends in "sav", letter case ignored.
+// A name ending in "sav", letter case ignored, as the panels' index files do.
+bool isIndexFile(const std::string& name);
+
+// Every file of the working folder whose name is an index file's.
 std::vector<std::string> listIndexFiles(game::Game& game);
 
 }  // namespace saves

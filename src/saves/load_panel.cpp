@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "saves/index_file.h"
 #include "saves/load_game.h"
+#include "saves/save_game.h"
 #include "state/list.h"
 
 namespace saves {
@@ -23,6 +24,7 @@ std::vector<ui::Control*> panel(shell::TitleScreen& t) {
 void openloadpanel(game::Game& game) {
     auto& t = game.world;
     ui::setVisible(menu(t), false);
+    recoverSaves(game.files);
     t.saveFiles.items = listIndexFiles(game);
     t.saveFiles.index = -1;
     t.savePreview.caption.clear();
@@ -43,6 +45,7 @@ void loadselected(game::Game& game) {
     if (!complete(lines) || !acceptName(game, lines->front())) return;
     const std::string before = game.main.whichsave;
     game.main.whichsave = lines->front();
+    recoverSave(game.files, game.main.whichsave);  // a save stopped since the list was read
     if (!loadgame(game)) game.main.whichsave = before;
 }
 

@@ -32,6 +32,7 @@ void togglesavepanel(game::Game& game) {
         closePanel(game);
         return;
     }
+    recoverSaves(game.files);
     m.saveFiles.items = listIndexFiles(game);
     m.saveFiles.index = -1;
     m.saveSelected.enabled = m.deleteSave.enabled = false;

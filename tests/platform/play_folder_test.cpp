@@ -111,6 +111,13 @@ const Case kCases[] = {
          EXPECT_EQ(bytes(m.play / "titlescreen.jpg"), "my picture");
          EXPECT_EQ(bytes(m.play / "ann.sav"), "a save");
      }},
+    {"a copy is the player's to edit when the shipped file is read-only",
+     [](Machine& m) { fs::permissions(m.shipped / "wwf.qx1", fs::perms::owner_read | fs::perms::group_read); },
+     nullptr,
+     [](const Machine& m, const platform::PlayFolder&) {
+         expectShippedIn(m.play);
+         EXPECT_NE(fs::status(m.play / "wwf.qx1").permissions() & fs::perms::owner_write, fs::perms::none);
+     }},
     {"what a stopped start left half-copied is replaced", [](Machine& m) { m.put(m.play / "wwf.qx1.tmp", "\"reser"); },
      nullptr, [](const Machine& m, const platform::PlayFolder&) { expectShippedIn(m.play); }},
     {"XDG_DATA_HOME set names the folder", [](Machine& m) { m.xdg = (m.root.path() / "xdg").string(); }, nullptr,
@@ -195,6 +202,21 @@ TEST(PlayFolderCopy, ACopyFailingHalfwayLeavesNothingHalfBuilt) {
 
     EXPECT_EQ(m.start().error, "");
     expectShippedIn(m.play);
+}
+
+// The copy onto a disk that fills up reports what the system says of the
+// write, not a short copy taken for an input/output error.
+TEST(PlayFolderCopy, AFullDiskSaysSo) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    struct OntoAFullDisk : platform::PlayFolderFiller {
+        std::error_code copyBytes(const fs::path& from, const fs::path&) const override {
+            return PlayFolderFiller::copyBytes(from, "/dev/full");
+        }
+    };
+    Machine m;
+    const std::string error = m.start(OntoAFullDisk()).error;
+    EXPECT_TRUE(error.ends_with(": No space left on device")) << error;
+    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -75,10 +75,10 @@ TEST(Files, AWriteThatCannotTakeItsPlaceFails) {
     testing_support::TempFolder folder;
     folder.write("taken/inside.txt", "x");  // a folder stands where the file would go
     const platform::Files files{folder.path()};
-    EXPECT_FALSE(files.write("taken", "text"));
+    EXPECT_EQ(files.write("taken", "text"), std::errc::is_a_directory);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.tmp"));
-    EXPECT_TRUE(files.write("free.txt", "text"));
+    EXPECT_FALSE(files.write("free.txt", "text"));
 }
 
 // A byte-order mark some editors put before a file's first line is left out,
@@ -93,7 +93,37 @@ TEST(Files, ReadLeavesOutAByteOrderMarkAndWhatIsWrittenReadsBack) {
     folder.write("inside.txt", "a" + mark + "b");
     EXPECT_EQ(files.read("inside.txt"), "a" + mark + "b");
     for (const std::string& text : {mark + "Ann\r\n", mark + mark, std::string("Ann")}) {
-        ASSERT_TRUE(files.write("saved.qx1", text));
+        ASSERT_FALSE(files.write("saved.qx1", text));
         EXPECT_EQ(files.read("saved.qx1"), text);
     }
+}
+
+// A folder of files is made whole or not at all, and never over one that is
+// there; a folder renamed onto one that holds files is refused, both kept.
+TEST(Files, AFolderIsWrittenWholeOrNotAtAllAndNeverOverAnother) {
+    testing_support::TempFolder folder;
+    const platform::Files files{folder.path()};
+    ASSERT_FALSE(files.writeFolder("save", {{"a.txt", "A"}, {"b.txt", "B\r\n"}}));
+    EXPECT_EQ(files.entries("save"), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(files.read("save/b.txt"), "B\r\n");
+
+    EXPECT_EQ(files.writeFolder("save", {{"a.txt", "other"}}), std::errc::file_exists);
+    EXPECT_EQ(files.read("save/a.txt"), "A");
+
+    EXPECT_EQ(files.writeFolder("half", {{"a.txt", "A"}, {"no/such/b.txt", "B"}}),
+              std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(files.exists("half"));
+
+    ASSERT_FALSE(files.writeFolder("other", {{"c.txt", "C"}}));
+    EXPECT_TRUE(files.rename("other", "save"));
+    EXPECT_EQ(files.read("save/a.txt"), "A");
+    EXPECT_EQ(files.read("other/c.txt"), "C");
+}
+
+// A full disk is told in the system's words, not as an input/output error.
+TEST(Files, AWriteOntoAFullDiskSaysSo) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    platform::NewFile full("/dev/full");
+    EXPECT_EQ(full.append("a saved game"), std::errc::no_space_on_device);
+    EXPECT_EQ(full.finish().message(), "No space left on device");
 }

@@ -178,32 +178,33 @@ TEST_F(SavePanel, SaveOverAChosenEntryWritesTheFolderItsFirstLineNames) {
     EXPECT_NE(index.at(1).find(") 9 "), std::string::npos) << index.at(1);
 }
 
-TEST_F(SavePanel, AFailedSaveLeavesTheOldSaveWhole) {
+TEST_F(SavePanel, AFailedSaveSaysWhyAndLeavesTheOldSaveWhole) {
     saveAs("Whole");
     folder.write("Whole/notes.txt", "mine");
     const auto index = read("Whole.sav");
     const auto before = saveFolder("Whole");
     const auto working = workingFolder();
     game.main.balance.caption = "1";
-    std::vector<std::string> failing = {"Whole.sav"};  // the index file, written last
+    std::vector<std::string> failing = {"Whole.sav", "Whole.sav.tmp", "Whole", "Whole:new", "Whole:old"};
     for (const auto& f : saves::savedFiles()) failing.push_back(f.name);
     for (const auto& name : failing) {
         files.failing = name;
         toggle();
         pick("Whole.sav");
-        dialogs.expectMessage("The game could not be saved.");
+        dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nYour saved game \"Whole\" is as it was.");
         run([&] { m.saveSelected.click(); });
         EXPECT_EQ(saveFolder("Whole"), before) << name;
         EXPECT_EQ(read("Whole.sav"), index) << name;
         EXPECT_EQ(workingFolder(), working) << name;  // nothing new beside it
         expectClosed();
     }
-    // A new save that fails leaves nothing behind, whichever file fails.
-    for (const std::string name : {"info.txt", "Fresh.sav"}) {
+    // A new save that fails leaves nothing behind, whichever step fails, and says so.
+    files.failure = std::make_error_code(std::errc::read_only_file_system);
+    for (const std::string name : {"Fresh:new", "info.txt", "Fresh", "Fresh.sav"}) {
         files.failing = name;
         toggle();
         dialogs.expectInput("Fresh");
-        dialogs.expectMessage("The game could not be saved.");
+        dialogs.expectMessage("The game could not be saved.\nRead-only file system.\nNothing has been saved under the name \"Fresh\".");
         run([&] { m.newSave.click(); });
         EXPECT_EQ(workingFolder(), working) << name;
     }

@@ -21,13 +21,25 @@ namespace saves_test {
 
 namespace fs = std::filesystem;
 
-// The working folder, where a test can make the write of one file fail.
+// What a test throws to stop the program in the middle of a change.
+struct Stopped {};
+
+// The working folder, where a test can make the next change to one file or
+// folder fail as the system would, or stop the program before a chosen change.
 struct FailingFiles : platform::Files {
     using platform::Files::Files;
-    std::string failing;  // file name, as in "merchandise.qx1"
-    bool write(const std::string& name, const std::string& content) const override {
-        if (!failing.empty() && fs::path(name).filename() == failing) return false;
-        return platform::Files::write(name, content);
+    mutable std::string failing;  // the name changed, as in "merchandise.qx1"; cleared when it fails
+    std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
+    int stopAt = -1;  // the change the program is stopped before, counted from 0
+    mutable int changes = 0;  // changes asked for so far
+
+protected:
+    std::error_code beforeChange(const std::string& name) const override {
+        if (changes++ == stopAt) throw Stopped{};
+        if (failing.empty() || fs::path(name).filename() != failing) return {};
+        failing.clear();
+        return failure;
+        return {};
     }
 };
 

@@ -114,7 +114,7 @@ public:
     Player(const Options& o, Figures& f)
         : options_(o),
           figures_(f),
-          folder_(fs::temp_directory_path() /
+          folder_(testing_support::scratchRoot() /
                   ("brawlhaven_soak_" + std::to_string(::getpid()) + "_" + std::to_string(o.seed))),
           gameDice_(o.seed),
           playerDice_(o.seed * 2654435761u + 97),

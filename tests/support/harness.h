@@ -35,6 +35,18 @@ inline std::filesystem::path sourceDir() {
 inline std::filesystem::path shippedData() { return sourceDir() / "data"; }
 inline std::filesystem::path fixtures() { return sourceDir() / "tests" / "data"; }
 
+// Where tests make their folders: memory-backed where the system has one, so
+// that the thousands of saves the tests make do not wait for the disk's flushes.
+inline std::filesystem::path scratchRoot() {
+    static const std::filesystem::path root = [] {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+            return std::filesystem::path("/dev/shm");
+        return std::filesystem::temp_directory_path();
+    }();
+    return root;
+}
+
 // A fresh temporary folder, removed when the object goes.
 class TempFolder {
 public:
@@ -44,7 +56,7 @@ public:
         std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "brawlhaven";
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() /
+        path_ = scratchRoot() /
                 ("brawlhaven_" + name + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

@@ -1,0 +1,110 @@
+// A save stopped before each change it makes to the disk, as a kill or a power
+// cut would stop it: the next start finds under its name the old game or the
+// new one, whole, keeps the player's own files in the save folder, and leaves
+// nothing of the stopped save lying about.
+#include "saves/save_game.h"
+#include "saves_fixture.h"
+
+using saves_test::SavesGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Stores = std::map<std::string, saves::Columns>;
+
+struct StoppedSave : ::testing::Test, SavesGame {
+    // "New Save" under `name`, the program stopped before its change `k`
+    // (counted from 0); false when the save ran to its end instead.
+    bool stoppedAt(int k, const std::string& name, bool replacing) {
+        auto& m = game.main;
+        if (m.toggleSavePanel.caption == "Save Game") run([&] { m.toggleSavePanel.click(); });
+        dialogs.expectInput(name);
+        if (replacing) dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
+        dialogs.expectMessage(saves::kSaved);
+        files.changes = 0;
+        files.stopAt = k;
+        bool stopped = false;
+        try {
+            run([&] { m.newSave.click(); });
+        } catch (const saves_test::Stopped&) {
+            stopped = true;
+            dialogs.inform(saves::kSaved);  // the box the stop kept from showing, off the script
+            game.main.toggleSavePanel.caption = "Save Game";  // the program is gone; a new one starts closed
+        }
+        files.stopAt = -1;
+        return stopped;
+    }
+
+    // A new start on the same folder: what its load panel lists, and the game
+    // loaded under `name` when it lists it.
+    std::optional<Stores> nextStart(const std::string& name) {
+        auto g = freshGame();
+        run([&] { g->world.openLoadPanel.click(); }, g.get());
+        const auto& items = g->world.saveFiles.items;
+        if (std::find(items.begin(), items.end(), name + ".sav") == items.end()) return std::nullopt;
+        run([&] { g->world.cancelLoad.click(); }, g.get());
+        loadThroughPanel(*g, name);
+        EXPECT_EQ(g->desktop.top(), &g->main);
+        return saves_test::allStores(*g);
+    }
+
+    // Nothing of a stopped save beside the saves: no folder set aside, no
+    // unfinished one, no temporary index file.
+    void expectNoLeftovers() {
+        for (auto& e : fs::directory_iterator(folder.path())) {
+            const std::string n = e.path().filename().string();
+            EXPECT_FALSE(n.ends_with(":new") || n.ends_with(":old") || n.ends_with(".tmp")) << n;
+        }
+    }
+
+    void clear(const std::string& name) {
+        for (const std::string& n : {name, name + ":new", name + ":old", name + ".sav", name + ".sav.tmp"})
+            fs::remove_all(folder.path() / n);
+    }
+};
+
+TEST_F(StoppedSave, ReplacingASaveLeavesTheOldGameOrTheNewOneAndThePlayersFiles) {
+    int k = 0;
+    for (;; ++k) {
+        SCOPED_TRACE("stopped before change " + std::to_string(k));
+        clear("Kept");
+        game.main.balance.caption = "100";
+        saveAs("Kept");
+        folder.write("Kept/notes.txt", "mine");
+        const Stores before = saves_test::allStores(game);
+        game.main.balance.caption = "200";
+        const Stores after = saves_test::allStores(game);
+
+        const bool stopped = stoppedAt(k, "Kept", true);
+        const auto loaded = nextStart("Kept");
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(*loaded == after || (stopped && *loaded == before));
+        EXPECT_EQ(read("Kept/notes.txt"), "mine");
+        EXPECT_EQ(saveFolder("Kept").size(), saves::savedFiles().size() + 1);
+        expectNoLeftovers();
+        if (!stopped || k > 200) break;
+    }
+    EXPECT_GT(k, 40);  // every file written, both renames, the index file, the old folder's clearing
+}
+
+TEST_F(StoppedSave, ANewSaveLeavesTheNewGameOrNothingUnderItsName) {
+    int k = 0;
+    for (;; ++k) {
+        SCOPED_TRACE("stopped before change " + std::to_string(k));
+        clear("Fresh");
+        game.main.balance.caption = std::to_string(300 + k);
+        const Stores after = saves_test::allStores(game);
+
+        const bool stopped = stoppedAt(k, "Fresh", false);
+        const auto loaded = nextStart("Fresh");
+        ASSERT_TRUE(loaded || stopped);
+        if (loaded) {
+            EXPECT_TRUE(*loaded == after);
+        }
+        expectNoLeftovers();
+        if (!stopped || k > 200) break;
+    }
+    EXPECT_GT(k, 20);
+}
+
+}  // namespace
