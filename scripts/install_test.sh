@@ -33,11 +33,10 @@ version="$(cached CMAKE_PROJECT_VERSION "$build")"
 app_id="$(cached BRAWLHAVEN_APP_ID "$build")"
 [ -n "$version" ] && [ -n "$app_id" ] || fail "no project version or application id in $build/CMakeCache.txt"
 
-# Every file the install lays out, relative to its prefix; the program's folder
-# is given, since the Debian package keeps it elsewhere.
+# Every file the install lays out, relative to its prefix, as the package does
+# under /usr.
 layout() {
-    local bindir="$1"
-    echo "$bindir/brawlhaven"
+    echo "games/brawlhaven"
     (cd "$root/data" && find . -type f | sed 's|^\./|share/brawlhaven/|')
     echo "share/applications/$app_id.desktop"
     for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/brawlhaven.png"; done
@@ -49,7 +48,7 @@ layout() {
 echo "-- install into a temporary prefix"
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-diff <(layout games | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
+diff <(layout | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
     fail "the installed files differ from the layout (< expected, > installed)"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --no-color "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
@@ -102,7 +101,7 @@ uninstall="$(sed -n '/^    cd \/usr\/local && sudo rm -r /,/[^\\]$/p' "$root/REA
 uninstall="${uninstall#*&& sudo }"
 [[ "$uninstall" =~ ^rm\ -r(\ +[A-Za-z][^\ ]*)+\ *$ && "$uninstall" != *..* ]] ||
     fail "no README uninstall of relative paths found: $uninstall"
-(cd "$prefix" && eval "$uninstall")
+(cd "$prefix" && eval "$uninstall") 2>"$work/uninstall" || fail "the README's uninstall fails: $(cat "$work/uninstall")"
 [ -z "$(find "$prefix" ! -type d)" ] || fail "the README's uninstall leaves $(find "$prefix" ! -type d)"
 
 echo "-- the Debian package"
@@ -115,7 +114,7 @@ mkdir "$work/deb" && dpkg-deb -x "$deb" "$work/deb"
   "brawlhaven ($package_version) unstable; urgency=medium" ] || fail "the changelog is not of version $package_version"
 readme="$(zcat "$work/deb/usr/share/man/man6/brawlhaven.6.gz" | sed -n '/^\.SH SEE ALSO/,$s/^\.IR \(\/[^ ]*README\.md\).*/\1/p')"
 [ -n "$readme" ] && [ -f "$work/deb$readme" ] || fail "the manual page does not point to the packaged README: $readme"
-diff <(layout games | sed 's|^|usr/|' | sort) \
+diff <(layout | sed 's|^|usr/|' | sort) \
      <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) ||
     fail "the package's files differ from the layout (< expected, > packaged)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
