@@ -26,9 +26,10 @@ namespace {
 
 constexpr const char* kNoDisplay = "brawlhaven: no display found (set DISPLAY or run under Xvfb)\n";
 
-// Set by the build: the version, and where the installed data lies from the
-// program's own folder.
+// Set by the build: the version, the id its desktop entry is installed under,
+// and where the installed data lies from the program's own folder.
 constexpr const char* kVersion = BRAWLHAVEN_VERSION;
+constexpr const char* kAppId = BRAWLHAVEN_APP_ID;
 constexpr const char* kInstalledData = BRAWLHAVEN_INSTALLED_DATA;
 
 // Set, the program says so on its output and ends once the title screen
@@ -94,12 +95,19 @@ int refuseStart(int argc, char** argv, const std::string& what) {
     return EXIT_FAILURE;
 }
 
-// Ends the program with a line on the output once the title screen is on top.
+// Ends the program with a line on the output once the title screen is on top,
+// and one with what a desktop matches the window to its entry by: the entry's
+// name (Wayland's app id) and the X11 window class.
 void quitAtTitle(game::Game& game, QApplication& app) {
     auto* poll = new QTimer(&app);
     QObject::connect(poll, &QTimer::timeout, &app, [&game, &app] {
         if (game.desktop.top() != &game.world) return;
         std::fputs("brawlhaven: title screen reached\n", stdout);
+        std::fputs(("brawlhaven: entry " + QGuiApplication::desktopFileName() + ".desktop, window class " +
+                    QGuiApplication::applicationName() + "\n")
+                       .toUtf8()
+                       .constData(),
+                   stdout);
         std::fflush(stdout);
         app.quit();
     });
@@ -137,7 +145,9 @@ int main(int argc, char** argv) {
     // Qt took the whole locale from the environment; numbers stay in C form
     // whatever the desktop's decimal mark.
     std::setlocale(LC_NUMERIC, "C");
+    // The window class on X11, and the desktop entry the window belongs to.
     QApplication::setApplicationName(QStringLiteral("Brawlhaven"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
     // One look on every desktop, so the game's own colours read the same everywhere.
     qtfront::applyLook();
 

@@ -1,9 +1,10 @@
 # Where `cmake --install` puts the game, and the Debian package CPack makes of
 # the same layout. Included by the top CMakeLists.txt where the game is built.
 
-set(BRAWLHAVEN_APP_ID org.brawlhaven.Brawlhaven)
 set(BRAWLHAVEN_MAINTAINER "The Brawlhaven team <team@brawlhaven.example>")
-set(BRAWLHAVEN_PACKAGE_VERSION ${PROJECT_VERSION}-1)
+# The package's own revision of the release, in its version and its changelog.
+set(BRAWLHAVEN_DEBIAN_REVISION 1)
+set(BRAWLHAVEN_PACKAGE_VERSION ${PROJECT_VERSION}-${BRAWLHAVEN_DEBIAN_REVISION})
 execute_process(COMMAND date -u -R -d "${BRAWLHAVEN_RELEASE_DATE} 12:00"
                 OUTPUT_VARIABLE BRAWLHAVEN_RELEASE_DATE_RFC OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -40,7 +41,7 @@ set(CPACK_PACKAGE_CONTACT "${BRAWLHAVEN_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${BRAWLHAVEN_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -56,5 +57,4 @@ out, rival promotions make offers, and a board reviews your work every week.
 
 Every wrestler, manager and promotion is fictional, and the rosters and
 settings are plain text files a player can edit.")
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/debian_games.cmake)
 include(CPack)

@@ -51,8 +51,10 @@ PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& in
         out.error = fill(place, out.folder);
         return out;
     }
+    // An installed game names its installed data; a build folder, its link.
+    std::error_code ec;
     out.error = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data is not in " +
-                quoted(places[0]) + " nor in " + quoted(places[1]);
+                quoted(fs::is_symlink(places[1], ec) ? places[1] : places[0]);
     return out;
 }
 

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// The link a build folder holds beside the program to the source tree's data.
-inline constexpr const char* kBuildDataLink = "brawlhaven-data";
+// The link a build folder holds beside the program to the source tree's data;
+// its name is the build's.
+inline constexpr const char* kBuildDataLink = BRAWLHAVEN_BUILD_DATA_LINK;
 
 struct PlayFolder {
     std::filesystem::path folder;

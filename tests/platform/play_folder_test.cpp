@@ -138,10 +138,22 @@ const Case kCases[] = {
          fs::create_directory_symlink(m.shipped, m.program.parent_path() / platform::kBuildDataLink);
      },
      nullptr, [](const Machine& m, const platform::PlayFolder&) { expectShippedIn(m.play); }},
-    {"no shipped data found", [](Machine& m) { fs::remove_all(m.shipped); },
+    {"an installed game without its data names its installed place alone",
+     [](Machine& m) { fs::remove_all(m.shipped); },
      [](const Machine& m) {
          return "the play folder " + quoted(m.play) + " cannot be filled: the shipped data is not in " +
-                quoted(m.shipped) + " nor in " + quoted(m.root.path() / "usr/bin/brawlhaven-data");
+                quoted(m.shipped);
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.play)); }},
+    {"a build folder whose link leads nowhere names its link",
+     [](Machine& m) {
+         m.program = m.root.path() / "src/build/brawlhaven";
+         fs::create_directories(m.program.parent_path());
+         fs::create_directory_symlink(m.root.path() / "src/data", m.program.parent_path() / platform::kBuildDataLink);
+     },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) + " cannot be filled: the shipped data is not in " +
+                quoted(m.root.path() / "src/build" / platform::kBuildDataLink);
      },
      [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.play)); }},
     {"neither XDG_DATA_HOME nor HOME", [](Machine& m) { m.home.clear(); },
