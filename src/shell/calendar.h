@@ -42,6 +42,13 @@ bool isleapyear(const std::string& year);
 // February); none for a text that is no month's full name.
 std::optional<int> lastDayOf(std::string_view month, const std::string& year);
 
+// A date a file holds, judged as a step counts the days: none when its day is
+// one its month has, or when its month is no month's name (which its kind
+// tells); otherwise what a box says of it, the date called `called`:
+// `the start, "Saturday 31 April 1999", is a day the calendar does not have:
+// April 1999 has days 1 to 30.` The weekday is not judged.
+std::optional<std::string> dayMissing(const Calendar& c, std::string_view called);
+
 // One day on: the weekday and the date move side by side, never checked
 // against each other; month ends are matched as exact text.
 void stepdate(Calendar& c);

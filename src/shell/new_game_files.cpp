@@ -100,16 +100,12 @@ private:
     std::size_t block_;
 };
 
-// The start's day against its month, as the calendar counts it; the weekday
-// is not judged.
+// The start's day against its month, as the calendar counts it.
 std::optional<std::string> dayMisfit(const StartFields& start, std::size_t dayField,
                                      const std::vector<std::string>& v) {
-    const auto last = lastDayOf(v[2], v[4]);
-    const double day = state::val(v[3]);
-    if (!last || (day >= 1 && day <= *last)) return std::nullopt;
-    const std::string date = fulldateOf({v[1], v[3], v[2], v[4]});
-    return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and the start, " + inQuotes(date) +
-           ", is a day the calendar does not have: " + v[2] + " " + v[4] + " has days 1 to " + count(*last) + ".";
+    const auto missing = dayMissing({v[1], v[3], v[2], v[4]}, "the start");
+    if (!missing) return std::nullopt;
+    return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and " + *missing;
 }
 
 }  // namespace
@@ -162,12 +158,8 @@ std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::st
     auto lines = state::splitLines(*content);
     lines.resize(settings::linesHeld(lines));
     if (lines.size() == settings::kInfoLines) return lines;
-    const bool added = lines.size() > settings::kInfoLines;
-    const std::size_t off = added ? lines.size() - settings::kInfoLines : settings::kInfoLines - lines.size();
-    std::string told = "The file " + inQuotes(file) + " holds " + count(lines.size()) + " lines, and the game reads " +
-                       count(settings::kInfoLines) + ", one item a line, so " +
-                       (off == 1 ? std::string("a line was ") : count(off) + " lines were ") +
-                       (added ? "added." : "removed.");
+    std::string told =
+        "The file " + inQuotes(file) + " " + state::linesOff(lines.size(), settings::kInfoLines, "reads", "item");
     if (const auto item = firstLabelOutOfPlace(lines, lines.size())) told += " " + labelOutOfPlace(lines, *item);
     game.dialogs.inform(told);
     return std::nullopt;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "roster/column_kinds.h"
-#include "state/blanks.h"
+#include "state/lines.h"
 #include "state/list.h"
 
 namespace shell::settings {
@@ -177,11 +177,7 @@ constexpr const char* labelAt(int item) {
 
 // The lines a settings list holds as the game counts them: blank lines past
 // its last item, at its end, aside. A whole list holds kInfoLines.
-inline std::size_t linesHeld(const std::vector<std::string>& info) {
-    std::size_t held = info.size();
-    while (held > kInfoLines && state::trimmed(info[held - 1]).empty()) --held;
-    return held;
-}
+inline std::size_t linesHeld(const std::vector<std::string>& info) { return state::linesHeld(info, kInfoLines); }
 
 // Item i; at or past the end of the list (or below 0) it reads "".
 inline std::string read(const std::vector<std::string>& info, int i) { return state::itemAt(info, i); }
