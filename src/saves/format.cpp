@@ -15,9 +15,9 @@ using Form = Store::Form;
 std::string& textOf(std::string& s) { return s; }
 std::string& textOf(ui::Label& l) { return l.caption; }
 
-using roster::Kind;
+using state::Kind;
 
-std::vector<roster::Column> one(const char* name, Kind kind) { return {{name, kind}}; }
+std::vector<state::Column> one(const char* name, Kind kind) { return {{name, kind}}; }
 
 template <class At>
 Store value(const char* name, At at, Kind kind, bool emptyTaken = true) {

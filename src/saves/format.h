@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/fwd.h"
-#include "roster/column_kinds.h"
+#include "state/kinds.h"
 
 namespace saves {
 
@@ -29,7 +29,7 @@ struct Store {
     };
     Form form;
     const char* name;  // the store as the code names it, for messages and tests
-    std::vector<roster::Column> columns;  // one, or a table's fields in order
+    std::vector<state::Column> columns;  // one, or a table's fields in order
     std::function<Columns(game::Game&)> read;
     // Replaces the store's value; a number column holds already checked lines.
     std::function<void(game::Game&, Columns&&)> apply;

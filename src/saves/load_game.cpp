@@ -122,7 +122,7 @@ bool loadgame(game::Game& game) {
         if (!text) return damaged(game, infoFile, "is missing or cannot be read.");
         info = state::splitLines(*text);
     }
-    if (std::string problem; !checkSettings(info, problem)) return damaged(game, infoFile, problem);
+    if (const auto problem = settings::misfit(info)) return damaged(game, infoFile, *problem);
 
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i].layout == SavedFile::Layout::Marked) game.world.fourstars = files[i].marked ? "offers" : "news";

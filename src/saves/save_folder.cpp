@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "shell/settings.h"
 #include "state/blanks.h"
 #include "state/lines.h"
 #include "state/list.h"
@@ -20,12 +19,12 @@ std::string number(size_t n) { return state::text(static_cast<double>(n)); }
 // holds, which only the game can have written there (a balance after long
 // years) and its rules hold at that end; one that fits is kept in its kind's
 // one spelling; a misfit is told, as the file holds it.
-bool fitsColumn(std::string& line, const roster::Column& column, bool emptyTaken, const std::string& where,
+bool fitsColumn(std::string& line, const state::Column& column, bool emptyTaken, const std::string& where,
                 std::string& problem) {
-    if ((emptyTaken && state::trimmed(line).empty()) || roster::tooBig(column.kind, line)) return true;
+    if ((emptyTaken && state::trimmed(line).empty()) || state::tooBig(column.kind, line)) return true;
     state::Field f{line, line};
-    if (!roster::take(f, column.kind)) {
-        problem = roster::holds(f, column.kind, where, false);
+    if (!state::take(f, column.kind)) {
+        problem = state::holds(f, column.kind, where, false);
         return false;
     }
     line = std::move(f.text);
@@ -136,23 +135,6 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
     }
     }
     return staged;
-}
-
-bool checkSettings(std::vector<std::string>& info, std::string& problem) {
-    namespace settings = shell::settings;
-    const size_t lines = settings::kInfoLines;
-    const size_t held = settings::linesHeld(info);
-    if (held != lines) {
-        problem = held < lines ? "has only " + number(held) + " of its " + number(lines) + " lines."
-                               : "has " + number(held) + " lines, not its " + number(lines) + ".";
-        return false;
-    }
-    for (const auto& [item, kind] : settings::kKinds) {
-        const std::string where =
-            onLine(item + 1) + ", after the label \"" + state::readable(settings::read(info, item - 1)) + "\"";
-        if (!fitsColumn(info[item], {"", kind}, false, where, problem)) return false;
-    }
-    return true;
 }
 
 void applyFile(game::Game& game, const SavedFile& file, StagedFile&& staged) {

@@ -26,12 +26,6 @@ struct StagedFile {
 // ("ends inside a record.") and stages nothing.
 std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& text, std::string& problem);
 
-// Checks a saved settings list: exactly the settings' lines (blank lines past
-// them aside), and each item of a kind kept in its kind's one spelling, empty
-// only where its kind takes an empty value. On damage, says what is wrong with it, as
-// parseFile does.
-bool checkSettings(std::vector<std::string>& info, std::string& problem);
-
 // Writes staged values into the game's stores.
 void applyFile(game::Game& game, const SavedFile& file, StagedFile&& staged);
 

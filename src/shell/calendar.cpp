@@ -32,12 +32,6 @@ constexpr MidweekDay kMidweekDays[] = {{"1", "Thursday"}, {"2", "Wednesday"}};
 
 }  // namespace
 
-std::optional<size_t> monthIndex(std::string_view month) {
-    for (size_t k = 0; k < kMonths.size(); ++k)
-        if (month == kMonths[k]) return k;
-    return std::nullopt;
-}
-
 Calendar calendarOf(const game::Game& game) {
     const auto& m = game.main;
     return {m.day, m.number, m.month, m.year};

@@ -101,8 +101,23 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
         std::vector<Edit> edits;
         std::string problem;
     } cases[] = {
-        {"info.txt", {{43, "", Edit::cut}}, "has only 42 of its 123 lines."},
-        {"info.txt", {{124, "a line added"}}, "has 124 lines, not its 123."},
+        {"info.txt",
+         {{43, "", Edit::cut}},
+         "holds 42 lines, and the game reads 123, one item a line, so 81 lines were removed."},
+        {"info.txt",
+         {{124, "a line added"}},
+         "holds 124 lines, and the game reads 123, one item a line, so a line was added."},
+        {"info.txt",
+         {{64, "", Edit::insert}},
+         "holds 124 lines, and the game reads 123, one item a line, so a line was added. The first line out of "
+         "place is line 65, which holds \"1500000\" where the label \"First Interviewer\" belongs."},
+        {"info.txt",
+         {{107, "yes"}},
+         "holds \"yes\" on line 107, after the label \"Challenge Set\", which takes Yes or No."},
+        {"info.txt",
+         {{103, "99999999999"}},
+         "holds \"99999999999\" on line 103, after the label \"Expected Bank Balance\", which takes a whole number "
+         "or nothing, and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647."},
         {"info.txt",
          {{64, "lots"}},
          "holds \"lots\" on line 64, after the label \"Starting Balance\", which takes a whole number or nothing."},
@@ -192,12 +207,12 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
 TEST_F(DamagedLoad, EveryDeclaredStoreRefusesWhatItsKindDoesNot) {
     const std::map<std::string, std::string> kept = saveFolder("Kept");
     // For each kind, a spelling it does not take, close to one it does.
-    const std::map<roster::Kind, std::string> refused = {
-        {roster::Kind::whole, "1.5"},      {roster::Kind::numberOrEmpty, "1,5"},
-        {roster::Kind::colour, "-1"},      {roster::Kind::barWidth, "1.5"},
-        {roster::Kind::weekday, "sunday"}, {roster::Kind::month, "june"},
-        {roster::Kind::contract, "June"},  {roster::Kind::sex, "M"},
-        {roster::Kind::alignment, "face"},
+    const std::map<state::Kind, std::string> refused = {
+        {state::Kind::whole, "1.5"},      {state::Kind::numberOrEmpty, "1,5"},
+        {state::Kind::colour, "-1"},      {state::Kind::barWidth, "1.5"},
+        {state::Kind::weekday, "sunday"}, {state::Kind::month, "june"},
+        {state::Kind::contract, "June"},  {state::Kind::sex, "M"},
+        {state::Kind::alignment, "face"},
     };
     auto blanked = kept;  // every store that takes an empty line, blank at its first line
     for (const auto& f : saves::savedFiles()) {
@@ -208,7 +223,7 @@ TEST_F(DamagedLoad, EveryDeclaredStoreRefusesWhatItsKindDoesNot) {
         for (const auto& store : f.stores) {
             for (const auto& column : store.columns) {
                 const int at = line++;
-                if (column.kind == roster::Kind::text) continue;
+                if (column.kind == state::Kind::text) continue;
                 SCOPED_TRACE(file + " " + store.name + " " + column.name);
                 ASSERT_NE(f.layout, saves::SavedFile::Layout::Marked);
                 ASSERT_GE(original.size(), static_cast<size_t>(at));
@@ -217,7 +232,7 @@ TEST_F(DamagedLoad, EveryDeclaredStoreRefusesWhatItsKindDoesNot) {
                                           (store.form == saves::Store::Form::Table
                                                ? std::string(", in column ") + column.name + " of record 1"
                                                : "") +
-                                          ", which takes " + roster::described(column.kind) + ".";
+                                          ", which takes " + state::described(column.kind) + ".";
                 auto l = original;
                 l[at - 1] = refused.at(column.kind);
                 put(file, l);
@@ -260,6 +275,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     roster[width + 2] = "";                                            // the entertainment of what is now record 2
     put("yourfed.qx1", roster);
     auto info = lines("Kept/info.txt");
+    info[63] = "";       // the starting balance, a whole number or nothing
     info.push_back("");  // blank lines past the settings' are no lines of them
     info.push_back("  ");
     put("info.txt", info);
@@ -276,6 +292,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     EXPECT_EQ(g->roster.table[1].names, game.roster.table[2].names);
     EXPECT_EQ(g->roster.table[1].ent, "");
     EXPECT_EQ(g->world.info.size(), game.world.info.size() + 2);
+    EXPECT_EQ(g->world.info[63], "");
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
@@ -326,7 +343,9 @@ TEST_F(DamagedLoad, AnInfoFileWithoutItsFirstLineIsReadFromThePromotionsOwnFile)
     dialogs.expectMessage();
     EXPECT_FALSE(tryLoad(*h));
     EXPECT_EQ(dialogs.shown().back().text,
-              std::string(saves::kDamaged) + "\nThe file \"wwfinfo.txt\" has only 100 of its 123 lines.");
+              std::string(saves::kDamaged) +
+                  "\nThe file \"wwfinfo.txt\" holds 100 lines, and the game reads 123, one item a line, so 23 "
+                  "lines were removed.");
     EXPECT_TRUE(before == allStores(*h));
 
     std::filesystem::remove(folder.path() / "wwfinfo.txt");
