@@ -214,7 +214,7 @@ TEST_F(DamagedLoad, EveryDeclaredStoreRefusesWhatItsKindDoesNot) {
         {state::Kind::contract, "June"},  {state::Kind::sex, "M"},
         {state::Kind::alignment, "face"},
     };
-    auto blanked = kept;  // every store that takes an empty line, blank at its first line
+    auto blanked = kept;  // each store that takes an empty line left empty in its first record: it loads
     for (const auto& f : saves::savedFiles()) {
         const std::string file = f.name;
         auto original = lines("Kept/" + file);
