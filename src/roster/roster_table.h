@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roster/column_kinds.h"
+#include "state/kinds.h"
 #include "state/table.h"
 #include "state/value.h"
 
@@ -34,19 +34,19 @@ struct Wrestler {
     std::string retire;        // years to retirement
 
     // Its columns in the order of the starting roster files and the saved roster.
-    static constexpr std::array<MemberColumn<Wrestler>, 19> columns = {{
-        ROSTER_COLUMN(Wrestler, names, text),        ROSTER_COLUMN(Wrestler, pop, whole),
-        ROSTER_COLUMN(Wrestler, ent, whole),         ROSTER_COLUMN(Wrestler, wages, whole),
-        ROSTER_COLUMN(Wrestler, values, whole),      ROSTER_COLUMN(Wrestler, desc, text),
-        ROSTER_COLUMN(Wrestler, roles, whole),       ROSTER_COLUMN(Wrestler, faceheel, alignment),
-        ROSTER_COLUMN(Wrestler, style, contract),    ROSTER_COLUMN(Wrestler, finisher, text),
-        ROSTER_COLUMN(Wrestler, tagteam, text),      ROSTER_COLUMN(Wrestler, injury, whole),
-        ROSTER_COLUMN(Wrestler, morale, whole),      ROSTER_COLUMN(Wrestler, faction, text),
-        ROSTER_COLUMN(Wrestler, manager, text),      ROSTER_COLUMN(Wrestler, weapon, text),
-        ROSTER_COLUMN(Wrestler, finishertype, text), ROSTER_COLUMN(Wrestler, ringstyle, text),
-        ROSTER_COLUMN(Wrestler, retire, whole)}};
+    static constexpr std::array<state::MemberColumn<Wrestler>, 19> columns = {{
+        MEMBER_COLUMN(Wrestler, names, text),        MEMBER_COLUMN(Wrestler, pop, whole),
+        MEMBER_COLUMN(Wrestler, ent, whole),         MEMBER_COLUMN(Wrestler, wages, whole),
+        MEMBER_COLUMN(Wrestler, values, whole),      MEMBER_COLUMN(Wrestler, desc, text),
+        MEMBER_COLUMN(Wrestler, roles, whole),       MEMBER_COLUMN(Wrestler, faceheel, alignment),
+        MEMBER_COLUMN(Wrestler, style, contract),    MEMBER_COLUMN(Wrestler, finisher, text),
+        MEMBER_COLUMN(Wrestler, tagteam, text),      MEMBER_COLUMN(Wrestler, injury, whole),
+        MEMBER_COLUMN(Wrestler, morale, whole),      MEMBER_COLUMN(Wrestler, faction, text),
+        MEMBER_COLUMN(Wrestler, manager, text),      MEMBER_COLUMN(Wrestler, weapon, text),
+        MEMBER_COLUMN(Wrestler, finishertype, text), MEMBER_COLUMN(Wrestler, ringstyle, text),
+        MEMBER_COLUMN(Wrestler, retire, whole)}};
     // Their names and kinds alone, which a starting roster file is checked by.
-    static constexpr auto kinds = columnsOf(columns);
+    static constexpr auto kinds = state::columnsOf(columns);
 };
 
 using RosterTable = state::Table<Wrestler>;

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "roster/pages.h"
-#include "shell/calendar.h"
+#include "state/date_names.h"
 #include "state/value.h"
 
 namespace roster {
@@ -37,7 +37,7 @@ void datewalk(game::Game& game) {
     s.sortyear = game.main.year;
     // Six passes, however odd the year text: the walk always ends.
     for (int pass = 0; pass < 6; ++pass) {
-        for (std::string_view month : shell::kMonths) {
+        for (std::string_view month : state::kMonths) {
             std::string want = std::string(month) + " " + s.sortyear;
             for (int i = 1; i < t.count(); ++i)
                 if (t[i].style == want) listrow(game, i);

@@ -15,14 +15,21 @@ using Form = Store::Form;
 std::string& textOf(std::string& s) { return s; }
 std::string& textOf(ui::Label& l) { return l.caption; }
 
-using roster::Kind;
+using state::Kind;
 
-std::vector<roster::Column> one(const char* name, Kind kind) { return {{name, kind}}; }
+std::vector<state::Column> one(const char* name, Kind kind) { return {{name, kind}}; }
 
 template <class At>
-Store value(const char* name, At at, Kind kind) {
+Store value(const char* name, At at, Kind kind, bool emptyTaken = true) {
     return {Form::Text, name, one(name, kind), [at](game::Game& g) { return Columns{{textOf(at(g))}}; },
-            [at](game::Game& g, Columns&& c) { textOf(at(g)) = std::move(c[0][0]); }};
+            [at](game::Game& g, Columns&& c) { textOf(at(g)) = std::move(c[0][0]); }, emptyTaken};
+}
+
+// A part of the calendar's date, which every day's step and every look ahead
+// reads: it may not be left empty.
+template <class At>
+Store datePart(const char* name, At at, Kind kind) {
+    return value(name, at, kind, false);
 }
 
 // A colour or a bar width: a whole number that a screen property holds. An
@@ -30,13 +37,13 @@ Store value(const char* name, At at, Kind kind) {
 template <class Get, class Set>
 Store screenNumber(const char* name, Kind kind, Get get, Set set) {
     return {Form::Number, name, one(name, kind), [get](game::Game& g) { return Columns{{printNumber(get(g))}}; },
-            [set](game::Game& g, Columns&& c) { set(g, state::whole<long long>(state::val(c[0][0]))); }};
+            [set](game::Game& g, Columns&& c) { set(g, state::whole<long long>(state::val(c[0][0]))); }, true};
 }
 
 template <class At>
 Store list(const char* name, At at, Kind kind) {
     return {Form::List, name, one(name, kind), [at](game::Game& g) { return Columns{at(g)}; },
-            [at](game::Game& g, Columns&& c) { at(g) = std::move(c[0]); }};
+            [at](game::Game& g, Columns&& c) { at(g) = std::move(c[0]); }, true};
 }
 
 template <class Record>
@@ -63,16 +70,15 @@ Store table(const char* name, At at) {
                     for (int f = 0; f < fields; ++f) r.*Record::columns[f].member = std::move(c[f][i]);
                     t.append(std::move(r));
                 }
-            }};
+            },
+            true};
 }
 
 #define SAVED(form, path, ...) form(#path, [](game::Game& g) -> auto& { return g.path; } __VA_OPT__(, ) __VA_ARGS__)
 // A value by what the game writes there.
 #define TEXT(path) SAVED(value, path, Kind::text)
-#define WHOLE(path) SAVED(value, path, Kind::whole)
 #define NUMBER(path) SAVED(value, path, Kind::numberOrEmpty)
-#define WEEKDAY(path) SAVED(value, path, Kind::weekday)
-#define MONTH(path) SAVED(value, path, Kind::month)
+#define DATE(path, kind) SAVED(datePart, path, Kind::kind)
 // A list of texts, or of numbers.
 #define LIST(path) SAVED(list, path, Kind::text)
 #define NUMBERS(path) SAVED(list, path, Kind::numberOrEmpty)
@@ -100,7 +106,7 @@ std::vector<SavedFile> makeFiles() {
          Layout::Values,
          {
              TEXT(world.playername), TEXT(world.federation),
-             WEEKDAY(main.day), WHOLE(main.number), MONTH(main.month), WHOLE(main.year),
+             DATE(main.day, weekday), DATE(main.number, whole), DATE(main.month, month), DATE(main.year, whole),
              NUMBER(main.balance),
              // Lines 8 to 15: the title holders.
              TEXT(champions.belt1Champion), TEXT(champions.belt2Champion), TEXT(champions.belt3Champion),
@@ -206,10 +212,8 @@ std::vector<SavedFile> makeFiles() {
 #undef TABLE
 #undef NUMBERS
 #undef LIST
-#undef MONTH
-#undef WEEKDAY
+#undef DATE
 #undef NUMBER
-#undef WHOLE
 #undef TEXT
 #undef SAVED
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/fwd.h"
-#include "roster/column_kinds.h"
+#include "state/kinds.h"
 
 namespace saves {
 
@@ -17,8 +17,9 @@ namespace saves {
 using Columns = std::vector<std::vector<std::string>>;
 
 // One store of the game as a saved file sees it. Each of its columns has the
-// kind of what the game writes there; a loaded save is checked by it, an empty
-// line aside, which the game reads as it reads an empty store.
+// kind of what the game writes there; a loaded save is checked by it. An empty
+// line is read as the game reads an empty store, and taken whatever the kind,
+// unless the store is one the game cannot go on without.
 struct Store {
     enum class Form {
         Text,    // one line, the text as held
@@ -28,10 +29,11 @@ struct Store {
     };
     Form form;
     const char* name;  // the store as the code names it, for messages and tests
-    std::vector<roster::Column> columns;  // one, or a table's fields in order
+    std::vector<state::Column> columns;  // one, or a table's fields in order
     std::function<Columns(game::Game&)> read;
     // Replaces the store's value; a number column holds already checked lines.
     std::function<void(game::Game&, Columns&&)> apply;
+    bool emptyTaken;  // false where an empty line is taken only as the kind takes one
 
     int width() const { return static_cast<int>(columns.size()); }  // lines per record
 };

@@ -12,8 +12,10 @@
 #include "saves/save_folder.h"
 #include "shell/calendar.h"
 #include "shell/settings.h"
+#include "state/fields.h"
 #include "state/lines.h"
 #include "state/list.h"
+#include "state/value.h"
 #include "titles/champions.h"
 #include "titles/champions_screen.h"
 
@@ -28,13 +30,37 @@ bool damaged(game::Game& game, const std::string& file, const std::string& probl
     return false;
 }
 
-// Where a store's staged columns lie: file and store index in the format.
-Columns& staged(std::vector<StagedFile>& files, const char* store) {
+// Where a store lies in the format: its file and its place in that file.
+struct Place {
+    size_t file, store;
+};
+Place placeOf(const char* store) {
     const auto& format = savedFiles();
     for (size_t f = 0; f < format.size(); ++f)
         for (size_t s = 0; s < format[f].stores.size(); ++s)
-            if (std::string_view(format[f].stores[s].name) == store) return files[f].stores[s];
+            if (std::string_view(format[f].stores[s].name) == store) return {f, s};
     throw std::logic_error(std::string("no saved store ") + store);
+}
+
+// A store's staged columns.
+Columns& staged(std::vector<StagedFile>& files, const char* store) {
+    const Place at = placeOf(store);
+    return files[at.file].stores[at.store];
+}
+
+// The saved date, as a new game's start is checked: a day its month has, so
+// that the month ends. Told at the day's line of its file, which holds one
+// value a line.
+bool dateFits(game::Game& game, const std::string& folder, std::vector<StagedFile>& files) {
+    auto part = [&](const char* store) -> const std::string& { return staged(files, store)[0][0]; };
+    const shell::Calendar date{part("main.day"), part("main.number"), part("main.month"), part("main.year")};
+    const auto missing = shell::dayMissing(date, "the saved date");
+    if (!missing) return true;
+    const Place day = placeOf("main.number");
+    return damaged(game, folder + "/" + savedFiles()[day.file].name,
+                   "holds \"" + state::shortened(date.number) + "\" on line " +
+                       state::text(static_cast<double>(day.store + 1)) + ", and " + *missing +
+                       files[day.file].lineCount);
 }
 
 // What the saved game does not hold, rebuilt from what it does.
@@ -82,6 +108,8 @@ bool loadgame(game::Game& game) {
         files.push_back(std::move(*parsed));
     }
 
+    if (!dateFits(game, folder, files)) return false;
+
     // A settings list without its first line is read again from the
     // promotion's own info file.
     auto& info = staged(files, "world.info")[0];
@@ -89,11 +117,12 @@ bool loadgame(game::Game& game) {
     if (state::itemAt(info, settings::firstLabel).empty()) {
         infoFile = staged(files, "world.federation")[0][0] + "info.txt";
         auto found = game.files.findIgnoringCase(infoFile);
+        if (found) infoFile = *found;
         auto text = found ? game.files.read(*found) : std::nullopt;
         if (!text) return damaged(game, infoFile, "is missing or cannot be read.");
         info = state::splitLines(*text);
     }
-    if (std::string problem; !checkSettings(info, problem)) return damaged(game, infoFile, problem);
+    if (const auto problem = settings::misfit(info)) return damaged(game, infoFile, *problem);
 
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i].layout == SavedFile::Layout::Marked) game.world.fourstars = files[i].marked ? "offers" : "news";

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "shell/settings.h"
 #include "state/blanks.h"
 #include "state/lines.h"
 #include "state/list.h"
@@ -15,16 +14,17 @@ namespace {
 std::string number(size_t n) { return state::text(static_cast<double>(n)); }
 
 // A value the file holds where the game writes one of the column's kind. An
-// empty one is kept as it stands, for the game reads it as it reads an empty
-// store, and so is a number grown past what an int holds, which only the game
-// can have written there (a balance after long years) and its rules hold at
-// that end; one that fits is kept in its kind's one spelling; a misfit is
-// told, as the file holds it.
-bool fitsColumn(std::string& line, const roster::Column& column, const std::string& where, std::string& problem) {
-    if (state::trimmed(line).empty() || roster::tooBig(column.kind, line)) return true;
+// empty one is kept as it stands where the store takes one, for the game reads
+// it as it reads an empty store, and so is a number grown past what an int
+// holds, which only the game can have written there (a balance after long
+// years) and its rules hold at that end; one that fits is kept in its kind's
+// one spelling; a misfit is told, as the file holds it.
+bool fitsColumn(std::string& line, const state::Column& column, bool emptyTaken, const std::string& where,
+                std::string& problem) {
+    if ((emptyTaken && state::trimmed(line).empty()) || state::tooBig(column.kind, line)) return true;
     state::Field f{line, line};
-    if (!roster::take(f, column.kind)) {
-        problem = roster::holds(f, column.kind, where, false);
+    if (!state::take(f, column.kind)) {
+        problem = state::holds(f, column.kind, where, false);
         return false;
     }
     line = std::move(f.text);
@@ -70,12 +70,18 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
     switch (file.layout) {
     case SavedFile::Layout::Values: {
         const size_t needed = file.stores.size();
+        const size_t held = state::linesHeld(lines, needed);
+        if (held != needed) staged.lineCount = " It " + state::linesOff(held, needed, "writes", "value");
         if (lines.size() < needed) {
-            problem = "has only " + number(lines.size()) + " of its " + number(needed) + " lines.";
+            problem = state::linesOff(held, needed, "writes", "value");
             return std::nullopt;
         }
         for (size_t i = 0; i < needed; ++i) {
-            if (!fitsColumn(lines[i], file.stores[i].columns[0], onLine(i + 1), problem)) return std::nullopt;
+            const Store& store = file.stores[i];
+            if (!fitsColumn(lines[i], store.columns[0], store.emptyTaken, onLine(i + 1), problem)) {
+                problem += staged.lineCount;
+                return std::nullopt;
+            }
             stores.push_back(Columns{{std::move(lines[i])}});
         }
         break;
@@ -103,7 +109,8 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                         (store.form == Store::Form::Table
                              ? std::string(", in column ") + store.columns[c].name + " of record " + number(r + 1)
                              : "");
-                    if (!fitsColumn(lines[line], store.columns[c], where, problem)) return std::nullopt;
+                    if (!fitsColumn(lines[line], store.columns[c], store.emptyTaken, where, problem))
+                        return std::nullopt;
                     stores[s][c].push_back(std::move(lines[line++]));
                 }
             }
@@ -118,8 +125,8 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                 staged.marked = true;
                 continue;
             }
-            if (!fitsColumn(l, file.stores[staged.marked ? 1 : 0].columns[0], onLine(i + 1), problem))
-                return std::nullopt;
+            const Store& store = file.stores[staged.marked ? 1 : 0];
+            if (!fitsColumn(l, store.columns[0], store.emptyTaken, onLine(i + 1), problem)) return std::nullopt;
             (staged.marked ? second : first).push_back(std::move(l));
         }
         stores.push_back(Columns{std::move(first)});
@@ -128,23 +135,6 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
     }
     }
     return staged;
-}
-
-bool checkSettings(std::vector<std::string>& info, std::string& problem) {
-    namespace settings = shell::settings;
-    const size_t lines = settings::kInfoLines;
-    const size_t held = settings::linesHeld(info);
-    if (held != lines) {
-        problem = held < lines ? "has only " + number(held) + " of its " + number(lines) + " lines."
-                               : "has " + number(held) + " lines, not its " + number(lines) + ".";
-        return false;
-    }
-    for (const auto& [item, kind] : settings::kKinds) {
-        const std::string where =
-            onLine(item + 1) + ", after the label \"" + state::shortened(settings::read(info, item - 1)) + "\"";
-        if (!fitsColumn(info[item], {"", kind}, where, problem)) return false;
-    }
-    return true;
 }
 
 void applyFile(game::Game& game, const SavedFile& file, StagedFile&& staged) {

@@ -17,16 +17,14 @@ std::string fileText(game::Game& game, const SavedFile& file);
 struct StagedFile {
     std::vector<Columns> stores;
     bool marked = false;  // a Marked file held its "****" line
+    // For a value of a Values file refused later: " It holds 170 lines, and
+    // the game writes 169, ..." where it holds another count; else empty.
+    std::string lineCount;
 };
 
 // Reads the text of a saved file. On damage, says what is wrong with it
-// ("has only 12 of its 169 lines") and stages nothing.
+// ("ends inside a record.") and stages nothing.
 std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& text, std::string& problem);
-
-// Checks a saved settings list: exactly the settings' lines (blank lines past
-// them aside), and each item of a kind kept in its kind's one spelling. On
-// damage, says what is wrong with it, as parseFile does.
-bool checkSettings(std::vector<std::string>& info, std::string& problem);
 
 // Writes staged values into the game's stores.
 void applyFile(game::Game& game, const SavedFile& file, StagedFile&& staged);

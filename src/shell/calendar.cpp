@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "shell/settings.h"
+#include "state/fields.h"
 #include "state/value.h"
 
 namespace shell {
@@ -31,12 +32,6 @@ constexpr MidweekDay kMidweekDays[] = {{"1", "Thursday"}, {"2", "Wednesday"}};
 
 }  // namespace
 
-std::optional<size_t> monthIndex(std::string_view month) {
-    for (size_t k = 0; k < kMonths.size(); ++k)
-        if (month == kMonths[k]) return k;
-    return std::nullopt;
-}
-
 Calendar calendarOf(const game::Game& game) {
     const auto& m = game.main;
     return {m.day, m.number, m.month, m.year};
@@ -62,6 +57,15 @@ std::optional<int> lastDayOf(std::string_view month, const std::string& year) {
     const auto k = monthIndex(month);
     if (!k) return std::nullopt;
     return static_cast<int>(state::val(monthEnd(*k, year))) - 1;
+}
+
+std::optional<std::string> dayMissing(const Calendar& c, std::string_view called) {
+    const auto last = lastDayOf(c.month, c.year);
+    const double day = state::val(c.number);
+    if (!last || (day >= 1 && day <= *last)) return std::nullopt;
+    return std::string(called) + ", \"" + state::shortened(fulldateOf(c)) +
+           "\", is a day the calendar does not have: " + c.month + " " + c.year + " has days 1 to " +
+           state::text(*last) + ".";
 }
 
 void stepdate(Calendar& c) {

@@ -1,28 +1,21 @@
 #pragma once
 // The calendar of the main screen, its one-day step, the full date, the bank
 // balance and the look-ahead that steps a copy of the calendar into the future.
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/fwd.h"
+#include "state/date_names.h"
 
 namespace shell {
 
-// The month names the calendar holds, January first.
-inline constexpr std::array<std::string_view, 12> kMonths = {
-    "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-    "December"};
-
-// The place of a month's name in kMonths, January 0; none for a text that is
-// no month's full name.
-std::optional<size_t> monthIndex(std::string_view month);
-
-// The weekday names the calendar holds, Monday first.
-inline constexpr std::array<std::string_view, 7> kWeekdays = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                                              "Friday", "Saturday", "Sunday"};
+// The month and weekday names the calendar holds, which the kinds that check
+// a file know as well.
+using state::kMonths;
+using state::kWeekdays;
+using state::monthIndex;
 
 // The four calendar fields, as text.
 struct Calendar {
@@ -41,6 +34,13 @@ bool isleapyear(const std::string& year);
 // The last day of the month in the year, as a step counts it (28 or 29 for
 // February); none for a text that is no month's full name.
 std::optional<int> lastDayOf(std::string_view month, const std::string& year);
+
+// A date a file holds, judged as a step counts the days: none when its day is
+// one its month has, or when its month is no month's name (which its kind
+// tells); otherwise what a box says of it, the date called `called`:
+// `the start, "Saturday 31 April 1999", is a day the calendar does not have:
+// April 1999 has days 1 to 30.` The weekday is not judged.
+std::optional<std::string> dayMissing(const Calendar& c, std::string_view called);
 
 // One day on: the weekday and the date move side by side, never checked
 // against each other; month ends are matched as exact text.

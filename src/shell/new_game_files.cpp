@@ -19,34 +19,15 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
     game.dialogs.inform("The file " + inQuotes(file) + " is damaged: " + damage);
 }
 
-// An info file's label lines against the labels the game knows.
-bool labelInPlace(const std::vector<std::string>& lines, int item) {
-    const char* label = settings::labelAt(item);
-    return !label || lines[item] == label;
-}
-
-// The first of the first `end` lines whose label is not the one the game
-// expects there: where a line was added or removed.
-std::optional<int> firstLabelOutOfPlace(const std::vector<std::string>& lines, std::size_t end) {
-    for (int item = 0; item < static_cast<int>(end); ++item)
-        if (!labelInPlace(lines, item)) return item;
-    return std::nullopt;
-}
-
-std::string labelOutOfPlace(const std::vector<std::string>& lines, int item) {
-    return "The first line out of place is line " + count(item + 1) + ", which holds " + inQuotes(lines[item]) +
-           " where the label " + inQuotes(settings::labelAt(item)) + " belongs.";
-}
-
 // The first field of record `number` not of its column's kind. A slip that
 // shifts the fields shows here, near where it was made, even when a second
 // slip makes the fields count out to whole records.
 std::optional<std::string> misfit(std::vector<state::Field>& r, std::size_t number,
-                                  std::span<const roster::Column> columns) {
+                                  std::span<const state::Column> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!roster::take(r[c], columns[c].kind))
+        if (!state::take(r[c], columns[c].kind))
             return state::recordNamed(number, r) + " " +
-                   roster::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name, true);
+                   state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name, true);
     return std::nullopt;
 }
 
@@ -100,16 +81,12 @@ private:
     std::size_t block_;
 };
 
-// The start's day against its month, as the calendar counts it; the weekday
-// is not judged.
+// The start's day against its month, as the calendar counts it.
 std::optional<std::string> dayMisfit(const StartFields& start, std::size_t dayField,
                                      const std::vector<std::string>& v) {
-    const auto last = lastDayOf(v[2], v[4]);
-    const double day = state::val(v[3]);
-    if (!last || (day >= 1 && day <= *last)) return std::nullopt;
-    const std::string date = fulldateOf({v[1], v[3], v[2], v[4]});
-    return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and the start, " + inQuotes(date) +
-           ", is a day the calendar does not have: " + v[2] + " " + v[4] + " has days 1 to " + count(*last) + ".";
+    const auto missing = dayMissing({v[1], v[3], v[2], v[4]}, "the start");
+    if (!missing) return std::nullopt;
+    return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and " + *missing;
 }
 
 }  // namespace
@@ -128,7 +105,7 @@ std::optional<std::string> readFile(game::Game& game, const std::string& file) {
 }
 
 std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file,
-                                                   std::span<const roster::Column> columns, bool placeholder) {
+                                                   std::span<const state::Column> columns, bool placeholder) {
     auto content = readFile(game, file);
     if (!content) return std::nullopt;
     std::vector<state::Record> records;
@@ -156,45 +133,30 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     return records;
 }
 
-std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file) {
+namespace {
+
+// An info file's lines, their count checked, and their items by kind as well
+// when `byKind`; blank lines past the items are dropped.
+std::optional<std::vector<std::string>> readItems(game::Game& game, const std::string& file, bool byKind) {
     auto content = readFile(game, file);
     if (!content) return std::nullopt;
     auto lines = state::splitLines(*content);
+    if (const auto told = byKind ? settings::misfit(lines) : settings::countMisfit(lines)) {
+        game.dialogs.inform("The file " + inQuotes(file) + " " + *told);
+        return std::nullopt;
+    }
     lines.resize(settings::linesHeld(lines));
-    if (lines.size() == settings::kInfoLines) return lines;
-    const bool added = lines.size() > settings::kInfoLines;
-    const std::size_t off = added ? lines.size() - settings::kInfoLines : settings::kInfoLines - lines.size();
-    std::string told = "The file " + inQuotes(file) + " holds " + count(lines.size()) + " lines, and the game reads " +
-                       count(settings::kInfoLines) + ", one item a line, so " +
-                       (off == 1 ? std::string("a line was ") : count(off) + " lines were ") +
-                       (added ? "added." : "removed.");
-    if (const auto item = firstLabelOutOfPlace(lines, lines.size())) told += " " + labelOutOfPlace(lines, *item);
-    game.dialogs.inform(told);
-    return std::nullopt;
+    return lines;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file) {
+    return readItems(game, file, false);
 }
 
 std::optional<std::vector<std::string>> readSettings(game::Game& game, const std::string& file) {
-    auto lines = readInfo(game, file);
-    if (!lines) return std::nullopt;
-    for (const auto& [item, kind] : settings::kKinds) {
-        state::Field f{(*lines)[item], (*lines)[item]};
-        if (roster::take(f, kind)) {
-            (*lines)[item] = std::move(f.text);
-            continue;
-        }
-        // A value is named after its label only where that label stands.
-        const int labelLine = item - 1;
-        std::string told = "line " + count(item + 1);
-        if (labelInPlace(*lines, labelLine)) {
-            told += ", after the label " + inQuotes((*lines)[labelLine]) + ", " + roster::holds(f, kind, "", false);
-        } else {
-            told += " " + roster::holds(f, kind, "", false) + " " +
-                    labelOutOfPlace(*lines, firstLabelOutOfPlace(*lines, item).value_or(labelLine));
-        }
-        inform(game, file, told);
-        return std::nullopt;
-    }
-    return lines;
+    return readItems(game, file, true);
 }
 
 std::optional<std::vector<std::string>> readStartValues(game::Game& game, const PromotionFiles& p) {
@@ -219,16 +181,16 @@ std::optional<std::vector<std::string>> readStartValues(game::Game& game, const 
             if (field < first || (field - first) % 2) continue;
             const std::size_t k = (field - first) / 2 + 1;
             state::Field& f = fields.back();
-            const roster::Kind kind = kStartValueKinds[k - 1];
-            if (roster::take(f, kind))
+            const state::Kind kind = kStartValueKinds[k - 1];
+            if (state::take(f, kind))
                 values[k] = std::move(f.text);
             else if (!start.labelInPlace(field - 1))
-                damage = start.named(field) + " " + roster::holds(f, kind, "", false) + start.shifted(field);
+                damage = start.named(field) + " " + state::holds(f, kind, "", false) + start.shifted(field);
             else if (start.valueMissing(field))
                 damage = start.named(field) + " is missing: the file holds the next label, " + inQuotes(f.raw) +
                          ", in its place.";
             else
-                damage = start.named(field) + " " + roster::holds(f, kind, "", false);
+                damage = start.named(field) + " " + state::holds(f, kind, "", false);
         }
     } catch (const state::FieldError& e) {
         damage = start.named(fields.size()) + " " + e.what();

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/fwd.h"
-#include "roster/column_kinds.h"
 #include "shell/new_game.h"
 #include "state/fields.h"
+#include "state/kinds.h"
 
 namespace shell {
 
@@ -22,8 +22,8 @@ inline constexpr int kStartValues = 34;  // values per block of the new-game dat
 // year; the next PPV (a text); the top belt's value; holders, tag champions and
 // history lines (texts); then reigns, the rival's rating range, audiences and
 // crowds, which the rules read as 0 when left empty.
-inline constexpr std::array<roster::Kind, kStartValues> kStartValueKinds = [] {
-    using roster::Kind;
+inline constexpr std::array<state::Kind, kStartValues> kStartValueKinds = [] {
+    using state::Kind;
     std::array<Kind, kStartValues> kinds{};
     kinds.fill(Kind::text);
     kinds[0] = Kind::weekday;
@@ -74,8 +74,8 @@ inline constexpr std::array<const char*, kStartValues> kStartValueLabels = {
     "PPV Attendance",
 };
 // A managers file: a name, then "m" or "f".
-inline constexpr std::array<roster::Column, 2> kManagerColumns = {{{"name", roster::Kind::text},
-                                                                    {"sex", roster::Kind::sex}}};
+inline constexpr std::array<state::Column, 2> kManagerColumns = {{{"name", state::Kind::text},
+                                                                   {"sex", state::Kind::sex}}};
 
 // What tells the two pictures apart.
 struct PromotionFiles {
@@ -93,15 +93,14 @@ std::optional<std::string> readFile(game::Game& game, const std::string& file);
 // Records of the given columns, each field of its column's kind. A roster file
 // needs at least its placeholder row, which is checked as every record is.
 std::optional<std::vector<state::Record>> readData(game::Game& game, const std::string& file,
-                                                   std::span<const roster::Column> columns, bool placeholder);
+                                                   std::span<const state::Column> columns, bool placeholder);
 
 // A promotion info file, one item per line: exactly settings::kInfoLines of
-// them, blank lines past them at the end aside. A line added or removed
-// anywhere moves every item after it, so a file of another length is refused.
+// them (settings::countMisfit), blank lines past them dropped.
 std::optional<std::vector<std::string>> readInfo(game::Game& game, const std::string& file);
 
-// The whole info file, each item of settings::kKinds checked by its kind and
-// stored in its one spelling.
+// The whole info file, checked as a saved list is (settings::misfit): each
+// item of settings::kKinds by its kind, stored in its one spelling.
 std::optional<std::vector<std::string>> readSettings(game::Game& game, const std::string& file);
 
 // Values 1 to 34 of one block of the new-game data file (index 0 unused),

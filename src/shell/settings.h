@@ -2,11 +2,12 @@
 // The promotion settings list (`world.info`): one item per line of the chosen
 // promotion info file, item k being line k + 1. This is the one place that
 // says what each item means; every reader goes through these names.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "roster/column_kinds.h"
-#include "state/blanks.h"
+#include "state/kinds.h"
+#include "state/lines.h"
 #include "state/list.h"
 
 namespace shell::settings {
@@ -79,23 +80,23 @@ constexpr int challengeWeekCount = 122;
 
 constexpr const char* kChallengeNotStarted = "Used By QX";
 
-// The items a new game checks by kind, at the logo's click. Every other item is
-// a text, a code the rules compare or the game's own record of the challenge.
-// A number may be left empty: the rules read nothing as 0, or as no target.
-// The profile and the switches are compared as exact text, so only their own
-// spellings are taken.
+// The items checked by kind, by a new game at the logo's click and by the
+// loader in a saved list. Every other item is a text, a code the rules compare
+// or the game's own record of the challenge. A number may be left empty: the
+// rules read nothing as 0, or as no target. The profile and the switches are
+// compared as exact text, so only their own spellings are taken, never nothing.
 struct ItemKind {
     int item;
-    roster::Kind kind;
+    state::Kind kind;
 };
 inline constexpr ItemKind kKinds[] = {
-    {startingBalance, roster::Kind::wholeOrEmpty},      {expectedChampionDraw, roster::Kind::wholeOrEmpty},
-    {expectedMondayRating, roster::Kind::numberOrEmpty}, {expectedPpvBuyRate, roster::Kind::numberOrEmpty},
-    {expectedBalance, roster::Kind::wholeOrEmpty},      {topLineDraw, roster::Kind::wholeOrEmpty},
-    {challengeRatingTarget, roster::Kind::numberOrEmpty}, {challengeBalanceTarget, roster::Kind::wholeOrEmpty},
-    {challengeLeadTarget, roster::Kind::wholeOrEmpty},  {challengeWeeks, roster::Kind::wholeOrEmpty},
-    {profile, roster::Kind::profile},                   {challengeSet, roster::Kind::yesNo},
-    {challengeMustLead, roster::Kind::yesNo},
+    {startingBalance, state::Kind::wholeOrEmpty},        {expectedChampionDraw, state::Kind::wholeOrEmpty},
+    {expectedMondayRating, state::Kind::numberOrEmpty},  {expectedPpvBuyRate, state::Kind::numberOrEmpty},
+    {expectedBalance, state::Kind::wholeOrEmpty},        {topLineDraw, state::Kind::wholeOrEmpty},
+    {challengeRatingTarget, state::Kind::numberOrEmpty}, {challengeBalanceTarget, state::Kind::wholeOrEmpty},
+    {challengeLeadTarget, state::Kind::wholeOrEmpty},    {challengeWeeks, state::Kind::wholeOrEmpty},
+    {profile, state::Kind::profile},                     {challengeSet, state::Kind::yesNo},
+    {challengeMustLead, state::Kind::yesNo},
 };
 
 // The label on the line before an item, as the shipped files hold it. The game
@@ -177,11 +178,21 @@ constexpr const char* labelAt(int item) {
 
 // The lines a settings list holds as the game counts them: blank lines past
 // its last item, at its end, aside. A whole list holds kInfoLines.
-inline std::size_t linesHeld(const std::vector<std::string>& info) {
-    std::size_t held = info.size();
-    while (held > kInfoLines && state::trimmed(info[held - 1]).empty()) --held;
-    return held;
-}
+inline std::size_t linesHeld(const std::vector<std::string>& info) { return state::linesHeld(info, kInfoLines); }
+
+// What is wrong with a settings list's count of lines, for a box after
+// `The file "wwfinfo.txt" `: none when it holds kInfoLines, blank lines past
+// them aside. A line added or removed anywhere moves every item after it, so a
+// list of another count is refused, and the first label out of place tells
+// where: "holds 124 lines, and the game reads 123, one item a line, so a line
+// was added. The first line out of place is line 1, ..."
+std::optional<std::string> countMisfit(const std::vector<std::string>& info);
+
+// The same for the whole list: its count, then each item of kKinds by its
+// kind, stored in its kind's one spelling. The new game and the loader both
+// check a list by it: `holds "lots" on line 64, after the label "Starting
+// Balance", which takes a whole number or nothing.`
+std::optional<std::string> misfit(std::vector<std::string>& info);
 
 // Item i; at or past the end of the list (or below 0) it reads "".
 inline std::string read(const std::vector<std::string>& info, int i) { return state::itemAt(info, i); }

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "roster/column_kinds.h"
+#include "state/kinds.h"
 #include "state/table.h"
 
 namespace shell {
@@ -31,17 +31,17 @@ struct SourceWrestler {
     std::string retire;
 
     // Its columns in the order of the roster files and the saved rosters.
-    static constexpr std::array<roster::MemberColumn<SourceWrestler>, 16> columns = {{
-        ROSTER_COLUMN(SourceWrestler, names, text),     ROSTER_COLUMN(SourceWrestler, pop, whole),
-        ROSTER_COLUMN(SourceWrestler, ent, whole),      ROSTER_COLUMN(SourceWrestler, wages, whole),
-        ROSTER_COLUMN(SourceWrestler, value, whole),    ROSTER_COLUMN(SourceWrestler, desc, text),
-        ROSTER_COLUMN(SourceWrestler, role, whole),     ROSTER_COLUMN(SourceWrestler, prob, whole),
-        ROSTER_COLUMN(SourceWrestler, alterego, text),  ROSTER_COLUMN(SourceWrestler, heelface, alignment),
-        ROSTER_COLUMN(SourceWrestler, finishers, text), ROSTER_COLUMN(SourceWrestler, tagteam, text),
-        ROSTER_COLUMN(SourceWrestler, weapon, text),    ROSTER_COLUMN(SourceWrestler, finishertype, text),
-        ROSTER_COLUMN(SourceWrestler, ringstyle, text), ROSTER_COLUMN(SourceWrestler, retire, whole)}};
+    static constexpr std::array<state::MemberColumn<SourceWrestler>, 16> columns = {{
+        MEMBER_COLUMN(SourceWrestler, names, text),     MEMBER_COLUMN(SourceWrestler, pop, whole),
+        MEMBER_COLUMN(SourceWrestler, ent, whole),      MEMBER_COLUMN(SourceWrestler, wages, whole),
+        MEMBER_COLUMN(SourceWrestler, value, whole),    MEMBER_COLUMN(SourceWrestler, desc, text),
+        MEMBER_COLUMN(SourceWrestler, role, whole),     MEMBER_COLUMN(SourceWrestler, prob, whole),
+        MEMBER_COLUMN(SourceWrestler, alterego, text),  MEMBER_COLUMN(SourceWrestler, heelface, alignment),
+        MEMBER_COLUMN(SourceWrestler, finishers, text), MEMBER_COLUMN(SourceWrestler, tagteam, text),
+        MEMBER_COLUMN(SourceWrestler, weapon, text),    MEMBER_COLUMN(SourceWrestler, finishertype, text),
+        MEMBER_COLUMN(SourceWrestler, ringstyle, text), MEMBER_COLUMN(SourceWrestler, retire, whole)}};
     // Their names and kinds alone, which a roster file is checked by.
-    static constexpr auto kinds = roster::columnsOf(columns);
+    static constexpr auto kinds = state::columnsOf(columns);
 };
 
 using SourceRoster = state::Table<SourceWrestler>;

@@ -1,5 +1,8 @@
 #include "state/lines.h"
 
+#include "state/blanks.h"
+#include "state/value.h"
+
 namespace state {
 
 std::vector<std::string> splitLines(std::string_view content) {
@@ -26,6 +29,21 @@ std::string joinLines(const std::vector<std::string>& lines) {
         out += "\r\n";
     }
     return out;
+}
+
+std::size_t linesHeld(const std::vector<std::string>& lines, std::size_t count) {
+    std::size_t held = lines.size();
+    while (held > count && trimmed(lines[held - 1]).empty()) --held;
+    return held;
+}
+
+std::string linesOff(std::size_t held, std::size_t count, std::string_view gameDoes, std::string_view each) {
+    auto number = [](std::size_t n) { return text(static_cast<double>(n)); };
+    const bool added = held > count;
+    const std::size_t off = added ? held - count : count - held;
+    return "holds " + number(held) + " lines, and the game " + std::string(gameDoes) + " " + number(count) + ", one " +
+           std::string(each) + " a line, so " + (off == 1 ? std::string("a line was ") : number(off) + " lines were ") +
+           (added ? "added." : "removed.");
 }
 
 }  // namespace state

@@ -92,7 +92,7 @@ struct ShippedData : testing_support::TestGame {
         if (!c) problems += file + " is missing\n";
         return content_[file] = c.value_or("");
     }
-    std::vector<state::Record> records(const std::string& file, std::span<const roster::Column> columns,
+    std::vector<state::Record> records(const std::string& file, std::span<const state::Column> columns,
                                        bool placeholder = false) {
         return accepted([&] { return shell::readData(game, file, columns, placeholder); });
     }

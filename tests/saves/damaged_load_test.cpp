@@ -91,44 +91,169 @@ TEST_F(DamagedLoad, EachFileMissingCutShortOrGarbled) {
 // the file holds it, with its line, and its record and column in a roster.
 TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
     const std::map<std::string, std::string> kept = saveFolder("Kept");
+    struct Edit {
+        int line;  // from 1
+        std::string text;
+        enum { set, insert, cut } how = set;  // cut keeps only the lines before `line`
+    };
     struct Case {
         const char* file;
-        int line;  // from 1; 0 keeps only the lines before `text`'s
-        std::string text;
+        std::vector<Edit> edits;
         std::string problem;
     } cases[] = {
-        {"info.txt", 43, "", "has only 42 of its 123 lines."},
-        {"info.txt", 124, "a line added", "has 124 lines, not its 123."},
-        {"info.txt", 64, "lots",
+        {"info.txt",
+         {{43, "", Edit::cut}},
+         "holds 42 lines, and the game reads 123, one item a line, so 81 lines were removed."},
+        {"info.txt",
+         {{124, "a line added"}},
+         "holds 124 lines, and the game reads 123, one item a line, so a line was added."},
+        {"info.txt",
+         {{64, "", Edit::insert}},
+         "holds 124 lines, and the game reads 123, one item a line, so a line was added. The first line out of "
+         "place is line 65, which holds \"1500000\" where the label \"First Interviewer\" belongs."},
+        {"info.txt",
+         {{107, "yes"}},
+         "holds \"yes\" on line 107, after the label \"Challenge Set\", which takes Yes or No."},
+        {"info.txt",
+         {{103, "99999999999"}},
+         "holds \"99999999999\" on line 103, after the label \"Expected Bank Balance\", which takes a whole number "
+         "or nothing, and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647."},
+        {"info.txt",
+         {{64, "lots"}},
          "holds \"lots\" on line 64, after the label \"Starting Balance\", which takes a whole number or nothing."},
-        {"save1.qx1", 7, "lots", "holds \"lots\" on line 7, which takes a number or nothing."},
-        {"save1.qx1", 3, "sunday",
+        {"info.txt", {{94, ""}}, "holds \"\" on line 94, after the label \"Promotion Profile\", which takes 1 or 2."},
+        {"save1.qx1", {{7, "lots"}}, "holds \"lots\" on line 7, which takes a number or nothing."},
+        {"save1.qx1",
+         {{3, "sunday"}},
          "holds \"sunday\" on line 3, which takes a weekday's full name with its capital, e.g. Sunday."},
-        {"save1.qx1", 4, "6th", "holds \"6th\" on line 4, which takes a whole number."},
-        {"save1.qx1", 58, "-1 ",
+        {"save1.qx1", {{4, "6th"}}, "holds \"6th\" on line 4, which takes a whole number."},
+        // The date the calendar steps on may not be left empty.
+        {"save1.qx1",
+         {{3, ""}},
+         "holds \"\" on line 3, which takes a weekday's full name with its capital, e.g. Sunday."},
+        {"save1.qx1", {{4, " "}}, "holds \" \" on line 4, which takes a whole number."},
+        {"save1.qx1",
+         {{5, ""}},
+         "holds \"\" on line 5, which takes a month's full name with its capital, e.g. January."},
+        {"save1.qx1", {{6, ""}}, "holds \"\" on line 6, which takes a whole number."},
+        // A day its month lacks, by the month and the year; the weekday is not judged.
+        {"save1.qx1",
+         {{4, "45"}},
+         "holds \"45\" on line 4, and the saved date, \"Saturday 45 July 1999\", is a day the calendar does not have: "
+         "July 1999 has days 1 to 31."},
+        {"save1.qx1",
+         {{4, "0"}},
+         "holds \"0\" on line 4, and the saved date, \"Saturday 0 July 1999\", is a day the calendar does not have: "
+         "July 1999 has days 1 to 31."},
+        {"save1.qx1",
+         {{4, "31"}, {5, "April"}},
+         "holds \"31\" on line 4, and the saved date, \"Saturday 31 April 1999\", is a day the calendar does not have: "
+         "April 1999 has days 1 to 30."},
+        {"save1.qx1",
+         {{4, "29"}, {5, "February"}},
+         "holds \"29\" on line 4, and the saved date, \"Saturday 29 February 1999\", is a day the calendar does not "
+         "have: February 1999 has days 1 to 28."},
+        {"save1.qx1",
+         {{4, "30"}, {5, "February"}, {6, "2000"}},
+         "holds \"30\" on line 4, and the saved date, \"Saturday 30 February 2000\", is a day the calendar does not "
+         "have: February 2000 has days 1 to 29."},
+        // A line added or removed moves the values after it: the counts say so.
+        {"save1.qx1",
+         {{51, "", Edit::insert}},
+         "holds \"From Monday 1 January 2000\" on line 54, which takes a number or nothing. It holds 170 lines, and "
+         "the game writes 169, one value a line, so a line was added."},
+        {"save1.qx1",
+         {{169, "", Edit::cut}},
+         "holds 168 lines, and the game writes 169, one value a line, so a line was removed."},
+        {"save1.qx1",
+         {{58, "-1 "}},
          "holds \"-1 \" on line 58, which takes a colour: a whole number from 0 to 4,294,967,295."},
-        {"save1.qx1", 22, " 4294967296 ",
+        {"save1.qx1",
+         {{22, " 4294967296 "}},
          "holds \" 4294967296 \" on line 22, which takes a bar's width: a whole number from -2,147,483,648 to "
          "4,294,967,295."},
-        {"yourfed.qx1", 21, "7\x01",
+        {"yourfed.qx1",
+         {{21, "7\x01"}},
          "holds \"7[control character 1]\" on line 21, in column pop of record 2, which takes a whole number."},
-        {"wwf.qx1", 26, "face", "holds \"face\" on line 26, in column heelface of record 2, which takes Face or Heel."},
-        {"turns.qx1", 2, "twelve", "holds \"twelve\" on line 2, which takes a number or nothing."},
-        {"tempstore.qx1", 4, "Mar 2001",
+        {"wwf.qx1",
+         {{26, "face"}},
+         "holds \"face\" on line 26, in column heelface of record 2, which takes Face or Heel."},
+        {"turns.qx1", {{2, "twelve"}}, "holds \"twelve\" on line 2, which takes a number or nothing."},
+        {"tempstore.qx1",
+         {{4, "Mar 2001"}},
          "holds \"Mar 2001\" on line 4, which takes a month's full name with its capital and a year, e.g. December 2002."},
     };
     for (const auto& c : cases) {
         auto l = lines(std::string("Kept/") + c.file);
-        if (c.text.empty())
-            l.resize(c.line - 1);
+        for (const Edit& e : c.edits) {
+            if (e.how == Edit::cut)
+                l.resize(e.line - 1);
+            else if (e.how == Edit::insert)
+                l.insert(l.begin() + (e.line - 1), e.text);
         else {
-            l.resize(std::max<size_t>(l.size(), c.line));
-            l[c.line - 1] = c.text;
+                l.resize(std::max<size_t>(l.size(), e.line));
+                l[e.line - 1] = e.text;
+            }
         }
         put(c.file, l);
-        expectRefused(c.file, std::string(c.file) + " line " + std::to_string(c.line), c.problem);
+        expectRefused(c.file, std::string(c.file) + " line " + std::to_string(c.edits[0].line), c.problem);
         folder.write(std::string("Kept/") + c.file, kept.at(c.file));
     }
+}
+
+// Every store the format declares of a kind other than text refuses, at its
+// line, a value its kind does not take, and an empty line unless it takes
+// one: a kind or a line moved in the format shows here.
+TEST_F(DamagedLoad, EveryDeclaredStoreRefusesWhatItsKindDoesNot) {
+    const std::map<std::string, std::string> kept = saveFolder("Kept");
+    // For each kind, a spelling it does not take, close to one it does.
+    const std::map<state::Kind, std::string> refused = {
+        {state::Kind::whole, "1.5"},      {state::Kind::numberOrEmpty, "1,5"},
+        {state::Kind::colour, "-1"},      {state::Kind::barWidth, "1.5"},
+        {state::Kind::weekday, "sunday"}, {state::Kind::month, "june"},
+        {state::Kind::contract, "June"},  {state::Kind::sex, "M"},
+        {state::Kind::alignment, "face"},
+    };
+    auto blanked = kept;  // each store that takes an empty line left empty in its first record: it loads
+    for (const auto& f : saves::savedFiles()) {
+        const std::string file = f.name;
+        auto original = lines("Kept/" + file);
+        auto empty = original;
+        int line = 1;  // of each column in turn, in the first record
+        for (const auto& store : f.stores) {
+            for (const auto& column : store.columns) {
+                const int at = line++;
+                if (column.kind == state::Kind::text) continue;
+                SCOPED_TRACE(file + " " + store.name + " " + column.name);
+                ASSERT_NE(f.layout, saves::SavedFile::Layout::Marked);
+                ASSERT_GE(original.size(), static_cast<size_t>(at));
+                ASSERT_TRUE(refused.count(column.kind));
+                const std::string where = " on line " + std::to_string(at) +
+                                          (store.form == saves::Store::Form::Table
+                                               ? std::string(", in column ") + column.name + " of record 1"
+                                               : "") +
+                                          ", which takes " + state::described(column.kind) + ".";
+                auto l = original;
+                l[at - 1] = refused.at(column.kind);
+                put(file, l);
+                expectRefused(file, "a misfit", "holds \"" + refused.at(column.kind) + "\"" + where);
+                if (!store.emptyTaken) {
+                    l[at - 1] = "";
+                    put(file, l);
+                    expectRefused(file, "an empty line", "holds \"\"" + where);
+                } else {
+                    empty[at - 1] = "";
+                }
+            }
+        }
+        folder.write("Kept/" + file, kept.at(file));
+        std::string text;
+        for (const auto& l : empty) text += l + "\r\n";
+        blanked[file] = text;
+    }
+    for (const auto& [file, text] : blanked) folder.write("Kept/" + file, text);
+    auto g = freshGame();
+    EXPECT_TRUE(tryLoad(*g));
 }
 
 // A player may edit his save: an empty value reads as the game reads an empty
@@ -150,6 +275,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     roster[width + 2] = "";                                            // the entertainment of what is now record 2
     put("yourfed.qx1", roster);
     auto info = lines("Kept/info.txt");
+    info[63] = "";       // the starting balance, a whole number or nothing
     info.push_back("");  // blank lines past the settings' are no lines of them
     info.push_back("  ");
     put("info.txt", info);
@@ -166,6 +292,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     EXPECT_EQ(g->roster.table[1].names, game.roster.table[2].names);
     EXPECT_EQ(g->roster.table[1].ent, "");
     EXPECT_EQ(g->world.info.size(), game.world.info.size() + 2);
+    EXPECT_EQ(g->world.info[63], "");
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
@@ -205,11 +332,26 @@ TEST_F(DamagedLoad, AnInfoFileWithoutItsFirstLineIsReadFromThePromotionsOwnFile)
     EXPECT_EQ(g->world.info.at(0), "Promotion Code");
     EXPECT_EQ(g->world.info.size(), game.world.info.size());
 
-    // With that file missing as well, nothing loads.
-    std::filesystem::remove(folder.path() / "wwfinfo.txt");
+    // That file is checked as the saved one is: cut short, or missing as
+    // well, nothing loads, and the box names it.
+    const std::string own = read("wwfinfo.txt");
+    size_t cut = 0;
+    for (int l = 0; l < 100; ++l) cut = own.find('\n', cut) + 1;
+    folder.write("wwfinfo.txt", own.substr(0, cut));
     auto h = freshGame();
+    const auto before = allStores(*h);
     dialogs.expectMessage();
     EXPECT_FALSE(tryLoad(*h));
+    EXPECT_EQ(dialogs.shown().back().text,
+              std::string(saves::kDamaged) +
+                  "\nThe file \"wwfinfo.txt\" holds 100 lines, and the game reads 123, one item a line, so 23 "
+                  "lines were removed.");
+    EXPECT_TRUE(before == allStores(*h));
+
+    std::filesystem::remove(folder.path() / "wwfinfo.txt");
+    auto k = freshGame();
+    dialogs.expectMessage();
+    EXPECT_FALSE(tryLoad(*k));
     EXPECT_NE(dialogs.shown().back().text.find("\"WwFinfo.txt\""), std::string::npos);
 }
 

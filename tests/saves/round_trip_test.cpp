@@ -108,9 +108,9 @@ TEST_F(RoundTrip, EveryLineOfTheMainRecordIsItsOwnStore) {
     auto lineOf = [](const saves::Store& s, size_t i) -> std::string {
         const auto n = 1000 + static_cast<long long>(i);
         switch (s.columns.at(0).kind) {
-        case roster::Kind::text: return "line " + std::to_string(i + 1);
-        case roster::Kind::weekday: return "Tuesday";
-        case roster::Kind::month: return "March";
+        case state::Kind::text: return "line " + std::to_string(i + 1);
+        case state::Kind::weekday: return "Tuesday";
+        case state::Kind::month: return "March";
         default: return s.form == saves::Store::Form::Number ? saves::printNumber(n) : std::to_string(n);
         }
     };

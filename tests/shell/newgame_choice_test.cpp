@@ -457,25 +457,25 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
         // The settings, line by line: no comma splits a line, so no hint of one.
         {"a starting balance in words", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "1500000", "1.5 million"); },
-         "The file \"wwfinfo.txt\" is damaged: line 64, after the label \"Starting Balance\", holds \"1.5 million\", "
-         "which takes a whole number or nothing."},
+         "The file \"wwfinfo.txt\" holds \"1.5 million\" on line 64, after the label \"Starting Balance\", which "
+         "takes a whole number or nothing."},
         {"an expected rating with a decimal comma", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "4.5", "4,5"); },
-         "The file \"wwfinfo.txt\" is damaged: line 99, after the label \"Expected Monday Rating\", holds \"4,5\", "
-         "which takes a number or nothing."},
+         "The file \"wwfinfo.txt\" holds \"4,5\" on line 99, after the label \"Expected Monday Rating\", which takes "
+         "a number or nothing."},
         {"a fraction of a draw", Promotion::second, "wcwinfo.txt",
          [](ChoiceGame& t) { t.replace("wcwinfo.txt", "\n75\n", "\n75.5\n"); },
-         "The file \"wcwinfo.txt\" is damaged: line 105, after the label \"Top Line Draw\", holds \"75.5\", which "
-         "takes a whole number or nothing."},
+         "The file \"wcwinfo.txt\" holds \"75.5\" on line 105, after the label \"Top Line Draw\", which takes a "
+         "whole number or nothing."},
         {"an expected balance too big", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "9000000", "99999999999"); },
-         "The file \"wwfinfo.txt\" is damaged: line 103, after the label \"Expected Bank Balance\", holds "
-         "\"99999999999\", which takes a whole number or nothing, and this one is too big: the game counts from "
-         "-2,147,483,647 to 2,147,483,647."},
+         "The file \"wwfinfo.txt\" holds \"99999999999\" on line 103, after the label \"Expected Bank Balance\", "
+         "which takes a whole number or nothing, and this one is too big: the game counts from -2,147,483,647 to "
+         "2,147,483,647."},
         {"a challenge length with a tab", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "\n12\n", "\n1\t2\n"); },
-         "The file \"wwfinfo.txt\" is damaged: line 117, after the label \"Challenge Length In Weeks\", holds "
-         "\"1[tab]2\", which takes a whole number or nothing."},
+         "The file \"wwfinfo.txt\" holds \"1[tab]2\" on line 117, after the label \"Challenge Length In Weeks\", "
+         "which takes a whole number or nothing."},
         // The settings whole: a line added or removed moves every item after it.
         {"a line removed in the middle", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.replace("wwfinfo.txt", "1500000\n", ""); },
@@ -503,31 +503,29 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
              t.replace("wwfinfo.txt", "first item 59\n", "");
              t.folder.write("wwfinfo.txt", t.files.read("wwfinfo.txt").value() + "first item 59\n");
          },
-         "The file \"wwfinfo.txt\" is damaged: line 64 holds \"First Interviewer\", which takes a whole number or "
-         "nothing. The first line out of place is line 61, which holds \"first item 61\" where the label \"Training "
-         "Camp\" belongs."},
+         "The file \"wwfinfo.txt\" holds \"First Interviewer\" on line 64, which takes a whole number or nothing. "
+         "The first line out of place is line 61, which holds \"first item 61\" where the label \"Training Camp\" "
+         "belongs."},
         // The profile and the switches are compared as exact text.
         {"a profile of 3", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 93, "3"); },
-         "The file \"wwfinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"3\", which "
-         "takes 1 or 2."},
+         "The file \"wwfinfo.txt\" holds \"3\" on line 94, after the label \"Promotion Profile\", which takes 1 or 2."},
         {"a profile of 01", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 93, "01"); },
-         "The file \"wwfinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"01\", which "
-         "takes 1 or 2."},
+         "The file \"wwfinfo.txt\" holds \"01\" on line 94, after the label \"Promotion Profile\", which takes 1 or "
+         "2."},
         {"a profile of 1.0", Promotion::second, "wcwinfo.txt",
          [](ChoiceGame& t) { t.setItem("wcwinfo.txt", 93, "1.0"); },
-         "The file \"wcwinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"1.0\", which "
-         "takes 1 or 2."},
+         "The file \"wcwinfo.txt\" holds \"1.0\" on line 94, after the label \"Promotion Profile\", which takes 1 or "
+         "2."},
         {"no profile", Promotion::first, "wwfinfo.txt", [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 93, ""); },
-         "The file \"wwfinfo.txt\" is damaged: line 94, after the label \"Promotion Profile\", holds \"\", which "
-         "takes 1 or 2."},
+         "The file \"wwfinfo.txt\" holds \"\" on line 94, after the label \"Promotion Profile\", which takes 1 or 2."},
         {"a challenge set in small letters", Promotion::first, "wwfinfo.txt",
          [](ChoiceGame& t) { t.setItem("wwfinfo.txt", 106, "yes"); },
-         "The file \"wwfinfo.txt\" is damaged: line 107, after the label \"Challenge Set\", holds \"yes\", which "
-         "takes Yes or No."},
+         "The file \"wwfinfo.txt\" holds \"yes\" on line 107, after the label \"Challenge Set\", which takes Yes or "
+         "No."},
         {"a lead the challenge must have, cut short", Promotion::second, "wcwinfo.txt",
          [](ChoiceGame& t) { t.setItem("wcwinfo.txt", 114, "Y"); },
-         "The file \"wcwinfo.txt\" is damaged: line 115, after the label \"Challenge Must Lead\", holds \"Y\", which "
-         "takes Yes or No."},
+         "The file \"wcwinfo.txt\" holds \"Y\" on line 115, after the label \"Challenge Must Lead\", which takes Yes "
+         "or No."},
     };
     // A letter in each number column of the starting roster, here its third record.
     const std::pair<int, const char*> numbers[] = {{2, "pop"},   {3, "ent"},     {4, "wages"},   {5, "values"},

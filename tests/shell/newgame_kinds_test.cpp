@@ -61,8 +61,9 @@ TEST(NewGameKinds, EveryCheckedSettingTakesItsKindAndRefusesAnother) {
         bad.dialogs.expectMessage();
         EXPECT_FALSE(shell::readSettings(bad.game, "wwfinfo.txt"));
         ASSERT_EQ(bad.dialogs.shown().size(), 1u);
-        EXPECT_TRUE(bad.dialogs.shown()[0].text.starts_with("The file \"wwfinfo.txt\" is damaged: line " +
-                                                             std::to_string(item + 1) + ", after the label"))
+        EXPECT_TRUE(bad.dialogs.shown()[0].text.starts_with("The file \"wwfinfo.txt\" holds \"" + std::string(s.bad) +
+                                                            "\" on line " + std::to_string(item + 1) +
+                                                            ", after the label"))
             << bad.dialogs.shown()[0].text;
     }
 }
@@ -79,7 +80,7 @@ TEST(NewGameKinds, EveryCheckedStartValueTakesItsKindAndRefusesAnother) {
     // The table holds every value that is not a text.
     std::set<int> checked, listed;
     for (int k = 1; k <= shell::kStartValues; ++k)
-        if (shell::kStartValueKinds[k - 1] != roster::Kind::text) checked.insert(k);
+        if (shell::kStartValueKinds[k - 1] != state::Kind::text) checked.insert(k);
     for (const auto& [k, s] : values) listed.insert(k);
     EXPECT_EQ(listed, checked);
 
@@ -130,7 +131,7 @@ TEST(ReadmeKinds, TheSettingsListEveryCheckedItemAsTheGameTellsIt) {
     for (const auto& [item, kind] : set::kKinds) {
         const char* label = set::labelAt(item - 1);
         ASSERT_TRUE(label) << "item " << item;
-        game[label] = roster::described(kind);
+        game[label] = state::described(kind);
     }
     for (const auto& [name, takes] : readmeKinds("wwfinfo.txt")) readme[name] = takes;
     EXPECT_EQ(readme, game);
@@ -152,8 +153,8 @@ std::vector<int> valuesNamed(const std::string& cell) {
 TEST(ReadmeKinds, TheNewGameDataListsEveryCheckedValueAsTheGameTellsIt) {
     std::map<int, std::string> game, readme;
     for (int k = 1; k <= shell::kStartValues; ++k)
-        if (shell::kStartValueKinds[k - 1] != roster::Kind::text)
-            game[k] = roster::described(shell::kStartValueKinds[k - 1]);
+        if (shell::kStartValueKinds[k - 1] != state::Kind::text)
+            game[k] = state::described(shell::kStartValueKinds[k - 1]);
     for (const auto& [values, takes] : readmeKinds("newgamedata.qx1"))
         for (int k : valuesNamed(values)) EXPECT_TRUE(readme.emplace(k, takes).second) << "value " << k << " twice";
     EXPECT_EQ(readme, game);

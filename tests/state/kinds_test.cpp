@@ -2,9 +2,9 @@
 // read it can use.
 #include <gtest/gtest.h>
 
-#include "roster/column_kinds.h"
+#include "state/kinds.h"
 
-using roster::Kind;
+using state::Kind;
 
 TEST(ColumnKinds, TakeWhatTheRulesCanReadAndNothingElse) {
     struct Case {
@@ -80,7 +80,7 @@ TEST(ColumnKinds, TakeWhatTheRulesCanReadAndNothingElse) {
         {Kind::yesNo, "Y", false},
         {Kind::yesNo, "", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(roster::fits(c.kind, c.field), c.fits) << '"' << c.field << '"';
+    for (const auto& c : cases) EXPECT_EQ(state::fits(c.kind, c.field), c.fits) << '"' << c.field << '"';
 }
 
 // The one spelling a field that fits is stored in, so that a rule that
@@ -101,7 +101,7 @@ TEST(ColumnKinds, StoreOneSpellingOfANumber) {
         {Kind::barWidth, "-5 ", "-5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(roster::spelt(c.kind, c.field, "as the reader keeps it"), c.stored) << '"' << c.field << '"';
+        EXPECT_EQ(state::spelt(c.kind, c.field, "as the reader keeps it"), c.stored) << '"' << c.field << '"';
 }
 
 // Which misfits are the kind's own sort spelt wrong, which no shifted text
@@ -143,7 +143,7 @@ TEST(ColumnKinds, TellTheirOwnSortSpeltWrongAndNumbersTooBig) {
         {Kind::yesNo, "Maybe", false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(roster::misspelt(c.kind, c.field), c.misspelt) << '"' << c.field << '"';
-        EXPECT_EQ(roster::tooBig(c.kind, c.field), c.tooBig) << '"' << c.field << '"';
+        EXPECT_EQ(state::misspelt(c.kind, c.field), c.misspelt) << '"' << c.field << '"';
+        EXPECT_EQ(state::tooBig(c.kind, c.field), c.tooBig) << '"' << c.field << '"';
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What each column of a roster or managers file holds, and each value of the
-// settings and the new-game data, so that a new game can check a file field
-// by field as it reads it. A slip that shifts the fields (a comma in a text
-// that lost its quotes, a field left out) soon puts a text where a number
+// The kinds of value a file holds: each column of a roster or managers file,
+// each value of the settings and the new-game data, and each store of a saved
+// game, so that every reader checks a file field by field by one rule and says
+// in one way what a place takes. A slip that shifts the fields (a comma in a
+// text that lost its quotes, a field left out) soon puts a text where a number
 // belongs, and two slips that cancel out in the count of fields still show
 // there.
 #include <array>
@@ -12,7 +13,7 @@
 
 #include "state/fields.h"
 
-namespace roster {
+namespace state {
 
 enum class Kind {
     text,       // any text: names, moves and ring styles are not judged
@@ -51,8 +52,8 @@ struct MemberColumn {
     Column column;
 };
 // The column of `member`, named as the member is spelt.
-#define ROSTER_COLUMN(Record, member, kind) \
-    roster::MemberColumn<Record> { &Record::member, {#member, roster::Kind::kind} }
+#define MEMBER_COLUMN(Record, member, kind) \
+    state::MemberColumn<Record> { &Record::member, {#member, state::Kind::kind} }
 
 // The columns of a record's members, in order, as the reader checks a file.
 template <class Record, std::size_t N>
@@ -83,13 +84,13 @@ std::string spelt(Kind kind, std::string_view field, std::string stored);
 const char* described(Kind kind);
 
 // A field checked by its kind: stored in its one spelling when it fits.
-bool take(state::Field& f, Kind kind);
+bool take(Field& f, Kind kind);
 
 // What a field holds that its kind does not take, as the file holds it, for a
 // box: `holds "x"<where>, which takes a whole number.` The comma hint is given
 // only in a comma file, where a text pushed on by a lost quote or comma can
 // explain the field: not for one in quotes, nor for the kind's own sort spelt
 // wrong ("face", "F", "Sept 2000", "75.5").
-std::string holds(const state::Field& f, Kind kind, const std::string& where, bool commaFile);
+std::string holds(const Field& f, Kind kind, const std::string& where, bool commaFile);
 
-}  // namespace roster
+}  // namespace state

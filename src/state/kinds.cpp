@@ -1,18 +1,16 @@
-#include "roster/column_kinds.h"
+#include "state/kinds.h"
 
 #include <algorithm>
 #include <cctype>
 #include <span>
 
-#include "shell/calendar.h"
 #include "state/blanks.h"
+#include "state/date_names.h"
 #include "state/value.h"
 
-namespace roster {
+namespace state {
 
 namespace {
-
-using state::trimmed;
 
 bool isName(std::span<const std::string_view> names, std::string_view field) {
     return std::find(names.begin(), names.end(), field) != names.end();
@@ -24,7 +22,7 @@ bool isContract(std::string_view field) {
     const auto blank = field.find(' ');
     if (blank == std::string_view::npos) return false;
     const std::string_view month = field.substr(0, blank), year = field.substr(blank + 1);
-    return isName(shell::kMonths, month) && !year.empty() && year[0] != '0' &&
+    return isName(kMonths, month) && !year.empty() && year[0] != '0' &&
            std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -50,8 +48,8 @@ bool beginsLike(std::span<const std::string_view> names, std::string_view field)
 // A screen's number in a save: whole, and within what its property holds.
 bool isScreenKind(Kind kind) { return kind == Kind::colour || kind == Kind::barWidth; }
 bool fitsScreen(Kind kind, std::string_view field) {
-    if (!state::isWholeNumber(field)) return false;
-    const double v = state::val(field);
+    if (!isWholeNumber(field)) return false;
+    const double v = val(field);
     return v >= (kind == Kind::colour ? 0.0 : -2147483648.0) && v <= 4294967295.0;
 }
 
@@ -75,13 +73,13 @@ bool fits(Kind kind, std::string_view field) {
     switch (kind) {
         case Kind::text: return true;
         case Kind::whole:
-        case Kind::wholeOrEmpty: return state::isWholeNumber(field) && !state::isTooBig(field);
-        case Kind::numberOrEmpty: return state::isNumber(field) && !state::isTooBig(field);
+        case Kind::wholeOrEmpty: return isWholeNumber(field) && !isTooBig(field);
+        case Kind::numberOrEmpty: return isNumber(field) && !isTooBig(field);
         case Kind::alignment: return field == "Face" || field == "Heel";
         case Kind::contract: return isContract(field);
         case Kind::sex: return field == "m" || field == "f";
-        case Kind::month: return isName(shell::kMonths, field);
-        case Kind::weekday: return isName(shell::kWeekdays, field);
+        case Kind::month: return isName(kMonths, field);
+        case Kind::weekday: return isName(kWeekdays, field);
         case Kind::colour:
         case Kind::barWidth: return fitsScreen(kind, field);
         case Kind::profile:
@@ -93,8 +91,7 @@ bool fits(Kind kind, std::string_view field) {
 bool tooBig(Kind kind, std::string_view field) {
     // A screen's number tells its own range.
     if (!isNumberKind(kind) || isScreenKind(kind)) return false;
-    return (kind == Kind::numberOrEmpty ? state::isNumber(field) : state::isWholeNumber(field)) &&
-           state::isTooBig(field);
+    return (kind == Kind::numberOrEmpty ? isNumber(field) : isWholeNumber(field)) && isTooBig(field);
 }
 
 bool misspelt(Kind kind, std::string_view field) {
@@ -104,18 +101,18 @@ bool misspelt(Kind kind, std::string_view field) {
         case Kind::wholeOrEmpty:
         case Kind::numberOrEmpty:
         case Kind::colour:
-        case Kind::barWidth: return state::isNumber(field);
+        case Kind::barWidth: return isNumber(field);
         case Kind::alignment: return sameLetters(trimmed(field), "Face") || sameLetters(trimmed(field), "Heel");
         case Kind::contract:
-        case Kind::month: return beginsLike(shell::kMonths, field);
-        case Kind::weekday: return beginsLike(shell::kWeekdays, field);
+        case Kind::month: return beginsLike(kMonths, field);
+        case Kind::weekday: return beginsLike(kWeekdays, field);
         case Kind::sex: {
             constexpr std::string_view words[] = {"m", "f", "male", "female"};
             return std::any_of(std::begin(words), std::end(words),
                                [&](std::string_view w) { return sameLetters(trimmed(field), w); });
         }
         // Any number for a profile; a yes or a no in other letters for a switch.
-        case Kind::profile: return state::isNumber(field);
+        case Kind::profile: return isNumber(field);
         case Kind::yesNo: return sameLetters(trimmed(field), "Yes") || sameLetters(trimmed(field), "No");
     }
     return false;
@@ -125,7 +122,7 @@ std::string spelt(Kind kind, std::string_view field, std::string stored) {
     if (isSwitch(kind)) return std::string(trimmed(field));
     if (!isNumberKind(kind)) return stored;
     if (trimmed(field).empty()) return "";
-    if (isWholeKind(kind)) return state::text(state::val(field));
+    if (isWholeKind(kind)) return text(val(field));
     return std::string(trimmed(field));
 }
 
@@ -148,14 +145,14 @@ const char* described(Kind kind) {
     return "";
 }
 
-bool take(state::Field& f, Kind kind) {
+bool take(Field& f, Kind kind) {
     if (!fits(kind, f.raw)) return false;
     f.text = spelt(kind, f.raw, std::move(f.text));
     return true;
 }
 
-std::string holds(const state::Field& f, Kind kind, const std::string& where, bool commaFile) {
-    std::string told = "holds \"" + state::shortened(f.raw) + "\"" + where + ", which takes " + described(kind);
+std::string holds(const Field& f, Kind kind, const std::string& where, bool commaFile) {
+    std::string told = "holds \"" + shortened(f.raw) + "\"" + where + ", which takes " + described(kind);
     if (tooBig(kind, f.raw))
         return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
     told += ".";
@@ -163,4 +160,4 @@ std::string holds(const state::Field& f, Kind kind, const std::string& where, bo
     return told;
 }
 
-}  // namespace roster
+}  // namespace state
