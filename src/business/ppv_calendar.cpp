@@ -12,7 +12,7 @@ namespace business {
 
 using state::val;
 
-bool isppvsunday(const shell::Calendar& date, const std::string& profile) {
+bool isppvsunday(const state::Calendar& date, const std::string& profile) {
     if (date.day != "Sunday") return false;
     const double d = val(date.number);
     return (profile == "1" && d > 20 && d < 28) || (profile == "2" && d > 10 && d < 18);
@@ -22,7 +22,7 @@ void PPV(game::Game& game) {
     namespace set = shell::settings;
     const auto& info = game.world.info;
     const auto& m = game.main;
-    if (const auto k = shell::monthIndex(m.month))
+    if (const auto k = state::monthIndex(m.month))
         shownight::setPpvCaption(game, set::read(info, set::ppvName(static_cast<int>(*k) + 1)) + " " + m.year);
     matches::LineContext c;
     c.ppvCaption = game.booking.ppvCaption.caption;

@@ -11,7 +11,7 @@ namespace business {
 
 // The one Sunday of each month that holds the PPV: the 21st to the 27th under
 // promotion profile "1", the 11th to the 17th under "2"; none under another.
-bool isppvsunday(const shell::Calendar& date, const std::string& profile);
+bool isppvsunday(const state::Calendar& date, const std::string& profile);
 
 // The PPV Sunday: names tonight's PPV on the booking, show and playback
 // screens and opens the first show segment with its welcome.

@@ -44,11 +44,11 @@ void openppv(game::Game& game) {
 
     // The look-ahead steps a copy of the calendar; where it finds no PPV
     // Sunday (another profile, a damaged date) it stays on today.
-    const shell::Calendar today = shell::calendarOf(game);
+    const state::Calendar today = game.main.calendar();
     const std::string profile = shell::settings::read(game.world.info, shell::settings::profile);
-    shell::Calendar found = today;
+    state::Calendar found = today;
     if (profile == "1" || profile == "2")
-        found = shell::lookahead(game, [&profile](const shell::Calendar& c) { return isppvsunday(c, profile); })
+        found = state::lookahead(game.main.calendar(), [&profile](const state::Calendar& c) { return isppvsunday(c, profile); })
                     .value_or(today);
 
     std::string intro = "The next Pay Per View is " + m.nextppv;

@@ -17,11 +17,10 @@ namespace {
 // An expiry the calendar never reaches (past, or not a month and a year) costs
 // the minimum; the game's own calendar is never stepped.
 int weeksleft(const game::Game& game, const std::string& expiry) {
-    const std::string today = shell::calendarOf(game).day;
+    const std::string today = game.main.calendar().day;
     int weeks = 0;
-    const auto reached = shell::lookahead(
-        game, [&expiry](const shell::Calendar& c) { return c.month + " " + c.year == expiry; },
-        [&weeks, &today](const shell::Calendar& c) {
+    const auto reached = state::lookahead(game.main.calendar(), [&expiry](const state::Calendar& c) { return c.month + " " + c.year == expiry; },
+        [&weeks, &today](const state::Calendar& c) {
             if (c.day == today) ++weeks;
         });
     return reached && weeks > 0 ? weeks : 1;

@@ -12,9 +12,9 @@ namespace market {
 
 void contractwarning(game::Game& game) {
     auto& m = game.main;
-    if (const auto k = shell::monthIndex(m.month)) {
-        const bool december = *k + 1 == shell::kMonths.size();
-        m.contractnextmonth = std::string(shell::kMonths[(*k + 1) % shell::kMonths.size()]) + " " +
+    if (const auto k = state::monthIndex(m.month)) {
+        const bool december = *k + 1 == state::kMonths.size();
+        m.contractnextmonth = std::string(state::kMonths[(*k + 1) % state::kMonths.size()]) + " " +
                               (december ? state::text(state::val(m.year) + 1) : m.year);
     }
     const auto& table = game.roster.table;

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "roster/pages.h"
-#include "state/date_names.h"
+#include "state/calendar.h"
 #include "state/value.h"
 
 namespace roster {

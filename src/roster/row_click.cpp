@@ -5,7 +5,7 @@
 #include "feuds/feud_picks.h"
 #include "game/game.h"
 #include "roster/roles.h"
-#include "shell/calendar.h"
+#include "state/calendar.h"
 #include "state/value.h"
 #include "titles/champions.h"
 #include "titles/champions_screen.h"
@@ -21,9 +21,8 @@ void injuryreturn(game::Game& game, const std::string& name) {
     game.roster.table.forEachNamed(name, [&](const Wrestler& w) { weeks = state::val(w.injury); });
     // Counting down while above 0, not until exactly 0, lets a fractional or
     // negative count end as well.
-    auto reached = shell::lookahead(
-        game, [&](const shell::Calendar&) { return !(weeks > 0); },
-        [&](const shell::Calendar& c) {
+    auto reached = state::lookahead(game.main.calendar(), [&](const state::Calendar&) { return !(weeks > 0); },
+        [&](const state::Calendar& c) {
             if (c.day == "Friday") weeks -= 1;
         });
     auto& line = game.profile.titleholding;

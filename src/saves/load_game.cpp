@@ -53,8 +53,8 @@ Columns& staged(std::vector<StagedFile>& files, const char* store) {
 // value a line.
 bool dateFits(game::Game& game, const std::string& folder, std::vector<StagedFile>& files) {
     auto part = [&](const char* store) -> const std::string& { return staged(files, store)[0][0]; };
-    const shell::Calendar date{part("main.day"), part("main.number"), part("main.month"), part("main.year")};
-    const auto missing = shell::dayMissing(date, "the saved date");
+    const state::Calendar date{part("main.day"), part("main.number"), part("main.month"), part("main.year")};
+    const auto missing = state::dayMissing(date, "the saved date");
     if (!missing) return true;
     const Place day = placeOf("main.number");
     return damaged(game, folder + "/" + savedFiles()[day.file].name,

@@ -14,7 +14,7 @@
 #include "merchandise/sales.h"
 #include "roster/draw_values.h"
 #include "roster/healing.h"
-#include "roster/wages.h"
+#include "shell/wages.h"
 #include "shell/calendar.h"
 #include "shell/challenge.h"
 #include "shell/news_lines.h"
@@ -118,7 +118,7 @@ void nextday(game::Game& game) {
     }
     if (day == "Friday") {
         roster::injurychange(game);
-        roster::paywages(game);
+        shell::paywages(game);
         newsupdate(game);
         market::newsignings(game);
         m.negos.clear();

@@ -11,7 +11,7 @@ void confirmexit(game::Game& game) {
 
 void closewindow(game::Game& game) {
     // The calendar is empty until a new game or a load has filled it.
-    if (calendarOf(game) == Calendar{}) throw game::ProgramEnd{};
+    if (game.main.calendar() == state::Calendar{}) throw game::ProgramEnd{};
     confirmexit(game);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "state/calendar.h"
 #include "ui/screen.h"
 
 #include "game/fwd.h"
@@ -57,6 +58,7 @@ public:
     std::string number;  // day of month
     std::string month;   // month name
     std::string year;
+    state::Calendar calendar() const { return {day, number, month, year}; }
 
     // What a roster row click does: "n" profile, "y" match pick, "f" feud pick,
     // "t" tournament pick.

@@ -84,7 +84,7 @@ private:
 // The start's day against its month, as the calendar counts it.
 std::optional<std::string> dayMisfit(const StartFields& start, std::size_t dayField,
                                      const std::vector<std::string>& v) {
-    const auto missing = dayMissing({v[1], v[3], v[2], v[4]}, "the start");
+    const auto missing = state::dayMissing({v[1], v[3], v[2], v[4]}, "the start");
     if (!missing) return std::nullopt;
     return start.named(dayField) + " holds " + inQuotes(v[3]) + ", and " + *missing;
 }

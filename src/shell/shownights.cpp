@@ -41,7 +41,7 @@ void opentvshow(game::Game& game, int showNameItem, int pictureItem) {
     openBooking(game);
 }
 
-bool isppvsunday(game::Game& game) { return business::isppvsunday(calendarOf(game), profileOf(game)); }
+bool isppvsunday(game::Game& game) { return business::isppvsunday(game.main.calendar(), profileOf(game)); }
 
 void shownights(game::Game& game) {
     const std::string& day = game.main.day;

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "state/blanks.h"
-#include "state/date_names.h"
+#include "state/calendar.h"
 #include "state/value.h"
 
 namespace state {

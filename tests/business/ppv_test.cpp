@@ -29,8 +29,8 @@ TEST_F(Ppv, NamedAcrossTheYearUnderBothProfiles) {
         game.main.nextppv = "Brawl 1 2000";
         std::vector<std::string> named, next;
         for (int d = 0; d < 548; ++d) {
-            shell::Calendar c = shell::calendarOf(game);
-            shell::stepdate(c);
+            state::Calendar c = game.main.calendar();
+            state::stepdate(c);
             date(c.day, c.number, c.month, c.year);
             if (!business::isppvsunday(c, profile)) continue;
             const double day = state::val(c.number);
@@ -128,10 +128,10 @@ TEST_F(Ppv, DateOfTheNextPpv) {
         set_(set::profile, c.profile);
         date(c.day, c.number, c.month, "2000");
         game.main.nextppv = "Brawl 4 2000";
-        const shell::Calendar before = shell::calendarOf(game);
+        const state::Calendar before = game.main.calendar();
         open();
         EXPECT_EQ(game.ppv.promointro.caption, c.text) << c.day << " " << c.number << " " << c.month;
-        EXPECT_TRUE(shell::calendarOf(game) == before);
+        EXPECT_TRUE(game.main.calendar() == before);
         EXPECT_EQ(game.desktop.top(), &game.ppv);
         EXPECT_FALSE(game.main.visible());
         game.ppv.hide();

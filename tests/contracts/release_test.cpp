@@ -90,11 +90,11 @@ TEST_F(Release, CostIsOneWeeksWageForEveryWholeWeekLeftAndAtLeastOne) {
     for (const auto& c : cases) {
         today(c.day, c.number, c.month, c.year);
         own("50", "40", c.expiry);
-        const shell::Calendar before = shell::calendarOf(game);
+        const state::Calendar before = game.main.calendar();
         dialogs.expectQuestion(false, "To release Own Man will cost $" + c.cost + ". Go ahead with release?");
         click();
         EXPECT_EQ(dialogs.remaining(), 0u) << c.number << " " << c.month << " to " << c.expiry;
-        EXPECT_EQ(shell::calendarOf(game), before);
+        EXPECT_EQ(game.main.calendar(), before);
     }
     // Answered No: nothing changes and the own-wrestler options stay.
     EXPECT_EQ(game.main.balance.caption, "100000");

@@ -3,7 +3,7 @@
 #include "day_fixture.h"
 #include "shell/calendar.h"
 
-using shell::Calendar;
+using state::Calendar;
 
 namespace {
 
@@ -18,7 +18,7 @@ class DateChange : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DateChange, StepsOneDay) {
     Calendar c = GetParam().before;
-    shell::stepdate(c);
+    state::stepdate(c);
     EXPECT_EQ(c, GetParam().after) << c.day << " " << c.number << " " << c.month << " " << c.year;
 }
 
@@ -103,8 +103,7 @@ TEST_F(CalendarOfGame, BalanceGoesNegativeAndBack) {
 TEST_F(CalendarOfGame, LookAheadFindsTheDateOnACopy) {
     date("Wednesday", "29", "December", "1999");
     int steps = 0;
-    auto reached = shell::lookahead(
-        game, [](const Calendar& c) { return c.day == "Sunday" && c.number == "16"; },
+    auto reached = state::lookahead(game.main.calendar(), [](const Calendar& c) { return c.day == "Sunday" && c.number == "16"; },
         [&steps](const Calendar&) { ++steps; });
     ASSERT_TRUE(reached);
     EXPECT_EQ(*reached, (Calendar{"Sunday", "16", "January", "2000"}));
@@ -115,8 +114,7 @@ TEST_F(CalendarOfGame, LookAheadFindsTheDateOnACopy) {
 TEST_F(CalendarOfGame, LookAheadAlreadyThereTakesNoStep) {
     date("Sunday", "21", "May", "2000");
     int steps = 0;
-    auto reached = shell::lookahead(
-        game, [](const Calendar& c) { return c.day == "Sunday"; }, [&steps](const Calendar&) { ++steps; });
+    auto reached = state::lookahead(game.main.calendar(), [](const Calendar& c) { return c.day == "Sunday"; }, [&steps](const Calendar&) { ++steps; });
     ASSERT_TRUE(reached);
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(reached->number, "21");
@@ -126,10 +124,9 @@ TEST_F(CalendarOfGame, LookAheadGivesUpOnAnUnreachableTarget) {
     // A contract expiry already past never comes round again.
     date("Monday", "3", "April", "2000");
     int steps = 0;
-    auto reached = shell::lookahead(
-        game, [](const Calendar& c) { return c.month + " " + c.year == "March 2000"; },
+    auto reached = state::lookahead(game.main.calendar(), [](const Calendar& c) { return c.month + " " + c.year == "March 2000"; },
         [&steps](const Calendar&) { ++steps; });
     EXPECT_FALSE(reached);
-    EXPECT_EQ(steps, shell::kLookAheadDays);
+    EXPECT_EQ(steps, state::kLookAheadDays);
     EXPECT_EQ(fullDate(), "Monday 3 April 2000");
 }

@@ -61,8 +61,8 @@ struct DayGame : testing_support::TestGame {
     // other promotions make no move, the camp finds no prospect on a
     // Wednesday, the rival's rating range stays put on a Friday.
     void quietDay() {
-        shell::Calendar next = shell::calendarOf(game);
-        shell::stepdate(next);
+        state::Calendar next = game.main.calendar();
+        state::stepdate(next);
         dice.then(5, 2);
         if (next.day == "Wednesday") dice.then(3, 2);
         if (next.day == "Friday") dice.then(5, 5);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "day_fixture.h"
-#include "roster/wages.h"
+#include "shell/wages.h"
 #include "support/roster_rows.h"
 
 using testing_support::addWrestler;
@@ -16,7 +16,7 @@ struct Wages : ::testing::Test, day_test::DayGame {
 
 TEST_F(Wages, WagesWithOnlyThePlaceholderRow) {
     // The placeholder's own wage field holds 999 and is never paid.
-    roster::paywages(game);
+    shell::paywages(game);
     EXPECT_EQ(game.main.balance.caption, "1000000");
     EXPECT_EQ(game.world.wagetotal, "0");
     EXPECT_EQ(queue(), (std::vector<std::string>{"The total amount of wages paid this week was $0."}));
@@ -27,7 +27,7 @@ TEST_F(Wages, WagesMayTakeTheBalanceBelowZero) {
     addWrestler(game, {.names = "A", .pop = "50", .wages = "1500", .injury = "0", .morale = "50"});
     addWrestler(game, {.names = "B", .pop = "50", .wages = "2500", .injury = "0", .morale = "50"});
     addWrestler(game, {.names = "C", .pop = "50", .wages = "odd", .injury = "0", .morale = "50"});
-    roster::paywages(game);
+    shell::paywages(game);
     EXPECT_EQ(game.main.balance.caption, "-3000");
     EXPECT_EQ(queue(), (std::vector<std::string>{"The total amount of wages paid this week was $4000."}));
 }

@@ -281,6 +281,13 @@ TEST(Shape, TheFoundationIncludesNothingOfTheGame) {
     EXPECT_EQ(offenders(gameInclude, {}, 1, {"src/state", "src/platform", "src/ui"}), std::vector<std::string>{});
 }
 
+// The shell runs the day and the screens of the office, so it calls on the
+// roster; the roster's rules never call back into the shell.
+TEST(Shape, TheRosterIncludesNothingOfTheShell) {
+    std::regex shellInclude(R"(#\s*include\s*"shell/)");
+    EXPECT_EQ(offenders(shellInclude, {}, 1, {"src/roster"}), std::vector<std::string>{});
+}
+
 // Text and numbers convert in one file, the same under every locale: the
 // library's converters are named nowhere else in the game. (A number written
 // to a stream with << is not caught here.)

@@ -114,7 +114,7 @@ private:
         moved_ = movedSize_ = 0;
         names_ = ringNames();
         retired_.clear();
-        date_ = shell::calendarOf(g_);
+        date_ = g_.main.calendar();
     }
 
     void checkRoster() const {
@@ -151,18 +151,18 @@ private:
     // pay-per-view, no month's accounts, ever again.
     void checkDate() const {
         const auto& m = g_.main;
-        const std::string date = shell::fulldateOf(shell::calendarOf(g_));
-        const auto last = shell::lastDayOf(m.month, m.year);
+        const std::string date = state::fulldateOf(g_.main.calendar());
+        const auto last = state::lastDayOf(m.month, m.year);
         expect(last.has_value(), "the date " + date + " names no month");
         const double day = state::val(m.number);
         expect(state::isPlainNumber(m.number) && day == std::floor(day) && day >= 1 && day <= *last,
                "the date " + date + " is a day its month lacks: " + m.month + " " + m.year + " has days 1 to " +
                    std::to_string(*last));
-        shell::Calendar next = date_;
-        shell::stepdate(next);
-        expect(shell::calendarOf(g_) == next,
-               "the date " + date + " follows " + shell::fulldateOf(date_) + ", one day on being " +
-                   shell::fulldateOf(next));
+        state::Calendar next = date_;
+        state::stepdate(next);
+        expect(g_.main.calendar() == next,
+               "the date " + date + " follows " + state::fulldateOf(date_) + ", one day on being " +
+                   state::fulldateOf(next));
     }
 
     void checkLists() const {
@@ -187,7 +187,7 @@ private:
     double balance_ = 0, moved_ = 0, movedSize_ = 0;
     std::map<std::string, Standing> names_;
     std::set<std::string> retired_;
-    shell::Calendar date_;
+    state::Calendar date_;
 };
 
 }  // namespace soak

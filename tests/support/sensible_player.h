@@ -359,7 +359,7 @@ private:
         for (int i = 1; i < t.count(); ++i) {
             const std::string& contract = t[i].style;
             const auto space = contract.find(' ');
-            const auto month = shell::monthIndex(contract.substr(0, space));
+            const auto month = state::monthIndex(contract.substr(0, space));
             if (!month || space == std::string::npos) continue;
             const double when = state::val(contract.substr(space + 1)) * 12 + static_cast<double>(*month);
             if (soonest.empty() || when < first) soonest = t[i].names, first = when;

@@ -1,4 +1,4 @@
-#include "roster/wages.h"
+#include "shell/wages.h"
 
 #include "contracts/news.h"
 #include "game/game.h"
@@ -6,9 +6,8 @@
 #include "shell/calendar.h"
 #include "state/value.h"
 
-namespace roster {
+namespace shell {
 
-using state::text;
 using state::val;
 
 void paywages(game::Game& game) {
@@ -16,10 +15,10 @@ void paywages(game::Game& game) {
     total = "0";
     const auto& table = game.roster.table;
     for (int i = 1; i < table.count(); ++i) state::add(total, val(table[i].wages));
-    shell::addtobalance(game, -val(total));
+    addtobalance(game, -val(total));
     matches::LineContext c;
     c.amount = total;
-    contracts::appendnews(game, kWagesNews, c);
+    contracts::appendnews(game, roster::kWagesNews, c);
 }
 
-}  // namespace roster
+}  // namespace shell

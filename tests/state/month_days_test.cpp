@@ -1,7 +1,7 @@
 // The last day of a month, as the calendar steps and the readers judge a date.
 #include <gtest/gtest.h>
 
-#include "shell/calendar.h"
+#include "state/calendar.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ TEST(LastDayOf, FebruaryByTheLeapYearRuleAndOtherMonthsByTheirLength) {
         {"February", "1900", 28}, {"February", "2000", 29}, {"February", "2004", 29},
         {"February", "2100", 28}, {"April", "1999", 30},    {"December", "1999", 31},
     };
-    for (const auto& c : cases) EXPECT_EQ(shell::lastDayOf(c.month, c.year), c.last) << c.month << " " << c.year;
-    EXPECT_EQ(shell::lastDayOf("february", "2000"), std::nullopt);
+    for (const auto& c : cases) EXPECT_EQ(state::lastDayOf(c.month, c.year), c.last) << c.month << " " << c.year;
+    EXPECT_EQ(state::lastDayOf("february", "2000"), std::nullopt);
 }
 
 }  // namespace
