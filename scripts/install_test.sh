@@ -112,7 +112,7 @@ package_version="$(dpkg-deb -f "$deb" Version)"
 mkdir "$work/deb" && dpkg-deb -x "$deb" "$work/deb"
 [ "$(zcat "$work/deb/usr/share/doc/brawlhaven/changelog.Debian.gz" | head -1)" = \
   "brawlhaven ($package_version) unstable; urgency=medium" ] || fail "the changelog is not of version $package_version"
-readme="$(zcat "$work/deb/usr/share/man/man6/brawlhaven.6.gz" | sed -n '/^\.SH SEE ALSO/,$s/^\.IR \(\/[^ ]*README\.md\).*/\1/p')"
+readme="$(zcat "$work/deb/usr/share/man/man6/brawlhaven.6.gz" | sed -n '/^\.SH SEE ALSO/,$s/^\.IR\{0,1\} \(\/[^ ]*README\.md\).*/\1/p' | head -n 1)"
 [ -n "$readme" ] && [ -f "$work/deb$readme" ] || fail "the manual page does not point to the packaged README: $readme"
 diff <(layout | sed 's|^|usr/|' | sort) \
      <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) ||

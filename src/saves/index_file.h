@@ -16,7 +16,8 @@ inline constexpr const char* kIndexExtension = ".sav";
 
 // The longest save name, in bytes of its text. A file name may have 255 bytes
 // on the usual file systems, and the longest a save writes is its index file
-// while it is replaced ("<name>.sav.tmp"), eight bytes more than the name.
+// while it waits in the new folder ("<name>.sav:new"), eight bytes more than
+// the name.
 inline constexpr std::size_t kLongestName = 247;
 
 // Why `name` cannot name a saved game, or nothing when it can. A name may not

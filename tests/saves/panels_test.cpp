@@ -185,7 +185,7 @@ TEST_F(SavePanel, AFailedSaveSaysWhyAndLeavesTheOldSaveWhole) {
     const auto before = saveFolder("Whole");
     const auto working = workingFolder();
     game.main.balance.caption = "1";
-    std::vector<std::string> failing = {"Whole.sav", "Whole.sav.tmp", "Whole", "Whole:new", "Whole:old"};
+    std::vector<std::string> failing = {"Whole.sav", "Whole.sav:new", "Whole", "Whole:new", "Whole:old"};
     for (const auto& f : saves::savedFiles()) failing.push_back(f.name);
     for (const auto& name : failing) {
         files.failing = name;
@@ -200,7 +200,7 @@ TEST_F(SavePanel, AFailedSaveSaysWhyAndLeavesTheOldSaveWhole) {
     }
     // A new save that fails leaves nothing behind, whichever step fails, and says so.
     files.failure = std::make_error_code(std::errc::read_only_file_system);
-    for (const std::string name : {"Fresh:new", "info.txt", "Fresh", "Fresh.sav"}) {
+    for (const std::string name : {"Fresh:new", "info.txt", "Fresh.sav:new", "Fresh", "Fresh.sav"}) {
         files.failing = name;
         toggle();
         dialogs.expectInput("Fresh");

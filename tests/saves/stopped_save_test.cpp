@@ -58,7 +58,7 @@ struct StoppedSave : ::testing::Test, SavesGame {
     }
 
     void clear(const std::string& name) {
-        for (const std::string& n : {name, name + ":new", name + ":old", name + ".sav", name + ".sav.tmp"})
+        for (const std::string& n : {name, name + ":new", name + ":old", name + ".sav"})
             fs::remove_all(folder.path() / n);
     }
 };
@@ -100,7 +100,9 @@ TEST_F(StoppedSave, ANewSaveLeavesTheNewGameOrNothingUnderItsName) {
         ASSERT_TRUE(loaded || stopped);
         if (loaded) {
             EXPECT_TRUE(*loaded == after);
-        }
+            EXPECT_EQ(saveFolder("Fresh").size(), saves::savedFiles().size());  // the index file moved out
+        } else
+            EXPECT_FALSE(exists("Fresh")) << "a game in a folder the game does not list";
         expectNoLeftovers();
         if (!stopped || k > 200) break;
     }
