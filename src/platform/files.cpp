@@ -45,6 +45,11 @@ bool Files::exists(const std::string& name) const {
     return fs::exists(path(name), ec);
 }
 
+bool Files::isFolder(const std::string& name) const {
+    std::error_code ec;
+    return fs::is_directory(path(name), ec);
+}
+
 std::error_code Files::write(const std::string& name, const std::string& content) const {
     const fs::path target = path(name);
     fs::path tmp = target;

@@ -25,6 +25,7 @@ public:
     // byte-order mark at its start, which some editors write, is left out.
     std::optional<std::string> read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    bool isFolder(const std::string& name) const;
     // Writes to a temporary file, flushes it to the disk and renames it over
     // the target, so a failed or stopped write never leaves half a file in its
     // place. Content that begins with a byte-order mark of its own is written

@@ -1,5 +1,8 @@
 #include "saves/save_game.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -27,38 +30,33 @@ bool isSavedFile(const std::string& name) {
     return false;
 }
 
-// The last step of a replacement: files that are no part of the saved game
-// move from the old folder into the new one, then the old game's files and
-// its folder go. Each step is one rename or removal, so a stop anywhere leaves
-// the rest to be done again. A file of the player's whose name the new folder
-// already holds stays in the old folder, and so does the folder.
-void finishReplacing(const platform::Files& files, const std::string& folder, const std::string& old) {
-    for (const std::string& name : files.entries(old))
-        if (!isSavedFile(name) && !files.exists(folder + "/" + name))
-            files.rename(old + "/" + name, folder + "/" + name);
-    for (const SavedFile& f : savedFiles()) files.remove(old + "/" + f.name);
-    files.remove(old);
+// True when `folder` is a folder holding a file of a saved game.
+bool holdsSave(const platform::Files& files, const std::string& folder) {
+    for (const std::string& name : files.entries(folder))
+        if (isSavedFile(name)) return true;
+    return false;
 }
 
-struct Written {
-    std::error_code error;
-    bool replacing = false;  // a saved game of that name was there before
-};
+// A name for `name` that `folder` does not hold yet: "notes (2).txt" for
+// "notes.txt", and so on.
+std::string freeName(const platform::Files& files, const std::string& folder, const std::string& name) {
+    const std::filesystem::path p(name);
+    std::string free = name;
+    for (int n = 2; files.exists(folder + "/" + free); ++n)
+        free = p.stem().string() + " (" + std::to_string(n) + ")" + p.extension().string();
+    return free;
+}
 
-// Puts right what a save stopped midway left of the save folder `folder`: the
-// old game goes back in place when it had been moved aside, the player's own
-// files move into the new one when it was already in place, and an unfinished
-// new folder goes.
-void recoverSave(const platform::Files& files, const std::string& folder) {
-    const std::string fresh = freshFolder(folder), old = oldFolder(folder);
-    if (files.exists(old)) {
-        if (files.exists(folder))
-            finishReplacing(files, folder, old);
-        else
-            files.rename(old, folder);  // stopped between the two renames: the old game is the one saved
-    }
-    // Only ever a game not yet in place, whose save the player was never told had succeeded.
-    if (files.exists(fresh)) files.removeFolder(fresh);
+// The last step of a replacement: files that are no part of the saved game
+// move from the old folder into the new one (under a free name where the new
+// one holds that name already), then the old game's files and its folder go.
+// Each step is one rename or removal, so a stop anywhere leaves the rest to
+// be done again.
+void finishReplacing(const platform::Files& files, const std::string& folder, const std::string& old) {
+    for (const std::string& name : files.entries(old))
+        if (!isSavedFile(name)) files.rename(old + "/" + name, folder + "/" + freeName(files, folder, name));
+    for (const SavedFile& f : savedFiles()) files.remove(old + "/" + f.name);
+    files.remove(old);
 }
 
 // The index file is written into the new save folder with the game, under
@@ -67,19 +65,56 @@ void recoverSave(const platform::Files& files, const std::string& folder) {
 // and a first save stopped between the two still finds its game listed.
 std::string stagedIndex(const std::string& indexFile) { return indexFile + std::string(kFresh); }
 
+std::optional<std::string> indexStagedAs(const std::string& name) {
+    if (!name.ends_with(kFresh)) return std::nullopt;
+    std::string indexFile = name.substr(0, name.size() - kFresh.size());
+    return isIndexFile(indexFile) ? std::optional(indexFile) : std::nullopt;
+}
+
+// An unfinished new folder: the saved game's files and the index file go, and
+// the folder when nothing else is in it; nothing else is the save's to remove.
+void removeUnfinished(const platform::Files& files, const std::string& fresh) {
+    for (const std::string& name : files.entries(fresh))
+        if (isSavedFile(name) || indexStagedAs(name)) files.remove(fresh + "/" + name);
+    files.remove(fresh);
+}
+
+struct Written {
+    std::error_code error;
+    bool replacing = false;  // a saved game of that name was there before
+    bool kept = true;        // after a failure, the old game (or none) is back in place
+};
+
+// Puts right what a save stopped midway left of the save folder `folder`: the
+// old game goes back in place when it had been moved aside, the player's own
+// files move into the new one when it was already in place, and an unfinished
+// new folder goes. Only folders that hold a saved game (or nothing) are
+// touched, so a file or folder of the player's that merely ends in ":new" or
+// ":old" is left alone.
+void recoverSave(const platform::Files& files, const std::string& folder) {
+    const std::string fresh = freshFolder(folder), old = oldFolder(folder);
+    if (files.isFolder(old) && (holdsSave(files, old) || files.entries(old).empty())) {
+        if (files.exists(folder))
+            finishReplacing(files, folder, old);
+        else
+            files.rename(old, folder);  // stopped between the two renames: the old game is the one saved
+    }
+    // Only ever a game not yet in place, whose save the player was never told had succeeded.
+    if (files.isFolder(fresh)) removeUnfinished(files, fresh);
+}
+
 // Moves out of a save folder in place the index file a stopped save left in it.
 void moveIndexOut(const platform::Files& files, const std::string& folder) {
     for (const std::string& name : files.entries(folder))
-        if (name.ends_with(kFresh)) {
-            const std::string indexFile = name.substr(0, name.size() - kFresh.size());
-            if (isIndexFile(indexFile)) files.rename(folder + "/" + name, indexFile);
-        }
+        if (const auto indexFile = indexStagedAs(name)) files.rename(folder + "/" + name, *indexFile);
 }
 
 // Writes the folder, and the index file when one is named, beside the old
 // folder and swaps it in, then moves the index file into its place. Until the
-// last step has succeeded the old folder is kept aside, so any failure puts it
-// back as it was and leaves no new folder.
+// last step has succeeded the old folder is kept aside, so a failure puts it
+// back and leaves no new folder. What is put back is judged by what the disk
+// holds, not by which step failed: a rename can take place and still fail to
+// reach the disk.
 Written writeSave(game::Game& game, const std::string& folder, const std::string* indexFile) {
     const platform::Files& files = game.files;
     const std::string fresh = freshFolder(folder), old = oldFolder(folder);
@@ -89,23 +124,20 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
     if (indexFile) texts.emplace_back(stagedIndex(*indexFile), indexText(game, folder));
     Written w{files.writeFolder(fresh, texts), files.exists(folder)};
     if (w.error) return w;
+    const auto undo = [&] {
+        // The new game in place goes back aside, in one step, so that a stop
+        // from here on still finds the old game to put back.
+        if (!files.exists(fresh) && files.exists(folder) && (!w.replacing || files.exists(old)))
+            files.rename(folder, fresh);
+        if (w.replacing && files.exists(old) && !files.exists(folder)) files.rename(old, folder);
+        files.removeFolder(fresh);
+        w.kept = !files.exists(fresh) && !files.exists(old) && files.exists(folder) == w.replacing;
+        return w;
+    };
 
-    if (w.replacing && (w.error = files.rename(folder, old))) {
-        files.removeFolder(fresh);
-        return w;
-    }
-    if ((w.error = files.rename(fresh, folder))) {
-        files.removeFolder(fresh);
-        if (w.replacing) files.rename(old, folder);
-        return w;
-    }
-    if (indexFile && (w.error = files.rename(folder + "/" + stagedIndex(*indexFile), *indexFile))) {
-        // Aside in one step first, so that a stop from here on still finds the old game to put back.
-        files.rename(folder, fresh);
-        if (w.replacing) files.rename(old, folder);
-        files.removeFolder(fresh);
-        return w;
-    }
+    if (w.replacing && (w.error = files.rename(folder, old))) return undo();
+    if ((w.error = files.rename(fresh, folder))) return undo();
+    if (indexFile && (w.error = files.rename(folder + "/" + stagedIndex(*indexFile), *indexFile))) return undo();
     if (w.replacing) finishReplacing(files, folder, old);
     return w;
 }
@@ -117,7 +149,7 @@ void recoverSaves(const platform::Files& files) {
     // A save folder in place whose index file never got out: the game in it
     // is the one saved. Then every folder set aside or left unfinished.
     for (const std::string& name : names)
-        if (name.find(':') == std::string::npos) moveIndexOut(files, name);
+        if (name.find(':') == std::string::npos && holdsSave(files, name)) moveIndexOut(files, name);
     for (const std::string& name : names)
         if (name.ends_with(kFresh) || name.ends_with(kOld)) recoverSave(files, name.substr(0, name.size() - kOld.size()));
 }
@@ -132,8 +164,9 @@ bool savegame(game::Game& game, const std::string& indexFile) {
         return true;
     }
     game.dialogs.inform(std::string(kNotSaved) + "\n" + w.error.message() + ".\n" +
-                        (w.replacing ? "Your saved game \"" + name + "\" is as it was."
-                                     : "Nothing has been saved under the name \"" + name + "\"."));
+                        (!w.kept      ? "The new game may have taken the place of the saved game \"" + name + "\"."
+                         : w.replacing ? "Your saved game \"" + name + "\" is as it was."
+                                       : "Nothing has been saved under the name \"" + name + "\"."));
     return false;
 }
 

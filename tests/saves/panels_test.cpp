@@ -210,6 +210,48 @@ TEST_F(SavePanel, AFailedSaveSaysWhyAndLeavesTheOldSaveWhole) {
     }
 }
 
+// A disk that goes bad midway can fail the steps that would put the old game
+// back as well: the box then says the new game may be in its place, and the
+// next panel finds one whole game under the name, never neither.
+TEST_F(SavePanel, AFailedSaveThatCannotBeUndoneSaysSo) {
+    saveAs("Whole");
+    game.main.balance.caption = "1";
+    const auto after = saves_test::allStores(game);
+    files.failing = "Whole.sav";
+    files.thenFailing = "Whole:new";
+    toggle();
+    pick("Whole.sav");
+    dialogs.expectMessage(
+        "The game could not be saved.\nNo space left on device.\nThe new game may have taken the place of the saved "
+        "game \"Whole\".");
+    run([&] { m.saveSelected.click(); });
+    auto g = freshGame();
+    loadThroughPanel(*g, "Whole");
+    EXPECT_TRUE(saves_test::allStores(*g) == after);
+    for (const char* left : {"Whole:new", "Whole:old"}) EXPECT_FALSE(exists(left)) << left;
+}
+
+// Recovery touches only what a save leaves: a file or folder of the player's
+// whose name ends as a save's folders do is left alone, and a file of his in
+// both the old and the new folder is kept under a free name.
+TEST_F(SavePanel, RecoveryLeavesThePlayersOwnFilesAlone) {
+    saveAs("Kept");
+    folder.write("diary:new", "mine");
+    folder.write("photos:new/a.txt", "mine");
+    folder.write("letters:old", "mine");
+    // A save stopped after its new folder was in place, the player's notes
+    // already put back into the new one.
+    std::filesystem::rename(folder.path() / "Kept", folder.path() / "Kept:old");
+    std::filesystem::copy(folder.path() / "Kept:old", folder.path() / "Kept");
+    folder.write("Kept/notes.txt", "new notes");
+    folder.write("Kept:old/notes.txt", "old notes");
+    toggle();
+    for (const char* mine : {"diary:new", "photos:new/a.txt", "letters:old"}) EXPECT_EQ(read(mine), "mine") << mine;
+    EXPECT_FALSE(exists("Kept:old"));
+    EXPECT_EQ(read("Kept/notes.txt"), "new notes");
+    EXPECT_EQ(read("Kept/notes (2).txt"), "old notes");
+}
+
 TEST_F(SavePanel, DeleteRemovesOnlyTheSavesOwnFiles) {
     saveAs("Doomed");
     saveAs("Other");

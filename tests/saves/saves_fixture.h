@@ -29,6 +29,7 @@ struct Stopped {};
 struct FailingFiles : platform::Files {
     using platform::Files::Files;
     mutable std::string failing;  // the name changed, as in "merchandise.qx1"; cleared when it fails
+    mutable std::string thenFailing;  // failing next, once `failing` has failed, as on a disk gone bad
     std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
     int stopAt = -1;  // the change the program is stopped before, counted from 0
     mutable int changes = 0;  // changes asked for so far
@@ -37,9 +38,8 @@ protected:
     std::error_code beforeChange(const std::string& name) const override {
         if (changes++ == stopAt) throw Stopped{};
         if (failing.empty() || fs::path(name).filename() != failing) return {};
-        failing.clear();
+        failing = std::exchange(thenFailing, "");
         return failure;
-        return {};
     }
 };
 
