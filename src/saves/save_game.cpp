@@ -13,6 +13,7 @@
 #include "saves/format.h"
 #include "saves/index_file.h"
 #include "saves/save_folder.h"
+#include "state/value.h"
 
 namespace saves {
 
@@ -43,7 +44,7 @@ std::string freeName(const platform::Files& files, const std::string& folder, co
     const std::filesystem::path p(name);
     std::string free = name;
     for (int n = 2; files.exists(folder + "/" + free); ++n)
-        free = p.stem().string() + " (" + std::to_string(n) + ")" + p.extension().string();
+        free = p.stem().string() + " (" + state::text(n) + ")" + p.extension().string();
     return free;
 }
 
