@@ -106,7 +106,7 @@ std::vector<SavedFile> makeFiles() {
          Layout::Values,
          {
              TEXT(world.playername), TEXT(world.federation),
-             DATE(main.day, weekday), DATE(main.number, whole), DATE(main.month, month), DATE(main.year, whole),
+             DATE(main.day, weekday), DATE(main.number, whole), DATE(main.month, month), DATE(main.year, year),
              NUMBER(main.balance),
              // Lines 8 to 15: the title holders.
              TEXT(champions.belt1Champion), TEXT(champions.belt2Champion), TEXT(champions.belt3Champion),

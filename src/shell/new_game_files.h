@@ -28,7 +28,8 @@ inline constexpr std::array<state::Kind, kStartValues> kStartValueKinds = [] {
     kinds.fill(Kind::text);
     kinds[0] = Kind::weekday;
     kinds[1] = Kind::month;
-    kinds[2] = kinds[3] = Kind::whole;
+    kinds[2] = Kind::whole;
+    kinds[3] = Kind::year;
     kinds[5] = Kind::wholeOrEmpty;
     for (int value = 21; value <= kStartValues; ++value) kinds[value - 1] = Kind::wholeOrEmpty;
     return kinds;

@@ -53,7 +53,9 @@ bool fitsScreen(Kind kind, std::string_view field) {
     return v >= (kind == Kind::colour ? 0.0 : -2147483648.0) && v <= 4294967295.0;
 }
 
-bool isWholeKind(Kind kind) { return kind == Kind::whole || kind == Kind::wholeOrEmpty || isScreenKind(kind); }
+bool isWholeKind(Kind kind) {
+    return kind == Kind::whole || kind == Kind::wholeOrEmpty || kind == Kind::year || isScreenKind(kind);
+}
 bool isNumberKind(Kind kind) { return isWholeKind(kind) || kind == Kind::numberOrEmpty; }
 bool mayBeEmpty(Kind kind) { return kind == Kind::wholeOrEmpty || kind == Kind::numberOrEmpty; }
 
@@ -74,6 +76,7 @@ bool fits(Kind kind, std::string_view field) {
         case Kind::text: return true;
         case Kind::whole:
         case Kind::wholeOrEmpty: return isWholeNumber(field) && !isTooBig(field);
+        case Kind::year: return isWholeNumber(field) && !isTooBig(field) && val(field) >= 1;
         case Kind::numberOrEmpty: return isNumber(field) && !isTooBig(field);
         case Kind::alignment: return field == "Face" || field == "Heel";
         case Kind::contract: return isContract(field);
@@ -99,6 +102,7 @@ bool misspelt(Kind kind, std::string_view field) {
         case Kind::text: return false;
         case Kind::whole:
         case Kind::wholeOrEmpty:
+        case Kind::year:
         case Kind::numberOrEmpty:
         case Kind::colour:
         case Kind::barWidth: return isNumber(field);
@@ -130,6 +134,7 @@ const char* described(Kind kind) {
     switch (kind) {
         case Kind::text: return "a text";
         case Kind::whole: return "a whole number";
+        case Kind::year: return "a year: a whole number from 1";
         case Kind::alignment: return "Face or Heel";
         case Kind::contract: return "a month's full name with its capital and a year, e.g. December 2002";
         case Kind::sex: return "m or f";

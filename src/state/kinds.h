@@ -26,6 +26,7 @@ enum class Kind {
     numberOrEmpty,  // a number, a point allowed ("4.5"), or nothing
     month,          // a month's full name, as the calendar holds it
     weekday,        // a weekday's full name, as the calendar holds it
+    year,           // a whole number from 1, as the calendar steps it and a contract's expiry writes it
     // What a saved game holds of a screen, in the print-number form the save
     // writes (" 33023 "):
     colour,    // a colour: a whole number from 0 to 4294967295

@@ -135,7 +135,7 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
         {"save1.qx1",
          {{5, ""}},
          "holds \"\" on line 5, which takes a month's full name with its capital, e.g. January."},
-        {"save1.qx1", {{6, ""}}, "holds \"\" on line 6, which takes a whole number."},
+        {"save1.qx1", {{6, ""}}, "holds \"\" on line 6, which takes a year: a whole number from 1."},
         // A day its month lacks, by the month and the year; the weekday is not judged.
         {"save1.qx1",
          {{4, "45"}},
@@ -212,7 +212,7 @@ TEST_F(DamagedLoad, EveryDeclaredStoreRefusesWhatItsKindDoesNot) {
         {state::Kind::colour, "-1"},      {state::Kind::barWidth, "1.5"},
         {state::Kind::weekday, "sunday"}, {state::Kind::month, "june"},
         {state::Kind::contract, "June"},  {state::Kind::sex, "M"},
-        {state::Kind::alignment, "face"},
+        {state::Kind::alignment, "face"}, {state::Kind::year, "0"},
     };
     auto blanked = kept;  // each store that takes an empty line left empty in its first record: it loads
     for (const auto& f : saves::savedFiles()) {
