@@ -11,7 +11,7 @@ namespace shell {
 
 namespace {
 
-std::string inQuotes(std::string_view text) { return "\"" + state::shortened(text) + "\""; }
+using state::inQuotes;
 
 std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
 

@@ -7,7 +7,7 @@ namespace shell::settings {
 
 namespace {
 
-std::string inQuotes(std::string_view text) { return "\"" + state::shortened(text) + "\""; }
+using state::inQuotes;
 
 // A label line against the label the game knows there.
 bool labelInPlace(const std::vector<std::string>& info, int item) {

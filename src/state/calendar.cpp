@@ -49,7 +49,7 @@ std::optional<std::string> dayMissing(const Calendar& c, std::string_view called
     const auto last = lastDayOf(c.month, c.year);
     const double day = val(c.number);
     if (!last || (day >= 1 && day <= *last)) return std::nullopt;
-    return std::string(called) + ", \"" + shortened(fulldateOf(c)) + "\", is a day the calendar does not have: " +
+    return std::string(called) + ", " + inQuotes(fulldateOf(c)) + ", is a day the calendar does not have: " +
            c.month + " " + c.year + " has days 1 to " + text(*last) + ".";
 }
 

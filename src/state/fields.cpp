@@ -47,9 +47,11 @@ std::string shortened(std::string_view text) {
     return out;
 }
 
+std::string inQuotes(std::string_view text) { return "\"" + shortened(text) + "\""; }
+
 std::string recordNamed(size_t number, const std::vector<Field>& fields) {
     std::string named = "record " + text(static_cast<double>(number));
-    if (!fields.empty()) named += ", which begins \"" + shortened(fields[0].raw) + "\",";
+    if (!fields.empty()) named += ", which begins " + inQuotes(fields[0].raw) + ",";
     return named;
 }
 

@@ -65,6 +65,8 @@ constexpr size_t kQuotedAtMost = 240;
 // bytes as shown, cut between two characters (never inside a written-out one
 // or a UTF-8 one) and ended with "…" when cut.
 std::string shortened(std::string_view text);
+// The text shortened, in double quotes, as a box names what a file holds.
+std::string inQuotes(std::string_view text);
 
 // Reads record `number` (from 1) of `fields` fields into `record`; false when
 // the file has no more. A file that ends inside a record throws FieldError

@@ -157,7 +157,7 @@ bool take(Field& f, Kind kind) {
 }
 
 std::string holds(const Field& f, Kind kind, const std::string& where, bool commaFile) {
-    std::string told = "holds \"" + shortened(f.raw) + "\"" + where + ", which takes " + described(kind);
+    std::string told = "holds " + inQuotes(f.raw) + where + ", which takes " + described(kind);
     if (tooBig(kind, f.raw))
         return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
     told += ".";
