@@ -48,7 +48,7 @@ void openppv(game::Game& game) {
     const std::string profile = shell::settings::read(game.world.info, shell::settings::profile);
     state::Calendar found = today;
     if (profile == "1" || profile == "2")
-        found = state::lookahead(game.main.calendar(), [&profile](const state::Calendar& c) { return isppvsunday(c, profile); })
+        found = state::lookahead(today, [&profile](const state::Calendar& c) { return isppvsunday(c, profile); })
                     .value_or(today);
 
     std::string intro = "The next Pay Per View is " + m.nextppv;

@@ -17,11 +17,12 @@ namespace {
 // An expiry the calendar never reaches (past, or not a month and a year) costs
 // the minimum; the game's own calendar is never stepped.
 int weeksleft(const game::Game& game, const std::string& expiry) {
-    const std::string today = game.main.calendar().day;
+    const state::Calendar date = game.main.calendar();
     int weeks = 0;
-    const auto reached = state::lookahead(game.main.calendar(), [&expiry](const state::Calendar& c) { return c.month + " " + c.year == expiry; },
-        [&weeks, &today](const state::Calendar& c) {
-            if (c.day == today) ++weeks;
+    const auto reached = state::lookahead(
+        date, [&expiry](const state::Calendar& c) { return c.month + " " + c.year == expiry; },
+        [&weeks, &date](const state::Calendar& c) {
+            if (c.day == date.day) ++weeks;
         });
     return reached && weeks > 0 ? weeks : 1;
 }

@@ -21,7 +21,8 @@ void injuryreturn(game::Game& game, const std::string& name) {
     game.roster.table.forEachNamed(name, [&](const Wrestler& w) { weeks = state::val(w.injury); });
     // Counting down while above 0, not until exactly 0, lets a fractional or
     // negative count end as well.
-    auto reached = state::lookahead(game.main.calendar(), [&](const state::Calendar&) { return !(weeks > 0); },
+    auto reached = state::lookahead(
+        game.main.calendar(), [&](const state::Calendar&) { return !(weeks > 0); },
         [&](const state::Calendar& c) {
             if (c.day == "Friday") weeks -= 1;
         });

@@ -45,7 +45,7 @@ void loadselected(game::Game& game) {
     if (!complete(lines) || !acceptName(game, lines->front())) return;
     const std::string before = game.main.whichsave;
     game.main.whichsave = lines->front();
-    recoverSaves(game.files);  // a save stopped since the list was read
+    recoverSave(game.files, game.main.whichsave);  // a save stopped since the list was read
     if (!loadgame(game)) game.main.whichsave = before;
 }
 

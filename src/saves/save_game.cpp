@@ -1,7 +1,9 @@
 #include "saves/save_game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -31,11 +33,9 @@ bool isSavedFile(const std::string& name) {
     return false;
 }
 
-// True when `folder` is a folder holding a file of a saved game.
-bool holdsSave(const platform::Files& files, const std::string& folder) {
-    for (const std::string& name : files.entries(folder))
-        if (isSavedFile(name)) return true;
-    return false;
+// True when `names`, a folder's entries, hold a file of a saved game.
+bool holdsSave(const std::vector<std::string>& names) {
+    return std::any_of(names.begin(), names.end(), isSavedFile);
 }
 
 // A name for `name` that `folder` does not hold yet: "notes (2).txt" for
@@ -86,30 +86,6 @@ struct Written {
     bool kept = true;        // after a failure, the old game (or none) is back in place
 };
 
-// Puts right what a save stopped midway left of the save folder `folder`: the
-// old game goes back in place when it had been moved aside, the player's own
-// files move into the new one when it was already in place, and an unfinished
-// new folder goes. Only folders that hold a saved game (or nothing) are
-// touched, so a file or folder of the player's that merely ends in ":new" or
-// ":old" is left alone.
-void recoverSave(const platform::Files& files, const std::string& folder) {
-    const std::string fresh = freshFolder(folder), old = oldFolder(folder);
-    if (files.isFolder(old) && (holdsSave(files, old) || files.entries(old).empty())) {
-        if (files.exists(folder))
-            finishReplacing(files, folder, old);
-        else
-            files.rename(old, folder);  // stopped between the two renames: the old game is the one saved
-    }
-    // Only ever a game not yet in place, whose save the player was never told had succeeded.
-    if (files.isFolder(fresh)) removeUnfinished(files, fresh);
-}
-
-// Moves out of a save folder in place the index file a stopped save left in it.
-void moveIndexOut(const platform::Files& files, const std::string& folder) {
-    for (const std::string& name : files.entries(folder))
-        if (const auto indexFile = indexStagedAs(name)) files.rename(folder + "/" + name, *indexFile);
-}
-
 // Writes the folder, and the index file when one is named, beside the old
 // folder and swaps it in, then moves the index file into its place. Until the
 // last step has succeeded the old folder is kept aside, so a failure puts it
@@ -119,7 +95,7 @@ void moveIndexOut(const platform::Files& files, const std::string& folder) {
 Written writeSave(game::Game& game, const std::string& folder, const std::string* indexFile) {
     const platform::Files& files = game.files;
     const std::string fresh = freshFolder(folder), old = oldFolder(folder);
-    recoverSaves(files);
+    recoverSave(files, folder);
     std::vector<std::pair<std::string, std::string>> texts;
     for (const SavedFile& f : savedFiles()) texts.emplace_back(f.name, fileText(game, f));
     if (indexFile) texts.emplace_back(stagedIndex(*indexFile), indexText(game, folder));
@@ -145,14 +121,32 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
 
 }  // namespace
 
+// Only folders that hold a saved game (or nothing) are touched, so a file or
+// folder of the player's that merely ends in ":new" or ":old" is left alone.
+void recoverSave(const platform::Files& files, const std::string& folder) {
+    const std::string fresh = freshFolder(folder), old = oldFolder(folder);
+    if (const auto names = files.entries(folder); holdsSave(names))
+        for (const std::string& name : names)
+            if (const auto indexFile = indexStagedAs(name)) files.rename(folder + "/" + name, *indexFile);
+    if (const auto names = files.entries(old); files.isFolder(old) && (holdsSave(names) || names.empty())) {
+        if (files.exists(folder))
+            finishReplacing(files, folder, old);
+        else
+            files.rename(old, folder);  // stopped between the two renames: the old game is the one saved
+    }
+    // Only ever a game not yet in place, whose save the player was never told had succeeded.
+    if (files.isFolder(fresh)) removeUnfinished(files, fresh);
+}
+
 void recoverSaves(const platform::Files& files) {
-    const std::vector<std::string> names = files.entries("");
-    // A save folder in place whose index file never got out: the game in it
-    // is the one saved. Then every folder set aside or left unfinished.
-    for (const std::string& name : names)
-        if (name.find(':') == std::string::npos && holdsSave(files, name)) moveIndexOut(files, name);
-    for (const std::string& name : names)
-        if (name.ends_with(kFresh) || name.ends_with(kOld)) recoverSave(files, name.substr(0, name.size() - kOld.size()));
+    std::set<std::string> folders;
+    for (const std::string& name : files.entries("")) {
+        if (name.ends_with(kFresh) || name.ends_with(kOld))
+            folders.insert(name.substr(0, name.size() - kOld.size()));
+        else if (name.find(':') == std::string::npos)
+            folders.insert(name);
+    }
+    for (const std::string& folder : folders) recoverSave(files, folder);
 }
 
 bool writeSaveFolder(game::Game& game, const std::string& folder) { return !writeSave(game, folder, nullptr).error; }

@@ -22,13 +22,14 @@ bool savegame(game::Game& game, const std::string& indexFile);
 // Writes the save folder alone; false when any file could not be written.
 bool writeSaveFolder(game::Game& game, const std::string& folder);
 
-// Puts right what a save stopped midway (a kill, a power cut) left in the
-// working folder: for each save folder, the old game goes back in place when
-// it had been moved aside, the player's own files move into the new one when
-// it was already in place, and an unfinished new folder goes with the index
-// file written into it; a folder in place still holding its index file moves
-// it out into its place.
-// Nothing the player was told had been saved is ever removed.
+// Puts right what a save stopped midway (a kill, a power cut) left of the save
+// folder `folder`, or of every save folder of the working folder: the old game
+// goes back in place when it had been moved aside, the player's own files move
+// into the new one when it was already in place, an unfinished new folder goes
+// with the index file written into it, and a folder in place still holding its
+// index file moves it out into its place. Nothing the player was told had been
+// saved is ever removed.
+void recoverSave(const platform::Files& files, const std::string& folder);
 void recoverSaves(const platform::Files& files);
 
 }  // namespace saves

@@ -103,7 +103,8 @@ TEST_F(CalendarOfGame, BalanceGoesNegativeAndBack) {
 TEST_F(CalendarOfGame, LookAheadFindsTheDateOnACopy) {
     date("Wednesday", "29", "December", "1999");
     int steps = 0;
-    auto reached = state::lookahead(game.main.calendar(), [](const Calendar& c) { return c.day == "Sunday" && c.number == "16"; },
+    auto reached = state::lookahead(
+        game.main.calendar(), [](const Calendar& c) { return c.day == "Sunday" && c.number == "16"; },
         [&steps](const Calendar&) { ++steps; });
     ASSERT_TRUE(reached);
     EXPECT_EQ(*reached, (Calendar{"Sunday", "16", "January", "2000"}));
@@ -114,7 +115,9 @@ TEST_F(CalendarOfGame, LookAheadFindsTheDateOnACopy) {
 TEST_F(CalendarOfGame, LookAheadAlreadyThereTakesNoStep) {
     date("Sunday", "21", "May", "2000");
     int steps = 0;
-    auto reached = state::lookahead(game.main.calendar(), [](const Calendar& c) { return c.day == "Sunday"; }, [&steps](const Calendar&) { ++steps; });
+    auto reached = state::lookahead(
+        game.main.calendar(), [](const Calendar& c) { return c.day == "Sunday"; },
+        [&steps](const Calendar&) { ++steps; });
     ASSERT_TRUE(reached);
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(reached->number, "21");
@@ -124,7 +127,8 @@ TEST_F(CalendarOfGame, LookAheadGivesUpOnAnUnreachableTarget) {
     // A contract expiry already past never comes round again.
     date("Monday", "3", "April", "2000");
     int steps = 0;
-    auto reached = state::lookahead(game.main.calendar(), [](const Calendar& c) { return c.month + " " + c.year == "March 2000"; },
+    auto reached = state::lookahead(
+        game.main.calendar(), [](const Calendar& c) { return c.month + " " + c.year == "March 2000"; },
         [&steps](const Calendar&) { ++steps; });
     EXPECT_FALSE(reached);
     EXPECT_EQ(steps, state::kLookAheadDays);
