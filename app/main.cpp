@@ -82,12 +82,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 // A start that cannot go on: one line on the terminal and, where a player may
 // be looking, the same in a box.
-int refuseStart(int argc, char** argv, const std::string& what) {
+int refuseStart(const std::string& what) {
     std::fputs(("brawlhaven: " + what + "\n").c_str(), stderr);
-    if (!hasDisplay()) return EXIT_FAILURE;
-    previousHandler = qInstallMessageHandler(startupMessages);
-    QApplication app(argc, argv);
-    starting = false;
     if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
         QMessageBox::critical(
             nullptr, QString::fromUtf8(platform::kTitle),
@@ -129,12 +125,8 @@ int main(int argc, char** argv) {
         std::fputs(("brawlhaven: unknown option \"" + std::string(argv[i]) + "\"\n" + usage()).c_str(), stderr);
         return 2;
     }
-    // The play folder first: a player who deleted a file gets it back before
-    // anything reads it.
-    const platform::PlayFolder play = platform::PlayFolderFiller{}.prepare(
-        platform::runningProgram(argv[0]), kInstalledData, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!play.error.empty()) return refuseStart(argc, argv, play.error);
-
+    // The display before the play folder: a start that cannot show a window
+    // writes nothing.
     if (!hasDisplay()) {
         std::fputs(kNoDisplay, stderr);
         return EXIT_FAILURE;
@@ -142,6 +134,11 @@ int main(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     starting = false;
+    // A player who deleted a file gets it back before anything reads it.
+    const platform::PlayFolder play = platform::PlayFolderFiller{}.prepare(
+        platform::runningProgram(argv[0]), kInstalledData, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!play.error.empty()) return refuseStart(play.error);
+
     // Qt took the whole locale from the environment; numbers stay in C form
     // whatever the desktop's decimal mark.
     std::setlocale(LC_NUMERIC, "C");
