@@ -110,13 +110,16 @@ diff -r "$prefix/share/brawlhaven" "$work/home/.local/share/brawlhaven" ||
     fail "the play folder is not the shipped data"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the program wrote into the folder it was started from"
 
-# Without a display it says so and writes nothing.
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/xdg" "$program" 2>"$work/refused" ||
-    status=$?
-[ "$status" = 1 ] && grep -q "^brawlhaven: no display found" "$work/refused" ||
-    fail "a start without a display is not refused: $(cat "$work/refused")"
-[ ! -e "$work/xdg" ] || fail "a start without a display made $(find "$work/xdg")"
+# Without a display, none named or one that does not answer, it says so and
+# writes nothing.
+for display in "" :97; do
+    status=0
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_DATA_HOME="$work/xdg" "$program" \
+        2>"$work/refused" || status=$?
+    [ "$status" = 1 ] && grep -q "^brawlhaven: no display found" "$work/refused" ||
+        fail "a start with DISPLAY=\"$display\" is not refused: $(cat "$work/refused")"
+    [ ! -e "$work/xdg" ] || fail "a start with DISPLAY=\"$display\" made $(find "$work/xdg")"
+done
 
 # Without its shipped data it says so and leaves no play folder behind.
 mv "$prefix/share/brawlhaven" "$prefix/share/moved"
