@@ -165,10 +165,10 @@ dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "the package does 
 protected "$work/deb/usr/games/brawlhaven" || fail "the packaged program is built without the stack protector"
 # Every tag lintian shows is printed; an error, a warning other than the one
 # every first upload gets, or a hardening tag fails.
-lintian -EvIL +pedantic "$deb" 2>&1 | grep -v "^running with root" | grep -v "^N: " >"$work/lintian" || true
-cat "$work/lintian"
-! grep "^[EW]: " "$work/lintian" | grep -v ": initial-upload-closes-no-bugs " ||
-    fail "lintian warns of the package"
+lintian -EvIL +pedantic --fail-on error "$deb" >"$work/lintian" 2>&1 ||
+    fail "lintian reports an error or did not run: $(cat "$work/lintian")"
+grep -v -e "^running with root" -e "^N: " "$work/lintian" || true
+! grep "^[EW]: " "$work/lintian" | grep -v ": initial-upload-closes-no-bugs " || fail "lintian warns of the package"
 ! grep ": hardening-" "$work/lintian" || fail "the program is built without Debian's hardening"
 
 echo "-- the same package from a copy of the sources, elsewhere, later"
