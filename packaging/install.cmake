@@ -37,11 +37,9 @@ set(metainfo ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(man ${CMAKE_INSTALL_MANDIR}/man6)
 # The README's pictures keep their place beside it, so its links hold.
 set(pictures ${CMAKE_INSTALL_DOCDIR}/docs)
-# Every folder the rules below put files in, and each tree's source.
-set(folders FOLDERS ${CMAKE_INSTALL_BINDIR} ${entries} ${metainfo} ${man} ${CMAKE_INSTALL_DOCDIR} ${pictures}
-            TREES ${data} ${CMAKE_SOURCE_DIR}/data ${icons} ${CMAKE_BINARY_DIR}/icons)
+# Every folder the rules below put files in.
 set(quoted "")
-foreach(folder IN LISTS folders)
+foreach(folder ${CMAKE_INSTALL_BINDIR} ${data} ${entries} ${icons} ${metainfo} ${man} ${CMAKE_INSTALL_DOCDIR} ${pictures})
   string(APPEND quoted " \"${folder}\"")
 endforeach()
 install(CODE "include(\"${CMAKE_CURRENT_LIST_DIR}/install_folders.cmake\")

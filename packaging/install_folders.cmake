@@ -4,26 +4,13 @@
 # otherwise leave the game's documents and even its menu entry's folder
 # unreadable to players. Folders that were there before keep their modes.
 
-# Called before any file is installed: notes which of the folders the install
-# will put files in, and which of their parents, do not exist yet.
-#   brawlhaven_note_new_folders(FOLDERS <folder>... TREES <folder> <source>...)
-# Folders are relative to the prefix; a tree is a folder filled from a source
-# folder whose subfolders it takes too.
+# Called before any file is installed with the folders, relative to the
+# prefix, that the install puts files in: notes which of them, and of their
+# parents, do not exist yet. (The folders a directory rule copies are set to
+# 0755 by CMake itself; their parents are not.)
 function(brawlhaven_note_new_folders)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "FOLDERS;TREES")
-  set(folders ${arg_FOLDERS})
-  while(arg_TREES)
-    list(POP_FRONT arg_TREES folder source)
-    list(APPEND folders "${folder}")
-    file(GLOB_RECURSE subfolders LIST_DIRECTORIES true RELATIVE "${source}" "${source}/*")
-    foreach(sub IN LISTS subfolders)
-      if(IS_DIRECTORY "${source}/${sub}")
-        list(APPEND folders "${folder}/${sub}")
-      endif()
-    endforeach()
-  endwhile()
   set(new "")
-  foreach(folder IN LISTS folders)
+  foreach(folder IN LISTS ARGN)
     if(NOT IS_ABSOLUTE "${folder}")
       set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
     endif()
