@@ -205,11 +205,16 @@ std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
 std::string asideFolder(const std::string& folder) { return folder + std::string(kOld); }
 
 std::error_code removeOwnFiles(const platform::Files& files, const std::string& folder, const std::string& save) {
+    std::error_code failed;
+    const auto remove = [&](const std::string& name) {
+        if (auto e = files.remove(folder + "/" + name); e && !failed) failed = e;
+    };
     // The saved files by name, so that they go even when the folder cannot be listed.
-    for (const SavedFile& f : savedFiles()) files.remove(folder + "/" + f.name);
+    for (const SavedFile& f : savedFiles()) remove(f.name);
     for (const std::string& name : files.entries(folder))
-        if (stagedIndex(files, folder, name, save)) files.remove(folder + "/" + name);
-    return files.remove(folder);
+        if (stagedIndex(files, folder, name, save)) remove(name);
+    const std::error_code gone = files.remove(folder);
+    return failed && gone ? failed : gone;
 }
 
 std::error_code recoverSave(const platform::Files& files, const std::string& folder) {

@@ -34,8 +34,8 @@ std::string asideFolder(const std::string& folder);
 
 // Removes the save's own files from the folder `folder` (the saved files, and
 // an index file staged there for the save `save`), then the folder when
-// nothing else is left in it, for what else it holds is the player's. The
-// failure of that last removal, if any.
+// nothing else is left in it, for what else it holds is the player's. When
+// the folder is left, why: the first removal that failed, or the folder's own.
 std::error_code removeOwnFiles(const platform::Files& files, const std::string& folder, const std::string& save);
 
 }  // namespace saves
