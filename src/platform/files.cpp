@@ -92,8 +92,10 @@ std::error_code Files::writeFolder(const std::string& name,
         out.startFlush();
         if ((ec = out.error())) break;
     }
-    for (auto& [out, inner] : made)
-        if (std::error_code e = out.finish([&](int fd) { return flush(fd, inner); }); e && !ec) ec = e;
+    for (auto& file : made) {
+        const std::string& inner = file.second;
+        if (std::error_code e = file.first.finish([&](int fd) { return flush(fd, inner); }); e && !ec) ec = e;
+    }
     if (!ec) ec = flushFolder(name);
     if (ec) {
         std::error_code ignored;
@@ -118,10 +120,7 @@ std::error_code Files::rename(const std::string& from, const std::string& to, Fl
     std::error_code ec = beforeChange(to);
     if (!ec) fs::rename(path(from), path(to), ec);
     if (ec || when == Flush::later) return ec;
-    const std::string left = fs::path(from).parent_path().string(), entered = fs::path(to).parent_path().string();
-    ec = flushFolder(entered);
-    if (!ec && left != entered) ec = flushFolder(left);
-    return ec;
+    return flushFolder(fs::path(to).parent_path().string());
 }
 
 std::error_code Files::flushFolder(const std::string& name) const {

@@ -46,9 +46,10 @@ public:
     std::error_code remove(const std::string& name) const;  // a file or an empty folder; none is fine
     std::error_code removeFolder(const std::string& name) const;  // with its contents; none is fine
     // Renames a file or folder; a folder takes the place of an empty folder
-    // only. With Flush::now the folder it enters is flushed after it, and the
-    // folder it leaves when that is another; with Flush::later the caller
-    // flushes, or a stop may undo the rename.
+    // only. With Flush::now the folder it enters is flushed after it, so that
+    // the new name stands after a power cut (the folder it leaves, when
+    // another, may still show the old one); with Flush::later the caller
+    // flushes, or a power cut may undo the rename.
     enum class Flush { now, later };
     std::error_code rename(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
     // Puts a folder's entries (names made, renamed or removed in it) on the disk.

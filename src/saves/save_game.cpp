@@ -20,7 +20,8 @@
 //   A a folder not whole, A:old a      made by the player                A's files move into A:old
 //     folder                                                             (free names) and A goes: next row
 //   A missing, A:old a folder          stopped between steps 2 and 3     A:old renamed A: the old game back
-//   A whole, holding I:new naming A    stopped between steps 3 and 4     I:new renamed I
+//   A whole, holding I:new naming A    stopped between steps 3 and 4,    I:new renamed I
+//                                        or a power cut after step 4
 //   A whole, A:old a folder            stopped in step 5                 step 5 again
 //   A:old that step 5 cannot clear     a move or removal of step 5       A:old renamed "A (old)" (a free
 //     (a file that cannot move or go,    failed, or its listing          name), the player's to keep: the
@@ -39,6 +40,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
