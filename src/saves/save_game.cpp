@@ -16,9 +16,10 @@
 // does with it, in the order it looks. "Whole" is a folder holding every saved file.
 //   state                              arises                            recovery
 //   A:old a file; A:new a file, or a   made by the player                left alone; a save under A
-//     folder holding any other file                                      refuses, naming it
+//     folder holding any other file;                                     refuses, naming it
+//     A and A:old folders, neither whole
 //   A a folder not whole, A:old a      made by the player                A's files move into A:old
-//     folder                                                             (free names) and A goes: next row
+//     whole one                                                          (free names) and A goes: next row
 //   A missing, A:old a folder          stopped between steps 2 and 3     A:old renamed A: the old game back
 //   A whole, holding I:new naming A    stopped between steps 3 and 4,    I:new renamed I
 //                                        or a power cut after step 4
@@ -227,7 +228,7 @@ std::error_code recoverSave(const platform::Files& files, const std::string& fol
         if (e && !failed) failed = e;
     };
     if (files.isFolder(old)) {
-        if (files.isFolder(folder) && !isWhole(files, folder)) {
+        if (files.isFolder(folder) && !isWhole(files, folder) && isWhole(files, old)) {
             step(moveTheirs(files, folder, old, std::nullopt).first);
             step(files.remove(folder));
         }

@@ -406,6 +406,8 @@ TEST_F(SavePanel, ANameOfThePlayersInASavesWayRefusesTheSaveAndIsLeftAlone) {
         {{"Whole:new/info.txt", "Whole:new/diary.txt"}, "Your saved game \"Whole\" is as it was."},
         {{"Fresh:old"}, "Nothing has been saved under the name \"Fresh\"."},
         {{"Fresh:new/save1.qx1", "Fresh:new/diary.txt"}, "Nothing has been saved under the name \"Fresh\"."},
+        // Two folders of his, neither a saved game.
+        {{"Fresh:old/diary.txt", "Fresh/letter.txt"}, "Your saved game \"Fresh\" is as it was."},
     };
     for (const Case& c : cases) {
         const std::string name = c.made.front().substr(0, c.made.front().find('/'));
@@ -424,6 +426,7 @@ TEST_F(SavePanel, ANameOfThePlayersInASavesWayRefusesTheSaveAndIsLeftAlone) {
             run([&] { m.saveSelected.click(); });
         } else {
             dialogs.expectInput(save);
+            if (exists(save)) dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
             dialogs.expectMessage(box);
             run([&] { m.newSave.click(); });
             if (m.toggleSavePanel.caption != "Save Game") toggle();
@@ -431,7 +434,7 @@ TEST_F(SavePanel, ANameOfThePlayersInASavesWayRefusesTheSaveAndIsLeftAlone) {
         EXPECT_EQ(workingFolder(), before);
         for (const auto& file : c.made) EXPECT_EQ(read(file), "mine") << file;
         EXPECT_EQ(read("Whole.sav"), index);
-        std::filesystem::remove_all(folder.path() / name);
+        for (const auto& file : c.made) std::filesystem::remove_all(folder.path() / file.substr(0, file.find('/')));
     }
 }
 
