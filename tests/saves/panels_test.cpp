@@ -479,6 +479,18 @@ TEST_F(SavePanel, AFailedSavePutsTheIndexFileBack) {
     EXPECT_EQ(read("Whole.sav"), index);
     EXPECT_EQ(saveFolder("Whole"), before);
 
+    // Nor can the old index file be put back: the box says the new game may stand.
+    files.flushFailingAfter = "Whole.sav";
+    files.failing = "Whole.sav.tmp";
+    toggle();
+    pick("Whole.sav");
+    dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nThe new game may have taken the "
+                          "place of the saved game \"Whole\".");
+    run([&] { m.saveSelected.click(); });
+    EXPECT_EQ(saveFolder("Whole"), before);
+    EXPECT_NE(read("Whole.sav"), index);
+    std::filesystem::remove(folder.path() / "Whole.sav");
+
     const auto working = workingFolder();
     files.flushFailingAfter = "Fresh.sav";
     toggle();

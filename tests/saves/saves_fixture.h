@@ -35,19 +35,24 @@ struct FailingFiles : platform::Files {
     mutable std::string flushFailingAfter;  // the change whose next flush fails; cleared when it fails
     std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
     int stopAt = -1;  // the change the program is stopped before, counted from 0
+    int failAt = -1;  // the change that fails, counted from 0
+    int failFlushAt = -1;  // the flush that fails, counted from 0
     mutable int changes = 0;  // changes asked for so far
+    mutable int flushes = 0;  // flushes asked for so far
     mutable std::vector<std::string> log;  // "change <name>" and "flush <name>" ("" the working folder), in order
 
 protected:
     std::error_code beforeChange(const std::string& name) const override {
-        if (changes++ == stopAt) throw Stopped{};
+        if (changes == stopAt) throw Stopped{};
         log.push_back("change " + name);
+        if (changes++ == failAt) return failure;
         if (failing.empty() || (name != failing && fs::path(name).filename() != failing)) return {};
         failing = std::exchange(thenFailing, "");
         return failure;
     }
     std::error_code flush(int fd, const std::string& name) const override {
         log.push_back("flush " + name);
+        if (flushes++ == failFlushAt) return failure;
         if (flushFailingAfter.empty() || lastChange() != "change " + flushFailingAfter)
             return platform::Files::flush(fd, name);
         flushFailingAfter.clear();
