@@ -106,5 +106,4 @@ private:
     std::error_code error_;
 };
 
-
 }  // namespace platform
