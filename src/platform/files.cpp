@@ -110,12 +110,6 @@ std::error_code Files::remove(const std::string& name) const {
     return ec;
 }
 
-std::error_code Files::removeFolder(const std::string& name) const {
-    std::error_code ec = beforeChange(name);
-    if (!ec) fs::remove_all(path(name), ec);
-    return ec;
-}
-
 std::error_code Files::rename(const std::string& from, const std::string& to, Flush when) const {
     std::error_code ec = beforeChange(to);
     if (!ec) fs::rename(path(from), path(to), ec);

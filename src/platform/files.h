@@ -44,7 +44,6 @@ public:
     std::error_code writeFolder(const std::string& name,
                                 const std::vector<std::pair<std::string, std::string>>& files) const;
     std::error_code remove(const std::string& name) const;  // a file or an empty folder; none is fine
-    std::error_code removeFolder(const std::string& name) const;  // with its contents; none is fine
     // Renames a file or folder; a folder takes the place of an empty folder
     // only. With Flush::now the folder it enters is flushed after it, so that
     // the new name stands after a power cut (the folder it leaves, when
@@ -52,8 +51,6 @@ public:
     // flushes, or a power cut may undo the rename.
     enum class Flush { now, later };
     std::error_code rename(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
-    // Puts a folder's entries (names made, renamed or removed in it) on the disk.
-    std::error_code flushFolder(const std::string& name) const;
     // File names of the folder matching a pattern with * and ?, sorted.
     std::vector<std::string> list(const std::string& pattern) const;
     // Every name in a folder of the working folder ("" for itself), files and
@@ -71,6 +68,9 @@ protected:
     virtual std::error_code flush(int fd, const std::string& name) const;
 
 private:
+    // Puts a folder's entries (names made, renamed or removed in it) on the disk.
+    std::error_code flushFolder(const std::string& name) const;
+
     std::filesystem::path folder_;
 };
 
