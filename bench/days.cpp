@@ -141,7 +141,7 @@ void timeSaves(game::Game& g, const platform::Services& services, Career& c) {
         const bool loaded = saves::loadgame(fresh);
         loadMs += msSince(t0);
         if (i > 0) continue;
-        identical = loaded && saves::writeSaveFolder(fresh, "bench again");
+        identical = loaded && saves::saveUnlisted(fresh, "bench again");
         for (const auto& f : saves::savedFiles())
             identical = identical && services.files.read(std::string("bench/") + f.name) ==
                                          services.files.read(std::string("bench again/") + f.name);

@@ -55,12 +55,20 @@ struct RecordingDialogs : platform::Dialogs {
     std::string input(const std::string&, const std::string&, const std::string&) override { return "Fuzz"; }
 };
 
+// Memory-backed where the system has one, so that the saves of every input do
+// not wait for the disk's flushes.
+inline fs::path scratchRoot() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
 // The working folder of this process, holding a copy of the shipped data. A
 // function's static owns it, so that it is built on first use and outlives
 // every static built after it; it goes when the process exits.
 class WorkFolder {
 public:
-    WorkFolder() : path_(fs::temp_directory_path() / ("brawlhaven_fuzz_" + std::to_string(::getpid()))) {
+    WorkFolder() : path_(scratchRoot() / ("brawlhaven_fuzz_" + std::to_string(::getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
         for (auto& e : fs::directory_iterator(sourceDir() / "data"))

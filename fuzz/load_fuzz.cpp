@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         // What loaded saves and loads again to the very same files.
         const auto first = savedTexts(s.game);
-        fuzzing::check(saves::writeSaveFolder(s.game, "fuzzed again"), "a loaded game could not be saved");
+        fuzzing::check(saves::saveUnlisted(s.game, "fuzzed again"), "a loaded game could not be saved");
         Session again;
         again.game.main.whichsave = "fuzzed again";
         again.game.dispatch([&] { loaded = saves::loadgame(again.game); });

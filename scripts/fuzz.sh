@@ -4,7 +4,7 @@
 # data and what earlier runs found, with the boundary numbers of
 # fuzz/numbers.dict as their dictionary. An input that crashes, hangs or trips
 # a sanitizer is kept in <build>/found/ and fails the run, as does a target
-# that leaves its working folder in the temporary folder.
+# that leaves its working folder behind.
 #   scripts/fuzz.sh [seconds [target]]
 # The build folder is build/fuzz, or FUZZ_BUILD: a folder already configured
 # with BRAWLHAVEN_FUZZ (./test.sh passes its sanitizer build).
@@ -25,8 +25,12 @@ if [ -z "${FUZZ_BUILD:-}" ]; then
 fi
 cmake --build "$dir" -j"$jobs" --target fuzzers
 mkdir -p "$dir/found"
-# A target's working folder, named by its process; gone when the target ends.
-workfolder() { echo "${TMPDIR:-/tmp}/brawlhaven_fuzz_$1"; }
+# A target's working folder, named by its process, in /dev/shm where the
+# system has one (fuzz/fuzz_support.h), else the temporary folder; gone when
+# the target ends.
+workfolder() {
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then echo "/dev/shm/brawlhaven_fuzz_$1"; else echo "${TMPDIR:-/tmp}/brawlhaven_fuzz_$1"; fi
+}
 leftBehind() {
     [ -e "$(workfolder "$1")" ] || return 0
     rm -rf "$(workfolder "$1")"

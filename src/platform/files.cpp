@@ -19,13 +19,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
+}  // namespace
+
 // Some file systems cannot flush a folder or a device and say so with EINVAL;
 // there is nothing more to do for them.
-std::error_code flushed(int fd) {
-    return ::fsync(fd) == 0 || errno == EINVAL ? std::error_code{} : lastError();
-}
-
-}  // namespace
+std::error_code flushToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? std::error_code{} : lastError(); }
 
 std::optional<std::string> Files::read(const std::string& name) const {
     std::error_code ec;
@@ -50,26 +48,32 @@ bool Files::isFolder(const std::string& name) const {
     return fs::is_directory(path(name), ec);
 }
 
-std::error_code Files::write(const std::string& name, const std::string& content) const {
-    const fs::path target = path(name);
-    fs::path tmp = target;
-    tmp += ".tmp";
-    std::error_code ec = beforeChange(name + ".tmp");
+std::error_code Files::write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill) const {
+    const std::string tmp = name + ".tmp";
+    std::error_code ec = beforeChange(tmp);
     if (ec) return ec;
     {
-        NewFile out(tmp);
-        if (content.starts_with(kByteOrderMark)) out.append(kByteOrderMark);
-        out.append(content);
-        ec = out.finish();
+        NewFile out(path(tmp));
+        ec = out.error();
+        if (!ec) ec = fill(out);
+        const std::error_code finished = out.finish([&](int fd) { return flush(fd, tmp); });
+        if (!ec) ec = finished;
     }
     if (!ec) ec = beforeChange(name);
-    if (!ec) fs::rename(tmp, target, ec);
+    if (!ec) fs::rename(path(tmp), path(name), ec);
     if (ec) {
         std::error_code ignored;
-        fs::remove(tmp, ignored);
+        fs::remove(path(tmp), ignored);
         return ec;
     }
-    return syncFolder(target.parent_path());
+    return flushFolder(fs::path(name).parent_path().string());
+}
+
+std::error_code Files::write(const std::string& name, const std::string& content) const {
+    return write(name, [&](NewFile& out) {
+        if (content.starts_with(kByteOrderMark)) out.append(kByteOrderMark);
+        return out.append(content);
+    });
 }
 
 std::error_code Files::writeFolder(const std::string& name,
@@ -78,19 +82,21 @@ std::error_code Files::writeFolder(const std::string& name,
     if (!ec && !fs::create_directory(path(name), ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
     if (ec) return ec;
     // Every file is written before the first is flushed, so that their flushes overlap.
-    std::vector<NewFile> made;
+    std::vector<std::pair<NewFile, std::string>> made;
     made.reserve(files.size());
     for (const auto& [file, content] : files) {
-        const std::string inner = name + "/" + file;
+        std::string inner = name + "/" + file;
         if ((ec = beforeChange(inner))) break;
-        NewFile& out = made.emplace_back(path(inner));
+        NewFile& out = made.emplace_back(NewFile(path(inner)), std::move(inner)).first;
         out.append(content);
         out.startFlush();
         if ((ec = out.error())) break;
     }
-    for (NewFile& out : made)
-        if (std::error_code e = out.finish(); e && !ec) ec = e;
-    if (!ec) ec = syncFolder(path(name));
+    for (auto& file : made) {
+        const std::string& inner = file.second;
+        if (std::error_code e = file.first.finish([&](int fd) { return flush(fd, inner); }); e && !ec) ec = e;
+    }
+    if (!ec) ec = flushFolder(name);
     if (ec) {
         std::error_code ignored;
         fs::remove_all(path(name), ignored);
@@ -104,21 +110,22 @@ std::error_code Files::remove(const std::string& name) const {
     return ec;
 }
 
-std::error_code Files::removeFolder(const std::string& name) const {
-    std::error_code ec = beforeChange(name);
-    if (!ec) fs::remove_all(path(name), ec);
+std::error_code Files::rename(const std::string& from, const std::string& to, Flush when) const {
+    std::error_code ec = beforeChange(to);
+    if (!ec) fs::rename(path(from), path(to), ec);
+    if (ec || when == Flush::later) return ec;
+    return flushFolder(fs::path(to).parent_path().string());
+}
+
+std::error_code Files::flushFolder(const std::string& name) const {
+    const int fd = ::open(path(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    std::error_code ec = flush(fd, name);
+    ::close(fd);
     return ec;
 }
 
-std::error_code Files::rename(const std::string& from, const std::string& to) const {
-    std::error_code ec = beforeChange(to);
-    if (!ec) fs::rename(path(from), path(to), ec);
-    if (ec) return ec;
-    const fs::path left = path(from).parent_path(), entered = path(to).parent_path();
-    ec = syncFolder(entered);
-    if (!ec && left != entered) ec = syncFolder(left);
-    return ec;
-}
+std::error_code Files::flush(int fd, const std::string& /*name*/) const { return flushToDisk(fd); }
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {
     // Iterative wildcard match with backtracking on the last '*'.
@@ -168,12 +175,13 @@ std::optional<std::string> Files::findIgnoringCase(const std::string& name) cons
     return std::nullopt;
 }
 
-std::vector<std::string> Files::entries(const std::string& folder) const {
+std::vector<std::string> Files::entries(const std::string& folder, std::error_code* error) const {
     std::vector<std::string> out;
     std::error_code ec;
     for (fs::directory_iterator it(path(folder), ec), end; !ec && it != end; it.increment(ec))
         out.push_back(it->path().filename().string());
     std::sort(out.begin(), out.end());
+    if (error) *error = ec;
     return out;
 }
 
@@ -204,19 +212,11 @@ void NewFile::startFlush() {
 #endif
 }
 
-std::error_code NewFile::finish() {
+std::error_code NewFile::finish(const std::function<std::error_code(int fd)>& flush) {
     if (fd_ < 0) return error_;
-    if (!error_) error_ = flushed(fd_);
+    if (!error_) error_ = flush(fd_);
     if (::close(std::exchange(fd_, -1)) != 0 && !error_) error_ = lastError();
     return error_;
-}
-
-std::error_code syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return lastError();
-    std::error_code ec = flushed(fd);
-    ::close(fd);
-    return ec;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // reaches the disk before it takes its place, so that a power cut leaves the
 // old file or the new one, never an empty one.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace platform {
+
+class NewFile;
 
 class Files {
 public:
@@ -26,25 +29,33 @@ public:
     std::optional<std::string> read(const std::string& name) const;
     bool exists(const std::string& name) const;
     bool isFolder(const std::string& name) const;
-    // Writes to a temporary file, flushes it to the disk and renames it over
-    // the target, so a failed or stopped write never leaves half a file in its
-    // place. Content that begins with a byte-order mark of its own is written
-    // with one more, which read leaves out, so that what is written always
-    // reads back as it was.
+    // Writes `name` whole: the bytes go to a temporary file beside it, which
+    // is flushed to the disk and renamed over the target, and the folder is
+    // flushed after, so that a failed or stopped write never leaves half a
+    // file in its place. `fill` writes the bytes. A failure removes the
+    // temporary file and leaves the target as it was.
+    std::error_code write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill) const;
+    // Content that begins with a byte-order mark of its own is written with
+    // one more, which read leaves out, so that what is written always reads
+    // back as it was.
     std::error_code write(const std::string& name, const std::string& content) const;
     // Makes the new folder `name` holding the files given (name, content), every
-    // one on the disk before this returns. A failure removes what it made.
+    // one and the folder on the disk before this returns. A failure removes what it made.
     std::error_code writeFolder(const std::string& name,
                                 const std::vector<std::pair<std::string, std::string>>& files) const;
     std::error_code remove(const std::string& name) const;  // a file or an empty folder; none is fine
-    std::error_code removeFolder(const std::string& name) const;  // with its contents; none is fine
-    // Renames a file or folder and flushes the folders it leaves and enters. A
-    // folder takes the place of an empty folder only.
-    std::error_code rename(const std::string& from, const std::string& to) const;
+    // Renames a file or folder; a folder takes the place of an empty folder
+    // only. With Flush::now the folder it enters is flushed after it, so that
+    // the new name stands after a power cut (the folder it leaves, when
+    // another, may still show the old one); with Flush::later the caller
+    // flushes, or a power cut may undo the rename.
+    enum class Flush { now, later };
+    std::error_code rename(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
     // File names of the folder matching a pattern with * and ?, sorted.
     std::vector<std::string> list(const std::string& pattern) const;
-    // Every name in a folder of the working folder ("" for itself), files and folders, sorted.
-    std::vector<std::string> entries(const std::string& folder) const;
+    // Every name in a folder of the working folder ("" for itself), files and
+    // folders, sorted; a listing that fails says why in `error`, when given.
+    std::vector<std::string> entries(const std::string& folder, std::error_code* error = nullptr) const;
     // The name of a file of the folder equal to `name` regardless of letter case.
     std::optional<std::string> findIgnoringCase(const std::string& name) const;
 
@@ -52,15 +63,25 @@ protected:
     // Asked before each change to the disk with the name it changes; an error
     // refuses the change. A test fails or stops a change here.
     virtual std::error_code beforeChange(const std::string& /*name*/) const { return {}; }
+    // Puts what was written to `name` (a file, or a folder's entries), open
+    // as `fd`, on the disk. A test sees or fails a flush here.
+    virtual std::error_code flush(int fd, const std::string& name) const;
 
 private:
+    // Puts a folder's entries (names made, renamed or removed in it) on the disk.
+    std::error_code flushFolder(const std::string& name) const;
+
     std::filesystem::path folder_;
 };
 
 bool matchesPattern(const std::string& name, const std::string& pattern);
 
+// fsync: what was written to the open file or folder `fd`, on the disk.
+std::error_code flushToDisk(int fd);
+
 // A file being made: created (or emptied), written, then flushed to the disk
-// and closed by finish(). Left unfinished, it is closed as it is.
+// and closed by finish(), through the flush it is given. Left unfinished, it
+// is closed as it is.
 class NewFile {
 public:
     explicit NewFile(const std::filesystem::path& path);
@@ -78,14 +99,11 @@ public:
     // several files overlap.
     void startFlush();
     // Flushes the file to the disk and closes it.
-    std::error_code finish();
+    std::error_code finish(const std::function<std::error_code(int fd)>& flush = flushToDisk);
 
 private:
     int fd_ = -1;
     std::error_code error_;
 };
-
-// Flushes a folder's entries (names made, renamed or removed in it) to the disk.
-std::error_code syncFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

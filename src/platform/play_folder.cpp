@@ -67,6 +67,7 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
             return folder + " cannot be made: it is a file, not a folder";
         return folder + " cannot be made: " + ec.message();
     }
+    const Files files(play);
     std::error_code walk;
     for (fs::recursive_directory_iterator it(shipped, walk), end; !walk && it != end; it.increment(walk)) {
         const fs::path name = it->path().lexically_relative(shipped);
@@ -83,16 +84,10 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
         if (fs::exists(fs::symlink_status(target, ignored))) continue;  // the player's, whatever he made of it
         // A start that stopped mid-copy may have left its temporary file; it is
         // ours to replace, and the target appears only when whole.
-        fs::path partial = target;
-        partial += ".tmp";
-        ec = copyBytes(it->path(), partial);
-        if (!ec) fs::rename(partial, target, ec);
-        if (!ec) ec = syncFolder(target.parent_path());
-        if (ec) {
-            fs::remove(partial, ignored);
+        ec = files.write(name.string(), [&](NewFile& out) { return copyBytes(it->path(), out); });
+        if (ec)
             return folder + " cannot be filled: " + quoted(name) + " cannot be copied from " + quoted(shipped) + ": " +
                    ec.message();
-        }
     }
     if (walk)
         return folder + " cannot be filled: the shipped data in " + quoted(shipped) +
@@ -100,13 +95,12 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
     return {};
 }
 
-std::error_code PlayFolderFiller::copyBytes(const fs::path& from, const fs::path& to) const {
+std::error_code PlayFolderFiller::copyBytes(const fs::path& from, NewFile& out) const {
     // A copy of our own rather than the library's, which reports a short copy
     // onto a full disk as an input/output error. The copy is made afresh, so it
     // is the player's to edit, however the shipped file was protected.
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return {errno, std::generic_category()};
-    NewFile out(to);
     std::error_code ec;
     char buffer[1 << 16];
     while (!ec && !out.error()) {
@@ -118,8 +112,7 @@ std::error_code PlayFolderFiller::copyBytes(const fs::path& from, const fs::path
             ec = {errno, std::generic_category()};
     }
     ::close(in);
-    const std::error_code written = out.finish();
-    return ec ? ec : written;
+    return ec ? ec : out.error();
 }
 
 }  // namespace platform

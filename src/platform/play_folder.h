@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class NewFile;
+
 // The link a build folder holds beside the program to the source tree's data;
 // its name is the build's.
 inline constexpr const char* kBuildDataLink = BRAWLHAVEN_BUILD_DATA_LINK;
@@ -48,9 +50,9 @@ public:
     std::string fill(const std::filesystem::path& shipped, const std::filesystem::path& play) const;
 
 protected:
-    // Writes a new file `to`, the player's to edit, with the bytes of `from`,
-    // flushed to the disk. Virtual so that a test can make a copy fail halfway.
-    virtual std::error_code copyBytes(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // Writes the bytes of `from` into `out`, a new file the player's to edit.
+    // Virtual so that a test can make a copy fail halfway.
+    virtual std::error_code copyBytes(const std::filesystem::path& from, NewFile& out) const;
 };
 
 }  // namespace platform

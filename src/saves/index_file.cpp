@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kIndexLines = 4;
 
+constexpr const char* kOwnFile = "it is the name of one of the game's own files";
+
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + state::text(n); }
 
 std::string lower(std::string s) {
@@ -36,7 +38,7 @@ std::optional<std::string> refusal(const platform::Files& files, const std::stri
     }
     // The game's own data files and pictures lie beside the saves.
     if (auto found = files.findIgnoringCase(name); found && !std::filesystem::is_directory(files.path(*found)))
-        return "it is the name of one of the game's own files";
+        return kOwnFile;
     return std::nullopt;
 }
 
@@ -44,6 +46,15 @@ bool acceptName(game::Game& game, const std::string& name) {
     auto why = refusal(game.files, name);
     if (why) game.dialogs.inform("\"" + name + "\" cannot be the name of a saved game: " + *why + ".");
     return !why;
+}
+
+bool acceptIndexed(game::Game& game, const std::string& file, const std::string& name) {
+    if (!game.files.exists(name) || game.files.isFolder(name) || refusal(game.files, name) != kOwnFile)
+        return acceptName(game, name);
+    // Where its folder should be, a file, which may be the player's as well as the game's.
+    game.dialogs.inform("\"" + name + "\" cannot be the name of a saved game: the saved game \"" + file +
+                        "\" names it as its folder, and it is a file.");
+    return false;
 }
 
 std::string summary(game::Game& game) {

@@ -27,6 +27,9 @@ std::optional<std::string> refusal(const platform::Files& files, const std::stri
 
 // True when `name` may name a saved game; otherwise tells the player why not.
 bool acceptName(game::Game& game, const std::string& name);
+// The same for `name` read from the index file `file`, which may name a file
+// where its folder should be.
+bool acceptIndexed(game::Game& game, const std::string& file, const std::string& name);
 
 // "<player> (<code>) <day> <month> <year>", of this moment.
 std::string summary(game::Game& game);

@@ -1,6 +1,7 @@
 #include "saves/load_panel.h"
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "saves/index_file.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
@@ -41,11 +42,19 @@ void chooseload(game::Game& game) {
 
 void loadselected(game::Game& game) {
     auto& t = game.world;
-    auto lines = readIndex(game, t.saveFiles.item(t.saveFiles.index));
-    if (!complete(lines) || !acceptName(game, lines->front())) return;
+    const std::string file = t.saveFiles.item(t.saveFiles.index);
+    auto lines = readIndex(game, file);
+    if (!complete(lines) || !acceptIndexed(game, file, lines->front())) return;
+    const std::string& name = lines->front();
+    const std::error_code failed = recoverSave(game.files, name);  // a save stopped since the list was read
+    if (const std::string aside = asideFolder(name); !game.files.exists(name) && game.files.isFolder(aside)) {
+        game.dialogs.inform("The saved game \"" + name + "\" lies in the folder \"" + aside +
+                            "\", where a save that was stopped set it aside, and cannot be put back in its place" +
+                            (failed ? ": " + failed.message() : "") + ".");
+        return;
+    }
     const std::string before = game.main.whichsave;
-    game.main.whichsave = lines->front();
-    recoverSave(game.files, game.main.whichsave);  // a save stopped since the list was read
+    game.main.whichsave = name;
     if (!loadgame(game)) game.main.whichsave = before;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <system_error>
 
 #include "game/fwd.h"
 
@@ -11,25 +12,30 @@ inline constexpr const char* kSaved = "Save successful.";
 inline constexpr const char* kNotSaved = "The game could not be saved.";
 
 // Writes the running game into the save folder named by the current save
-// name, then its index file, and tells the player how it went: a failure in
-// the system's words, and what was kept. The folder is written whole and
-// flushed to the disk beside the old one, and swapped in only then; the old
-// folder is kept aside until the index file is written too, so a failed save
-// leaves the old folder and index file as they were and no new folder. No
-// store changes.
+// name, and its index file, as the table at the top of save_game.cpp has it,
+// and tells the player how it went: a failure in the system's words, and what
+// the disk then holds. No store changes.
 bool savegame(game::Game& game, const std::string& indexFile);
 
-// Writes the save folder alone; false when any file could not be written.
-bool writeSaveFolder(game::Game& game, const std::string& folder);
+// Saves the running game into the folder `folder` as a save does, but writes
+// no index file, so no panel lists it; false when it could not be saved.
+bool saveUnlisted(game::Game& game, const std::string& folder);
 
-// Puts right what a save stopped midway (a kill, a power cut) left of the save
-// folder `folder`, or of every save folder of the working folder: the old game
-// goes back in place when it had been moved aside, the player's own files move
-// into the new one when it was already in place, an unfinished new folder goes
-// with the index file written into it, and a folder in place still holding its
-// index file moves it out into its place. Nothing the player was told had been
-// saved is ever removed.
-void recoverSave(const platform::Files& files, const std::string& folder);
+// Puts right what a stopped or failed save left of the save folder `folder`,
+// or of every save folder of the working folder, by the rows of the table at
+// the top of save_game.cpp; nothing the player was told had been saved, and
+// nothing of the player's own, is ever removed. The first step that failed, if any.
+std::error_code recoverSave(const platform::Files& files, const std::string& folder);
 void recoverSaves(const platform::Files& files);
+
+// Where a save replacing the saved game `folder` sets the old one aside, and
+// where a stop between two of its steps leaves it until recovery puts it back.
+std::string asideFolder(const std::string& folder);
+
+// Removes the save's own files from the folder `folder` (the saved files, and
+// an index file staged there for the save `save`), then the folder when
+// nothing else is left in it, for what else it holds is the player's. When
+// the folder is left, why: the first removal that failed, or the folder's own.
+std::error_code removeOwnFiles(const platform::Files& files, const std::string& folder, const std::string& save);
 
 }  // namespace saves

@@ -2,7 +2,6 @@
 
 #include "game/game.h"
 #include "platform/files.h"
-#include "saves/format.h"
 #include "saves/index_file.h"
 #include "saves/save_game.h"
 
@@ -52,7 +51,7 @@ void choosesave(game::Game& game) {
 
 void saveselected(game::Game& game) {
     game.main.toggleSavePanel.caption = kClosed;
-    if (acceptName(game, game.main.whichsave)) savegame(game, selectedFile(game));
+    if (acceptIndexed(game, selectedFile(game), game.main.whichsave)) savegame(game, selectedFile(game));
     closePanel(game);
 }
 
@@ -79,13 +78,11 @@ void deletesave(game::Game& game) {
         return;
     }
     auto lines = readIndex(game, file);
-    if (complete(lines) && acceptName(game, lines->front())) {
+    if (complete(lines) && acceptIndexed(game, file, lines->front())) {
         m.whichsave = lines->front();
         const platform::Files& files = game.files;
         files.remove(file);
-        // Only the save's own files; the folder goes only when nothing else is left in it.
-        for (const SavedFile& f : savedFiles()) files.remove(m.whichsave + "/" + f.name);
-        files.remove(m.whichsave);
+        removeOwnFiles(files, m.whichsave, m.whichsave);
         game.dialogs.inform("All data in this save slot has now been erased.");
         if (files.exists(m.whichsave))
             game.dialogs.inform("The folder \"" + m.whichsave + "\" holds other files and has been kept.");

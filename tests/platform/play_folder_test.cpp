@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "platform/files.h"
 #include "platform/play_folder.h"
 #include "support/harness.h"
 
@@ -62,9 +63,9 @@ struct Machine {
 struct FailingFiller : platform::PlayFolderFiller {
     std::string failing;
     explicit FailingFiller(std::string name) : failing(std::move(name)) {}
-    std::error_code copyBytes(const fs::path& from, const fs::path& to) const override {
-        if (from.filename() != failing) return PlayFolderFiller::copyBytes(from, to);
-        std::ofstream(to, std::ios::binary) << bytes(from).substr(0, 4);
+    std::error_code copyBytes(const fs::path& from, platform::NewFile& out) const override {
+        if (from.filename() != failing) return PlayFolderFiller::copyBytes(from, out);
+        out.append(bytes(from).substr(0, 4));
         return std::make_error_code(std::errc::no_space_on_device);
     }
 };
@@ -221,8 +222,9 @@ TEST(PlayFolderCopy, ACopyFailingHalfwayLeavesNothingHalfBuilt) {
 TEST(PlayFolderCopy, AFullDiskSaysSo) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     struct OntoAFullDisk : platform::PlayFolderFiller {
-        std::error_code copyBytes(const fs::path& from, const fs::path&) const override {
-            return PlayFolderFiller::copyBytes(from, "/dev/full");
+        std::error_code copyBytes(const fs::path& from, platform::NewFile&) const override {
+            platform::NewFile full("/dev/full");
+            return PlayFolderFiller::copyBytes(from, full);
         }
     };
     Machine m;

@@ -127,3 +127,32 @@ TEST(Files, AWriteOntoAFullDiskSaysSo) {
     EXPECT_EQ(full.append("a saved game"), std::errc::no_space_on_device);
     EXPECT_EQ(full.finish().message(), "No space left on device");
 }
+
+// A file written whole is flushed before it takes its place and its folder
+// after; a write whose flush fails leaves the old file as it was.
+TEST(Files, AWriteIsFlushedBeforeItTakesItsPlaceAndItsFolderAfter) {
+    struct Watched : platform::Files {
+        using platform::Files::Files;
+        mutable std::vector<std::string> log;
+        mutable bool failFlush = false;
+        std::error_code beforeChange(const std::string& name) const override {
+            log.push_back("change " + name);
+            return {};
+        }
+        std::error_code flush(int fd, const std::string& name) const override {
+            log.push_back("flush " + name);
+            if (failFlush) return std::make_error_code(std::errc::io_error);
+            return platform::Files::flush(fd, name);
+        }
+    };
+    testing_support::TempFolder folder;
+    const Watched files{folder.path()};
+    folder.write("sub/kept.txt", "old");
+    ASSERT_FALSE(files.write("sub/kept.txt", "new"));
+    EXPECT_EQ(files.log, (std::vector<std::string>{"change sub/kept.txt.tmp", "flush sub/kept.txt.tmp",
+                                                   "change sub/kept.txt", "flush sub"}));
+    files.failFlush = true;
+    EXPECT_EQ(files.write("sub/kept.txt", "newer"), std::errc::io_error);
+    EXPECT_EQ(files.read("sub/kept.txt"), "new");
+    EXPECT_EQ(files.entries("sub"), std::vector<std::string>{"kept.txt"});
+}

@@ -331,3 +331,281 @@ TEST_F(SavePanel, TheLoadPanelRefusesANameReadFromAnIndexFile) {
     EXPECT_EQ(g->main.whichsave, "which save?");
     EXPECT_TRUE(g->world.info.empty());
 }
+
+// The last step of a replacing save moves the player's files from the old
+// folder into the new one and clears the old one. When that fails the game is
+// saved all the same and the box says where what is left lies: out of the way,
+// so that the next save under the name is as any other.
+TEST_F(SavePanel, AReplacingSaveWhoseLastStepFailsSaysWhereWhatIsLeftLies) {
+    struct Case {
+        const char* failing;
+        const char* thenFailing;
+        std::string box;
+        const char* where;  // the folder what is left lies in
+        std::vector<std::string> left;
+        const char* notesAfter;  // where the player's notes are once the next save is done
+    };
+    const std::string saved = "Save successful.\n";
+    const std::vector<Case> cases = {
+        {"Whole/notes.txt", "",
+         saved + "Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on device.\n"
+                 "It lies in the folder \"Whole (old)\".",
+         "Whole (old)", {"notes.txt"}, "Whole (old)/notes.txt"},
+        {"Whole:old/info.txt", "",
+         saved + "The old save folder could not be cleared: No space left on device.\n"
+                 "What it holds lies in the folder \"Whole (old)\".",
+         "Whole (old)", {"info.txt"}, "Whole/notes.txt"},
+        // Nor can it be set aside: it stays, and the next panel finishes the step.
+        {"Whole/notes.txt", "Whole (old)",
+         saved + "Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on device.\n"
+                 "It lies in the folder \"Whole:old\".",
+         "Whole:old", {"notes.txt"}, "Whole/notes.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failing) + " then " + c.thenFailing);
+        for (const char* name : {"Whole", "Whole.sav", "Whole (old)"}) std::filesystem::remove_all(folder.path() / name);
+        saveAs("Whole");
+        folder.write("Whole/notes.txt", "mine");
+        game.main.balance.caption = "31";
+        const auto after = saves_test::allStores(game);
+        files.failing = c.failing;
+        files.thenFailing = c.thenFailing;
+        toggle();
+        pick("Whole.sav");
+        dialogs.expectMessage(c.box);
+        run([&] { m.saveSelected.click(); });
+        EXPECT_EQ(saveFolder(c.where).size(), c.left.size());
+        for (const auto& name : c.left) EXPECT_TRUE(exists(std::string(c.where) + "/" + name)) << name;
+        auto g = freshGame();
+        loadThroughPanel(*g, "Whole");
+        EXPECT_TRUE(saves_test::allStores(*g) == after);
+
+        game.main.balance.caption = "32";
+        toggle();
+        pick("Whole.sav");
+        dialogs.expectMessage("Save successful.");
+        run([&] { m.saveSelected.click(); });
+        EXPECT_EQ(lines("Whole/save1.qx1").at(6), "32");
+        EXPECT_FALSE(exists("Whole:old"));
+        EXPECT_EQ(read(c.notesAfter), "mine");
+    }
+}
+
+// A name a save needs for a while that holds something of the player's (a
+// file named as the old folder or the new one, a folder of his named as the
+// new one) refuses the save before it changes anything, naming it.
+TEST_F(SavePanel, ANameOfThePlayersInASavesWayRefusesTheSaveAndIsLeftAlone) {
+    saveAs("Whole");
+    struct Case {
+        std::vector<std::string> made;
+        const char* kept;
+    };
+    const std::vector<Case> cases = {
+        {{"Whole:old"}, "Your saved game \"Whole\" is as it was."},
+        {{"Whole:new"}, "Your saved game \"Whole\" is as it was."},
+        {{"Whole:new/info.txt", "Whole:new/diary.txt"}, "Your saved game \"Whole\" is as it was."},
+        {{"Fresh:old"}, "Nothing has been saved under the name \"Fresh\"."},
+        {{"Fresh:new/save1.qx1", "Fresh:new/diary.txt"}, "Nothing has been saved under the name \"Fresh\"."},
+        // Two folders of his, neither a saved game.
+        {{"Fresh:old/diary.txt", "Fresh/letter.txt"}, "Your saved game \"Fresh\" is as it was."},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.made.front().substr(0, c.made.front().find('/'));
+        const std::string save = name.substr(0, name.size() - 4);
+        SCOPED_TRACE(c.made.front());
+        for (const auto& file : c.made) folder.write(file, "mine");
+        const auto before = workingFolder();
+        const auto index = read("Whole.sav");
+        toggle();  // recovery leaves it alone too
+        EXPECT_EQ(workingFolder(), before);
+        const std::string box = "The game could not be saved.\n\"" + name + "\" is in the way of a save under the name \"" +
+                                save + "\", and is left as it is: move or rename it, then save again.\n" + c.kept;
+        if (save == "Whole") {
+            pick("Whole.sav");
+            dialogs.expectMessage(box);
+            run([&] { m.saveSelected.click(); });
+        } else {
+            dialogs.expectInput(save);
+            if (exists(save)) dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
+            dialogs.expectMessage(box);
+            run([&] { m.newSave.click(); });
+            if (m.toggleSavePanel.caption != "Save Game") toggle();
+        }
+        EXPECT_EQ(workingFolder(), before);
+        for (const auto& file : c.made) EXPECT_EQ(read(file), "mine") << file;
+        EXPECT_EQ(read("Whole.sav"), index);
+        for (const auto& file : c.made) std::filesystem::remove_all(folder.path() / file.substr(0, file.find('/')));
+    }
+}
+
+// Recovery removes the old game only for a whole new one: an empty folder, or
+// one of the player's files only, beside the old game set aside gets the old
+// game back, his files with it.
+TEST_F(SavePanel, RecoveryPutsTheOldGameBackBesideAFolderThatHoldsNoGame) {
+    saveAs("Kept");
+    const auto before = saves_test::allStores(game);
+    for (const bool withNotes : {false, true}) {
+        SCOPED_TRACE(withNotes ? "the player's notes in it" : "an empty folder");
+        std::filesystem::rename(folder.path() / "Kept", folder.path() / "Kept:old");
+        std::filesystem::create_directory(folder.path() / "Kept");
+        if (withNotes) {
+            folder.write("Kept/info.txt", "my copy");
+            folder.write("Kept:old/info (2).txt", "taken");
+        }
+        auto g = freshGame();
+        loadThroughPanel(*g, "Kept");
+        EXPECT_TRUE(saves_test::allStores(*g) == before);
+        EXPECT_FALSE(exists("Kept:old"));
+        if (withNotes) {
+            EXPECT_EQ(read("Kept/info (2).txt"), "taken");
+            EXPECT_EQ(read("Kept/info (3).txt"), "my copy");
+        }
+    }
+}
+
+// A failed save puts back the index file as it puts back the folders: when
+// its rename takes place but the flush after it fails, the entry describes
+// the old game again, or is gone when there was none.
+TEST_F(SavePanel, AFailedSavePutsTheIndexFileBack) {
+    saveAs("Whole");
+    const auto index = read("Whole.sav");
+    const auto before = saveFolder("Whole");
+    game.main.number = "9";
+    files.flushFailingAfter = "Whole.sav";
+    toggle();
+    pick("Whole.sav");
+    dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nYour saved game \"Whole\" is as it was.");
+    run([&] { m.saveSelected.click(); });
+    EXPECT_EQ(read("Whole.sav"), index);
+    EXPECT_EQ(saveFolder("Whole"), before);
+
+    // Nor can the old index file be put back: the box says the new game may stand.
+    files.flushFailingAfter = "Whole.sav";
+    files.failing = "Whole.sav.tmp";
+    toggle();
+    pick("Whole.sav");
+    dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nThe new game may have taken the "
+                          "place of the saved game \"Whole\".");
+    run([&] { m.saveSelected.click(); });
+    EXPECT_EQ(saveFolder("Whole"), before);
+    EXPECT_NE(read("Whole.sav"), index);
+    std::filesystem::remove(folder.path() / "Whole.sav");
+
+    const auto working = workingFolder();
+    files.flushFailingAfter = "Fresh.sav";
+    toggle();
+    dialogs.expectInput("Fresh");
+    dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nNothing has been saved under the name \"Fresh\".");
+    run([&] { m.newSave.click(); });
+    EXPECT_EQ(workingFolder(), working);
+}
+
+// What a save writes reaches the disk before it counts: every file and the
+// new folder before the folder takes its place, the working folder after it
+// does and before the old game goes, and after the index file's rename.
+TEST_F(SavePanel, ASaveFlushesWhatItMakesBeforeItCounts) {
+    saveAs("Whole");
+    folder.write("Whole/notes.txt", "mine");
+    files.log.clear();
+    toggle();
+    pick("Whole.sav");
+    dialogs.expectMessage("Save successful.");
+    run([&] { m.saveSelected.click(); });
+    const auto& log = files.log;
+    const auto at = [&](const std::string& entry) {
+        return std::find(log.begin(), log.end(), entry) - log.begin();
+    };
+    const auto flushedBetween = [&](const std::string& name, std::ptrdiff_t from, std::ptrdiff_t to) {
+        for (std::ptrdiff_t i = from; i < to; ++i)
+            if (log[i] == "flush " + name) return true;
+        return false;
+    };
+    const auto inPlace = at("change Whole");
+    ASSERT_LT(inPlace, std::ssize(log));
+    std::vector<std::string> written;
+    for (const auto& entry : log)
+        if (entry.starts_with("change Whole:new/")) written.push_back(entry.substr(7));
+    EXPECT_EQ(written.size(), saves::savedFiles().size() + 1);
+    for (const auto& file : written) EXPECT_TRUE(flushedBetween(file, at("change " + file), inPlace)) << file;
+    EXPECT_TRUE(flushedBetween("Whole:new", at("change " + written.back()), inPlace));
+    const auto oldGoes = at("change Whole:old/" + std::string(saves::savedFiles().front().name));
+    const auto indexInPlace = at("change Whole.sav");
+    ASSERT_LT(oldGoes, std::ssize(log));
+    EXPECT_TRUE(flushedBetween("", inPlace, std::min(indexInPlace, oldGoes)));
+    EXPECT_TRUE(flushedBetween("", indexInPlace, oldGoes));
+}
+
+// The load panel puts right a save stopped since it listed the saves, and
+// when the old game cannot be put back, says where it lies.
+TEST_F(SavePanel, TheLoadPanelRecoversTheChosenSave) {
+    saveAs("Pick");
+    const auto before = saves_test::allStores(game);
+    auto g = freshGame();
+    auto& t = g->world;
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    // Stopped between setting the old folder aside and putting the new one in place.
+    std::filesystem::rename(folder.path() / "Pick", folder.path() / "Pick:old");
+    std::filesystem::copy(folder.path() / "Pick:old", folder.path() / "Pick:new");
+    folder.write("Pick:new/save1.qx1", "half");
+    files.failing = "Pick";
+    files.failure = std::make_error_code(std::errc::read_only_file_system);
+    dialogs.expectMessage("The saved game \"Pick\" lies in the folder \"Pick:old\", where a save that was stopped set "
+                          "it aside, and cannot be put back in its place: Read-only file system.");
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_TRUE(t.visible());
+
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->desktop.top(), &g->main);
+    EXPECT_TRUE(saves_test::allStores(*g) == before);
+    EXPECT_FALSE(exists("Pick:old") || exists("Pick:new"));
+}
+
+// A file of the player's in a save folder that is named as an index file
+// waiting there ("…sav:new") is his: recovery, saves and Delete leave it.
+TEST_F(SavePanel, AStrayIndexLikeFileOfThePlayersIsLeftAlone) {
+    saveAs("Kept");
+    folder.write("Kept/notes.sav:new", "mine");
+    folder.write("Kept/other.sav:new", "Other\r\nsummary\r\ndate\r\ntime\r\n");
+    const auto mine = saveFolder("Kept");
+    toggle();
+    pick("Kept.sav");
+    dialogs.expectMessage("Save successful.");
+    run([&] { m.saveSelected.click(); });
+    EXPECT_FALSE(exists("notes.sav") || exists("other.sav"));
+    toggle();
+    pick("Kept.sav");
+    dialogs.expectQuestion(true);
+    dialogs.expectMessage("All data in this save slot has now been erased.");
+    dialogs.expectMessage("The folder \"Kept\" holds other files and has been kept.");
+    run([&] { m.deleteSave.click(); });
+    EXPECT_EQ(read("Kept/notes.sav:new"), mine.at("notes.sav:new"));
+    EXPECT_EQ(read("Kept/other.sav:new"), mine.at("other.sav:new"));
+    EXPECT_EQ(saveFolder("Kept").size(), 2u);
+}
+
+// An index file naming a file where its folder should be is refused, saying
+// so, whether it is loaded, saved over or deleted.
+TEST_F(SavePanel, AnIndexFileNamingAFileSaysSo) {
+    folder.write("notes", "mine");
+    folder.write("odd.sav", "notes\r\nsummary\r\ndate\r\ntime\r\n");
+    const std::string box =
+        "\"notes\" cannot be the name of a saved game: the saved game \"odd.sav\" names it as its folder, and it is a "
+        "file.";
+    auto g = freshGame();
+    run([&] { g->world.openLoadPanel.click(); }, g.get());
+    run([&] { g->world.saveFiles.pick(0); }, g.get());
+    dialogs.expectMessage(box);
+    run([&] { g->world.loadSelected.click(); }, g.get());
+    toggle();
+    pick("odd.sav");
+    dialogs.expectMessage(box);
+    run([&] { m.saveSelected.click(); });
+    toggle();
+    pick("odd.sav");
+    dialogs.expectQuestion(true);
+    dialogs.expectMessage(box);
+    run([&] { m.deleteSave.click(); });
+    EXPECT_EQ(read("notes"), "mine");
+    EXPECT_TRUE(exists("odd.sav"));
+}

@@ -25,21 +25,45 @@ namespace fs = std::filesystem;
 struct Stopped {};
 
 // The working folder, where a test can make the next change to one file or
-// folder fail as the system would, or stop the program before a chosen change.
+// folder fail as the system would, or stop the program before a chosen change,
+// and sees every change and flush, or fails a flush.
 struct FailingFiles : platform::Files {
     using platform::Files::Files;
-    mutable std::string failing;  // the name changed, as in "merchandise.qx1"; cleared when it fails
+    // The name changed, as in "merchandise.qx1" or "Whole:old/info.txt"; cleared when it fails.
+    mutable std::string failing;
     mutable std::string thenFailing;  // failing next, once `failing` has failed, as on a disk gone bad
+    mutable std::string flushFailingAfter;  // the change whose next flush fails; cleared when it fails
     std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
     int stopAt = -1;  // the change the program is stopped before, counted from 0
+    int failAt = -1;  // the change that fails, counted from 0
+    int failFlushAt = -1;  // the flush that fails, counted from 0
     mutable int changes = 0;  // changes asked for so far
+    mutable int flushes = 0;  // flushes asked for so far
+    mutable std::vector<std::string> log;  // "change <name>" and "flush <name>" ("" the working folder), in order
 
 protected:
     std::error_code beforeChange(const std::string& name) const override {
-        if (changes++ == stopAt) throw Stopped{};
-        if (failing.empty() || fs::path(name).filename() != failing) return {};
+        if (changes == stopAt) throw Stopped{};
+        log.push_back("change " + name);
+        if (changes++ == failAt) return failure;
+        if (failing.empty() || (name != failing && fs::path(name).filename() != failing)) return {};
         failing = std::exchange(thenFailing, "");
         return failure;
+    }
+    std::error_code flush(int fd, const std::string& name) const override {
+        log.push_back("flush " + name);
+        if (flushes++ == failFlushAt) return failure;
+        if (flushFailingAfter.empty() || lastChange() != "change " + flushFailingAfter)
+            return platform::Files::flush(fd, name);
+        flushFailingAfter.clear();
+        return failure;
+    }
+
+private:
+    std::string lastChange() const {
+        for (auto it = log.rbegin(); it != log.rend(); ++it)
+            if (it->starts_with("change ")) return *it;
+        return "";
     }
 };
 

@@ -110,3 +110,33 @@ TEST_F(StoppedSave, ANewSaveLeavesTheNewGameOrNothingUnderItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Delete" keeps a save folder that holds the player's files. A save under
+// that name stopped anywhere leaves them in it, and blocks no later save.
+TEST_F(StoppedSave, ASaveOverAFolderOfThePlayersFilesOnlyKeepsThemAndBlocksNoLaterSave) {
+    int k = 0;
+    for (;; ++k) {
+        SCOPED_TRACE("stopped before change " + std::to_string(k));
+        clear("Mine");
+        folder.write("Mine/notes.txt", "mine");
+        game.main.balance.caption = std::to_string(500 + k);
+        const Stores after = saves_test::allStores(game);
+
+        const bool stopped = stoppedAt(k, "Mine", true);
+        const auto loaded = nextStart("Mine");
+        ASSERT_TRUE(loaded || stopped);
+        EXPECT_TRUE(!loaded || *loaded == after);
+        EXPECT_EQ(read("Mine/notes.txt"), "mine");
+        expectNoLeftovers();
+        if (!stopped || k > 200) break;
+
+        stoppedAt(-1, "Mine", true);
+        EXPECT_TRUE(nextStart("Mine") == after);
+        EXPECT_EQ(read("Mine/notes.txt"), "mine");
+    }
+    EXPECT_GT(k, 20);
+}
+
+}  // namespace

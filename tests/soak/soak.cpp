@@ -446,7 +446,7 @@ private:
     // Saved, loaded into a fresh game and saved again: the same files.
     void roundTrip() {
         const auto before = savedTexts(game());
-        expect(saves::writeSaveFolder(game(), "soak round trip"), "the game could not be saved");
+        expect(saves::saveUnlisted(game(), "soak round trip"), "the game could not be saved");
         auto loaded = freshGame();
         loaded->main.whichsave = "soak round trip";
         bool ok = false;
