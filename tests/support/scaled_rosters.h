@@ -5,6 +5,7 @@
 // appended, so that a copy's tag team, faction, manager and second ring name
 // are those of the same copy. The reserved first row of a roster stands once,
 // first, and the copies follow the shipped records in whole rounds.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
