@@ -2,6 +2,7 @@
 // The player's roster: nineteen text fields per wrestler, in the column order
 // of the starting roster files and the saved roster.
 #include <array>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -65,7 +66,10 @@ void forEachFitName(const RosterTable& t, F&& f) {
     std::unordered_set<std::string_view> injuredNames;
     for (int i = 1; i < t.count(); ++i)
         if (injured(t[i])) injuredNames.insert(t[i].names);
-    std::unordered_set<std::string_view> seen;
+    // One node a name, from one arena: no allocation per name.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<std::string_view> seen(&arena);
+    seen.reserve(static_cast<size_t>(t.count()));
     for (int i = 1; i < t.count(); ++i) {
         const std::string& name = t[i].names;
         if (!injuredNames.contains(name) && seen.insert(name).second) f(name);
