@@ -289,10 +289,13 @@ private:
     void toMain() {
         auto& g = game();
         const ui::Screen* last = nullptr;
+        size_t newsLeft = g.news.newslist.size();
         for (int same = 0; !g.ended() && g.desktop.top() != &g.main;) {
             ui::Screen* s = g.desktop.top();
             expect(s != nullptr, "no screen is open");
-            same = s == last ? same + 1 : 0;
+            // Each line of the news read is a step on: a big roster's day can bring hundreds.
+            same = s == last && g.news.newslist.size() >= newsLeft ? same + 1 : 0;
+            newsLeft = g.news.newslist.size();
             last = s;
             if (same > 200) stuck(*s);
             wayOn(*s);
