@@ -398,11 +398,15 @@ private:
         play::backToMain(g_);
         g_.dispatch([&] { source.click(); });
         if (g_.desktop.top() != &o) return;
-        int bestPage = -1, bestRow = 0, page = 0;
+        int bestPage = -1, bestRow = 0;
         double most = 0;
         const auto& negos = g_.main.negos;
         const auto& pending = g_.negotiation.ringnames;
-        for (;;) {  // every page once, to the wrap back to the first
+        // Every page once, to the wrap back to the first; no roster shown has
+        // more pages than all of them together.
+        const auto& w = g_.world;
+        const int pages = (w.wcw.count() + w.wwf.count() + w.ecw.count() + w.other.count()) / otherrosters::kRows + 1;
+        for (int page = 0; page < pages; ++page) {
             for (int k = 1; k <= otherrosters::kRows; ++k) {
                 const auto row = o.row(k);
                 const std::string& name = row.name.caption;
@@ -416,7 +420,6 @@ private:
             }
             g_.dispatch([&] { o.nextPage.click(); });
             if (o.pagenum == "1") break;
-            ++page;
         }
         if (bestPage < 0) return;
         for (int turn = 0; turn < bestPage; ++turn) g_.dispatch([&] { o.nextPage.click(); });
