@@ -1,10 +1,14 @@
 // Plays the game headless on the shipped data, one career on each promotion:
-// a new game, then Next Day for whole game years, every show night booked by
-// a sensible player (tests/support/sensible_player.h) and played back line by line.
+// a new game, then Next Day for whole game years (or a number of days), every
+// show night booked by a sensible player (tests/support/sensible_player.h) and
+// played back line by line. With --scale K every roster and managers file is
+// grown K-fold first (tests/support/scaled_rosters.h), so that the cost of a
+// big hand-made roster can be read against the shipped one.
 // Prints, per promotion, the new game, milliseconds per game day and per show
-// night, the time to save and to load the career played and the save's size,
-// the peak memory and the board's ratings. Exits non-zero, naming the day,
-// when the career ends early or a night is left unbooked.
+// night and per day on which contracts run out, the time to save and to load the
+// career played and the save's size, the peak memory and the board's ratings.
+// Exits non-zero, naming the day, when the career ends early or a night is
+// left unbooked.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +28,10 @@
 #include "saves/format.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
-#include "support/sensible_player.h"
 #include "state/value.h"
 #include "support/play.h"
+#include "support/scaled_rosters.h"
+#include "support/sensible_player.h"
 
 namespace fs = std::filesystem;
 
@@ -36,12 +41,13 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-fs::path playFolder() {
+fs::path playFolder(int scale) {
     fs::path dir = fs::temp_directory_path() / ("brawlhaven_bench_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (auto& e : fs::directory_iterator(fs::path(BRAWLHAVEN_SOURCE_DIR) / "data"))
         fs::copy_file(e.path(), dir / e.path().filename());
+    if (!play::scaleRosters(dir, scale)) std::fprintf(stderr, "the rosters could not be grown %d-fold\n", scale);
     return dir;
 }
 
@@ -64,6 +70,9 @@ struct Career {
     double officeMs = 0;  // the player's own work between days, not counted in a day
     Nights monday{"Monday"}, midweek{"midweek"}, ppv{"PPV"};
     int notHeld = 0;  // nights the game refused for want of fit wrestlers
+    Nights expiry{"contract-expiry"};  // the 1st of a month without a show night: contracts run out
+    double slowestExpiryMs = 0;
+    std::string slowestExpiryDay;
     std::vector<std::string> failures;
     int reviews = 0, warnings = 0;
     double lowest = 100, settledLowest = 100, ratingSum = 0;  // settled: after the first month
@@ -95,7 +104,13 @@ Career playCareer(game::Game& g, bench::PlayerDialogs& dialogs, int days) {
             }
         }
         play::backToMain(g);
-        c.ms += msSince(t0);
+        const double dayMs = msSince(t0);
+        c.ms += dayMs;
+        if (!show && !tournament && g.main.number == "1") {
+            ++c.expiry.count;
+            c.expiry.ms += dayMs;
+            if (dayMs > c.slowestExpiryMs) c.slowestExpiryMs = dayMs, c.slowestExpiryDay = today(g);
+        }
         if (!g.ended() && g.main.day == "Saturday" && !g.main.rating.empty()) {
             const double r = state::val(g.main.rating);
             ++c.reviews;
@@ -153,8 +168,8 @@ void timeSaves(game::Game& g, const platform::Services& services, Career& c) {
 }
 
 // One career on one promotion; the exit status of the process that plays it.
-int playPromotion(bool first, int years, unsigned seed) {
-    const fs::path dir = playFolder();
+int playPromotion(bool first, int days, int scale, unsigned seed) {
+    const fs::path dir = playFolder(scale);
     platform::RandomDice dice(seed);
     bench::PlayerDialogs dialogs;
     platform::SystemClock clock;
@@ -167,13 +182,14 @@ int playPromotion(bool first, int years, unsigned seed) {
     g.dispatch([&] { g.world.startNewGame.click(); });
     g.dispatch([&] { (first ? g.promotionChoice.firstLogo : g.promotionChoice.secondLogo).click(); });
     const double newGame = msSince(t0);
-    std::printf("%s (%s): new game %.2f ms\n", first ? "first promotion" : "second promotion",
-                g.world.federation.c_str(), newGame);
+    std::printf("%s (%s)%s: new game %.2f ms, %d on the roster\n", first ? "first promotion" : "second promotion",
+                g.world.federation.c_str(), scale > 1 ? (", rosters x" + std::to_string(scale)).c_str() : "",
+                newGame, g.roster.table.count() - 1);
     if (g.desktop.top() != &g.main) {
         std::fprintf(stderr, "the new game did not reach the main screen\n");
         return 1;
     }
-    Career c = playCareer(g, dialogs, years * 365);
+    Career c = playCareer(g, dialogs, days);
     std::printf(
         "  %d days in %.1f ms: %.4f ms per game day, show nights included (to %s); the player's "
         "office work between days %.1f ms\n",
@@ -181,6 +197,9 @@ int playPromotion(bool first, int years, unsigned seed) {
     for (const Nights* n : {&c.monday, &c.midweek, &c.ppv})
         std::printf("  %d %s nights: %.3f ms per night\n", n->count, n->kind, n->count ? n->ms / n->count : 0.0);
     std::printf("  %d nights not held\n", c.notHeld);
+    std::printf("  %d contract-expiry days (the 1st, no show): %.3f ms per day, the slowest %.3f ms (%s)\n",
+                c.expiry.count, c.expiry.count ? c.expiry.ms / c.expiry.count : 0.0, c.slowestExpiryMs,
+                c.slowestExpiryDay.c_str());
     std::printf(
         "  board: lowest rating %.0f (%.0f after the first month), mean %.1f over %d reviews; warned %d times\n",
         c.reviews ? c.lowest : 0.0, c.reviews ? c.settledLowest : 0.0, c.reviews ? c.ratingSum / c.reviews : 0.0,
@@ -198,9 +217,20 @@ int playPromotion(bool first, int years, unsigned seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // bench_days [years [seed]]
-    const int years = argc > 1 ? std::stoi(argv[1]) : 10;
-    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : 1234;
+    // bench_days [years [seed]] [--scale K] [--days D]
+    std::vector<std::string> plain;
+    int scale = 1, days = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--scale" || arg == "--days") && i + 1 < argc)
+            (arg == "--scale" ? scale : days) = std::stoi(argv[++i]);
+        else
+            plain.push_back(arg);
+    }
+    const int years = !plain.empty() ? std::stoi(plain[0]) : 10;
+    const unsigned seed = plain.size() > 1 ? static_cast<unsigned>(std::stoul(plain[1])) : 1234;
+    if (days <= 0) days = years * 365;
+    if (scale < 1) scale = 1;
     int status = 0;
     // Each career in a process of its own, so that each has its own peak memory.
     for (bool first : {true, false}) {
@@ -208,7 +238,7 @@ int main(int argc, char** argv) {
         const pid_t child = ::fork();
         if (child < 0) return 1;
         if (child == 0) {
-            const int rc = playPromotion(first, years, seed);
+            const int rc = playPromotion(first, days, scale, seed);
             std::fflush(stdout);
             std::_Exit(rc);
         }

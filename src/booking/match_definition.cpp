@@ -19,14 +19,12 @@ void enable(std::initializer_list<ui::Control*> controls, bool on) {
     for (ui::Control* c : controls) c->enabled = on;
 }
 
-bool injured(const roster::Wrestler& w) { return state::val(w.injury) > 0; }
-
 // A Yes/No for every injured roster row holding the belt; a No withdraws the title.
 void askaboutholder(game::Game& game, int belt, const std::string& holder) {
     auto& b = game.booking;
     const auto& t = game.roster.table;
     for (int i = 1; i < t.count(); ++i) {
-        if (t[i].names != holder || !injured(t[i])) continue;
+        if (t[i].names != holder || !roster::injured(t[i])) continue;
         if (game.dialogs.confirm("The current holder of this title is injured. Are you sure you want to place this "
                                  "title on the line?"))
             continue;
@@ -47,7 +45,7 @@ void askabouttagholders(game::Game& game) {
     };
     const auto& t = game.roster.table;
     for (int i = 1; i < t.count(); ++i) {
-        if (!injured(t[i])) continue;
+        if (!roster::injured(t[i])) continue;
         if (t[i].names == c.tagchamp1) ask();
         if (t[i].names == c.tagchamp2 && !b.titleonline.text.empty()) ask();
     }
@@ -62,7 +60,14 @@ std::vector<std::string> fitandfreenames(game::Game& game) {
     return names;
 }
 
-int fitandfree(game::Game& game) { return static_cast<int>(fitandfreenames(game).size()); }
+int fitandfree(game::Game& game) {
+    const auto& card = game.night.cardList;
+    int free = 0;
+    roster::forEachFitName(game.roster.table, [&](const std::string& n) {
+        free += std::find(card.begin(), card.end(), n) == card.end();
+    });
+    return free;
+}
 
 // A singles match, the smallest, needs two.
 bool nomatchfits(game::Game& game) { return fitandfree(game) < 2; }

@@ -85,9 +85,7 @@ void transferbetween(shell::SourceRoster& from, int i, shell::SourceRoster& to) 
 
 void removebyname(game::Game& game, const std::string& name) { removeNamed(game.roster.table, name); }
 
-void removeleavers(game::Game& game) {
-    for (const auto& name : game.main.leaverList) removebyname(game, name);
-}
+void removeleavers(game::Game& game) { removeAllNamed(game.roster.table, game.main.leaverList); }
 
 void departureeffects(game::Game& game, double pop, const std::string& code, Departure who) {
     const int b = band(pop);

@@ -2,6 +2,9 @@
 // A wrestler leaving the player's promotion moves into the source roster of
 // the promotion he joins; the audience and the main rival feel a big name go.
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "game/fwd.h"
 #include "shell/source_roster.h"
@@ -34,6 +37,23 @@ template <class Table>
 void removeNamed(Table& table, const std::string& name) {
     for (int i = 1; i < table.count(); ++i)
         if (table[i].names == name) table.remove(i);
+}
+
+// Removes the rows of every name of `names`, in list order, as removeNamed
+// name by name does; in one pass when no listed name stands on two rows,
+// where the row that moves up never matters.
+template <class Table>
+void removeAllNamed(Table& table, const std::vector<std::string>& names) {
+    std::unordered_map<std::string_view, int> rows;
+    for (const std::string& name : names) rows.emplace(name, 0);
+    bool twice = false;
+    for (int i = 1; i < table.count(); ++i)
+        if (const auto at = rows.find(table[i].names); at != rows.end()) twice = ++at->second > 1 || twice;
+    if (twice) {
+        for (const std::string& name : names) removeNamed(table, name);
+        return;
+    }
+    table.removeWhere([&rows](const auto& row) { return rows.contains(row.names); });
 }
 
 // The same on the player's roster table.

@@ -57,11 +57,10 @@ void retirements(game::Game& game) {
             decide(game, row.names, row.retire, pending(game, row.names) || pending(game, row.alterego));
         }
 
-    for (const auto& name : game.main.leaverList) {
-        removeNamed(table, name);
-        for (shell::SourceRoster* source : {&world.wcw, &world.wwf, &world.ecw, &world.other})
-            removeNamed(*source, name);
-    }
+    // Each table on its own: a name's removal never touches another table.
+    removeAllNamed(table, game.main.leaverList);
+    for (shell::SourceRoster* source : {&world.wcw, &world.wwf, &world.ecw, &world.other})
+        removeAllNamed(*source, game.main.leaverList);
 }
 
 }  // namespace market

@@ -64,7 +64,7 @@ void injurycheck(game::Game& game) {
     RosterScreen& s = game.roster;
     // The placeholder row takes part: a shown name equal to it is black when it is injured.
     for (const Wrestler& w : s.table) {
-        if (!(state::val(w.injury) > 0)) continue;
+        if (!injured(w)) continue;
         for (int k = 1; k <= kRows; ++k) {
             ui::Label& name = s.row(k).name;
             // A blank row shows no wrestler, whatever the table holds.

@@ -1,9 +1,11 @@
 #pragma once
 // The player's roster: nineteen text fields per wrestler, in the column order
 // of the starting roster files and the saved roster.
-#include <algorithm>
 #include <array>
+#include <memory_resource>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "state/kinds.h"
@@ -51,21 +53,33 @@ struct Wrestler {
 
 using RosterTable = state::Table<Wrestler>;
 
-// The ring names fit to wrestle, each once, in roster order. A name may stand
-// on more than one row; it counts not at all while any row of it is injured,
-// as the roster's colours show it. Run at every line-up, so it copies nothing
-// it need not: a roster holds few injured names.
-inline std::vector<std::string> fitnames(const RosterTable& t) {
-    std::vector<const std::string*> injured;
+// Out injured: weeks to go above 0. Read for every row at every page turn
+// and line-up, so the common "0" is told without reading a number.
+inline bool injured(const Wrestler& w) { return w.injury != "0" && state::val(w.injury) > 0; }
+
+// Calls f with each ring name fit to wrestle, each once, in roster order. A
+// name may stand on more than one row; it counts not at all while any row of
+// it is injured, as the roster's colours show it. Run at every line-up, so it
+// stays linear in the roster and copies no name.
+template <class F>
+void forEachFitName(const RosterTable& t, F&& f) {
+    std::unordered_set<std::string_view> injuredNames;
     for (int i = 1; i < t.count(); ++i)
-        if (state::val(t[i].injury) > 0) injured.push_back(&t[i].names);
-    std::vector<std::string> fit;
+        if (injured(t[i])) injuredNames.insert(t[i].names);
+    // One node a name, from one arena: no allocation per name.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<std::string_view> seen(&arena);
+    seen.reserve(static_cast<size_t>(t.count()));
     for (int i = 1; i < t.count(); ++i) {
         const std::string& name = t[i].names;
-        auto same = [&name](const std::string* other) { return *other == name; };
-        if (std::none_of(injured.begin(), injured.end(), same) && std::find(fit.begin(), fit.end(), name) == fit.end())
-            fit.push_back(name);
+        if (!injuredNames.contains(name) && seen.insert(name).second) f(name);
     }
+}
+
+// The ring names fit to wrestle, each once, in roster order.
+inline std::vector<std::string> fitnames(const RosterTable& t) {
+    std::vector<std::string> fit;
+    forEachFitName(t, [&fit](const std::string& name) { fit.push_back(name); });
     return fit;
 }
 

@@ -92,7 +92,7 @@ void chooseview(game::Game& game) {
     } else if (view == "Sort by Contract Expiry Date")
         datewalk(game);
     else if (view == "View All Injuries")
-        listwhere(game, [](const Wrestler& w) { return state::val(w.injury) > 0; });
+        listwhere(game, injured);
 
     s.firstnum = "0";
     fillrows(game);

@@ -4,6 +4,7 @@
 // the placeholder row of the file the table was built from.
 // As with every list, a record at or past the end (or below 0) reads as empty
 // text; what is written to it is dropped.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -39,6 +40,13 @@ public:
     }
     void remove(int i) {
         if (i >= 0 && i < count()) rows_.erase(rows_.begin() + i);
+    }
+    // Removes, in one pass, every record from item `from` on that `doomed`
+    // picks; the rest keep their order.
+    template <class F>
+    void removeWhere(F&& doomed, int from = 1) {
+        const auto first = rows_.begin() + std::clamp(from, 0, count());
+        rows_.erase(std::remove_if(first, rows_.end(), std::forward<F>(doomed)), rows_.end());
     }
 
     // Field c (0-based, column order) of record i; past the end reads "".

@@ -112,6 +112,33 @@ TEST_F(Departures, RemovalByNameSkipsThePlaceholderAndTheRowMovedUp) {
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Twin", "Twin", "Solo"}));
 }
 
+struct LeaversCase {
+    std::vector<std::string> roster, leavers, left;
+};
+
+class Leavers : public Departures, public ::testing::WithParamInterface<LeaversCase> {};
+
+// The leavers go name by name, in list order, each as removebyname takes him:
+// a row that moves up into a removed row's place stays, so where a name
+// stands twice the list's order shows.
+TEST_P(Leavers, GoNameByNameInListOrder) {
+    for (const std::string& n : GetParam().roster) game.roster.table.append(rosterRow(n, "50", "May 2001"));
+    game.main.leaverList = GetParam().leavers;
+    market::removeleavers(game);
+    std::vector<std::string> left{"Placeholder"};
+    left.insert(left.end(), GetParam().left.begin(), GetParam().left.end());
+    EXPECT_EQ(rosterNames(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, Leavers,
+    ::testing::Values(LeaversCase{{"A", "B", "C", "D"}, {"D", "B", "Gone", "Placeholder"}, {"A", "C"}},
+                      LeaversCase{{"A", "B"}, {"A", "A", "B"}, {}},
+                      // Once A has gone the two B rows meet, and the second moves up past the scan.
+                      LeaversCase{{"B", "A", "B"}, {"A", "B"}, {"B"}},
+                      LeaversCase{{"B", "A", "B"}, {"B", "A"}, {}},
+                      LeaversCase{{"A", "X", "A", "A"}, {"A"}, {"X", "A"}}));
+
 TEST_F(Departures, ExpiriesLeaveInRosterOrderForTheirDrawnPromotions) {
     auto& table = game.roster.table;
     table.append(rosterRow("Big Dune", "92", "March 2001"));   // 90 and up: the rival, no draw

@@ -154,8 +154,9 @@ private:
         const std::string date = state::fulldateOf(g_.main.calendar());
         const auto last = state::lastDayOf(m.month, m.year);
         expect(last.has_value(), "the date " + date + " names no month");
+        // The calendar's own judgement of the day, and a plain whole number besides.
         const double day = state::val(m.number);
-        expect(state::isPlainNumber(m.number) && day == std::floor(day) && day >= 1 && day <= *last,
+        expect(!state::dayMissing(m.calendar(), "the date") && state::isPlainNumber(m.number) && day == std::floor(day),
                "the date " + date + " is a day its month lacks: " + m.month + " " + m.year + " has days 1 to " +
                    std::to_string(*last));
         state::Calendar next = date_;

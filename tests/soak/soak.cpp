@@ -32,6 +32,7 @@
 #include "state/value.h"
 #include "support/harness.h"
 #include "support/play.h"
+#include "support/scaled_rosters.h"
 #include "support/sensible_player.h"
 
 namespace soak {
@@ -124,6 +125,7 @@ public:
         fs::create_directories(folder_);
         for (auto& e : fs::directory_iterator(testing_support::shippedData()))
             if (e.is_regular_file()) fs::copy_file(e.path(), folder_ / e.path().filename());
+        scaled_ = play::scaleRosters(folder_, o.scale);
     }
     ~Player() {
         player_.reset();
@@ -136,6 +138,7 @@ public:
     std::string run() {
         std::string failure;
         try {
+            expect(scaled_, "the shipped rosters could not be grown " + std::to_string(options_.scale) + "-fold");
             newGame();
             for (day_ = 1; day_ <= options_.days; ++day_) {
                 playDay();
@@ -286,10 +289,13 @@ private:
     void toMain() {
         auto& g = game();
         const ui::Screen* last = nullptr;
+        size_t newsLeft = g.news.newslist.size();
         for (int same = 0; !g.ended() && g.desktop.top() != &g.main;) {
             ui::Screen* s = g.desktop.top();
             expect(s != nullptr, "no screen is open");
-            same = s == last ? same + 1 : 0;
+            // Each line of the news read is a step on: a big roster's day can bring hundreds.
+            same = s == last && g.news.newslist.size() >= newsLeft ? same + 1 : 0;
+            newsLeft = g.news.newslist.size();
             last = s;
             if (same > 200) stuck(*s);
             wayOn(*s);
@@ -478,6 +484,7 @@ private:
     const Options& options_;
     Figures& figures_;
     fs::path folder_;
+    bool scaled_ = true;
     platform::RandomDice gameDice_, playerDice_;
     ChanceDialogs dialogs_;
     platform::FixedClock clock_{{2026, 12, 12, 10, 30, 0}};

@@ -21,6 +21,7 @@ struct Options {
     std::uint64_t seed = 1;
     int days = 120;
     int roundTripEvery = 7;  // days between save-load-save checks
+    int scale = 1;           // every shipped roster grown this many times over (tests/support/scaled_rosters.h)
     bool verbose = false;    // a line per game month
     bool trace = false;      // a line per action of the player
     Booker booker = Booker::bySeed;

@@ -1,5 +1,6 @@
 // A short soak of careers booked at random or sensibly. BRAWLHAVEN_SOAK_SEED
-// and BRAWLHAVEN_SOAK_DAYS choose the game and its length;
+// and BRAWLHAVEN_SOAK_DAYS choose the game and its length,
+// BRAWLHAVEN_SOAK_SCALE=K plays every shipped roster grown K-fold;
 // BRAWLHAVEN_SOAK_VERBOSE=1 prints a line a month, 2 a line per action too. A
 // failure names the seed and day that replay it.
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
     o.seed = static_cast<std::uint64_t>(env("BRAWLHAVEN_SOAK_SEED", 1));
     o.days = static_cast<int>(env("BRAWLHAVEN_SOAK_DAYS", 120));
     o.roundTripEvery = static_cast<int>(env("BRAWLHAVEN_SOAK_ROUND_TRIP", 7));
+    o.scale = static_cast<int>(env("BRAWLHAVEN_SOAK_SCALE", 1));
     o.verbose = env("BRAWLHAVEN_SOAK_VERBOSE", 0) != 0;
     o.trace = env("BRAWLHAVEN_SOAK_VERBOSE", 0) > 1;
     soak::Figures f;

@@ -40,11 +40,13 @@ struct Booker {
     std::vector<std::string> available() const { return booking::fitandfreenames(g); }
 
     // A roster row click on the named wrestler, on the view of the whole
-    // roster, turning pages to find him.
+    // roster, turning pages to find him: each page once at most, from the one
+    // shown, however long the roster.
     bool clickRow(const std::string& name) {
         if (g.desktop.top() != &g.roster) return false;
         if (g.roster.viewCombo.text != "View All") pick(g.roster.viewCombo, "View All");
-        for (int page = 0; page < 40; ++page) {
+        const size_t pages = g.roster.viewNames.size() / roster::kRows + 1;
+        for (size_t page = 0; page < pages; ++page) {
             for (int k = 1; k <= roster::kRows; ++k) {
                 if (g.roster.row(k).name.caption != name) continue;
                 g.dispatch([&] { g.roster.row(k).name.click(); });

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -123,10 +125,17 @@ private:
     // What a wrestler brings to a show: his draw, then his entertainment.
     double worth(const roster::Wrestler& w) const { return state::val(w.pop) * 2 + state::val(w.ent); }
 
-    // The named wrestlers, the best first (outsiders last).
+    // The named wrestlers, the best first (outsiders last). Each worth is
+    // read off the first row of the name, as find() does, in one pass.
     std::vector<std::string> byWorth(std::vector<std::string> names) const {
+        std::unordered_map<std::string_view, double> worthOf;
+        const auto& t = g_.roster.table;
+        for (int i = 1; i < t.count(); ++i) worthOf.try_emplace(t[i].names, worth(t[i]));
         std::vector<std::pair<double, std::string>> rows;
-        for (std::string& name : names) rows.emplace_back(find(name) ? worth(*find(name)) : 0.0, std::move(name));
+        for (std::string& name : names) {
+            const auto at = worthOf.find(name);
+            rows.emplace_back(at == worthOf.end() ? 0.0 : at->second, std::move(name));
+        }
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         names.clear();
         for (auto& row : rows) names.push_back(std::move(row.second));
@@ -393,7 +402,11 @@ private:
         double most = 0;
         const auto& negos = g_.main.negos;
         const auto& pending = g_.negotiation.ringnames;
-        for (int page = 0; page < 100; ++page) {
+        // Every page once, to the wrap back to the first; no roster shown has
+        // more pages than all of them together.
+        const auto& w = g_.world;
+        const int pages = (w.wcw.count() + w.wwf.count() + w.ecw.count() + w.other.count()) / otherrosters::kRows + 1;
+        for (int page = 0; page < pages; ++page) {
             for (int k = 1; k <= otherrosters::kRows; ++k) {
                 const auto row = o.row(k);
                 const std::string& name = row.name.caption;
@@ -409,7 +422,7 @@ private:
             if (o.pagenum == "1") break;
         }
         if (bestPage < 0) return;
-        for (int page = 0; page < bestPage; ++page) g_.dispatch([&] { o.nextPage.click(); });
+        for (int turn = 0; turn < bestPage; ++turn) g_.dispatch([&] { o.nextPage.click(); });
         g_.dispatch([&] { o.row(bestRow).name.click(); });
         if (g_.desktop.top() != &g_.outsideProfile) return;
         auto& n = g_.negotiation;
