@@ -1,10 +1,10 @@
 #include "saves/index_file.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "state/letters.h"
 #include "state/lines.h"
 #include "state/list.h"
 #include "state/value.h"
@@ -16,11 +16,6 @@ namespace {
 constexpr int kIndexLines = 4;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + state::text(n); }
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -74,7 +69,9 @@ bool complete(const std::optional<std::vector<std::string>>& lines) {
     return lines && lines->size() >= kIndexLines;
 }
 
-bool isIndexFile(const std::string& name) { return name.size() >= 3 && lower(name.substr(name.size() - 3)) == "sav"; }
+bool isIndexFile(const std::string& name) {
+    return name.size() >= 3 && state::sameLetters(std::string_view(name).substr(name.size() - 3), "sav");
+}
 
 std::vector<std::string> listIndexFiles(game::Game& game) {
     std::vector<std::string> names = game.files.list("*");

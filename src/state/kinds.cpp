@@ -1,11 +1,11 @@
 #include "state/kinds.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 
 #include "state/blanks.h"
 #include "state/calendar.h"
+#include "state/letters.h"
 #include "state/value.h"
 
 namespace state {
@@ -26,19 +26,13 @@ bool isContract(std::string_view field) {
            std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The field begins with one of the names cut short or in other letter case:
 // its first word, of three letters or more, begins one of them ("Sept",
 // "december", "Tues").
 bool beginsLike(std::span<const std::string_view> names, std::string_view field) {
     field = trimmed(field);
     size_t letters = 0;
-    while (letters < field.size() && std::isalpha(static_cast<unsigned char>(field[letters]))) ++letters;
+    while (letters < field.size() && isLetter(field[letters])) ++letters;
     if (letters < 3) return false;
     return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
         return letters <= name.size() && sameLetters(field.substr(0, letters), name.substr(0, letters));
