@@ -15,15 +15,14 @@ std::string number(size_t n) { return state::text(static_cast<double>(n)); }
 
 // A value the file holds where the game writes one of the column's kind. An
 // empty one is kept as it stands where the store takes one, for the game reads
-// it as it reads an empty store, and so is a number grown past what an int
-// holds, which only the game can have written there (a balance after long
-// years) and its rules hold at that end; one that fits is kept in its kind's
-// one spelling; a misfit is told, as the file holds it.
+// it as it reads an empty store; one the game can have written there, a number
+// grown past what an int holds among them, is kept in its kind's one spelling;
+// a misfit is told, as the file holds it.
 bool fitsColumn(std::string& line, const state::Column& column, bool emptyTaken, const std::string& where,
                 std::string& problem) {
-    if ((emptyTaken && state::trimmed(line).empty()) || state::tooBig(column.kind, line)) return true;
+    if (emptyTaken && state::trimmed(line).empty()) return true;
     state::Field f{line, line};
-    if (!state::take(f, column.kind)) {
+    if (!state::takeWritten(f, column.kind)) {
         problem = state::holds(f, column.kind, where, false);
         return false;
     }

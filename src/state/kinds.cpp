@@ -88,6 +88,9 @@ bool fits(Kind kind, std::string_view field) {
 bool tooBig(Kind kind, std::string_view field) {
     // A screen's number tells its own range.
     if (!isNumberKind(kind) || isScreenKind(kind)) return false;
+    // A year is one from 1 before it is too big, so that no year before the
+    // first counts as the game's own.
+    if (kind == Kind::year && isNumber(field) && val(field) < 1) return false;
     return (kind == Kind::numberOrEmpty ? isNumber(field) : isWholeNumber(field)) && isTooBig(field);
 }
 
@@ -146,6 +149,13 @@ const char* described(Kind kind) {
 
 bool take(Field& f, Kind kind) {
     if (!fits(kind, f.raw)) return false;
+    f.text = spelt(kind, f.raw, std::move(f.text));
+    return true;
+}
+
+bool takeWritten(Field& f, Kind kind) {
+    if (take(f, kind)) return true;
+    if (!tooBig(kind, f.raw)) return false;
     f.text = spelt(kind, f.raw, std::move(f.text));
     return true;
 }

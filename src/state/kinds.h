@@ -87,6 +87,13 @@ const char* described(Kind kind);
 // A field checked by its kind: stored in its one spelling when it fits.
 bool take(Field& f, Kind kind);
 
+// A field the game itself may have written: one that fits its kind, or a
+// number of the kind's form grown past what an int holds (a balance after long
+// years), which the rules hold at that end. Either is stored in its one
+// spelling ("+99999999999" as "99999999999"), so that a year compares as the
+// contract expiries written from it.
+bool takeWritten(Field& f, Kind kind);
+
 // What a field holds that its kind does not take, as the file holds it, for a
 // box: `holds "x"<where>, which takes a whole number.` The comma hint is given
 // only in a comma file, where a text pushed on by a lost quote or comma can

@@ -113,12 +113,12 @@ TEST(Locale, NumbersIgnoreACommaDecimalLocale) {
     struct Case {
         const char* in;
         double value;
-        const char* out;
+        std::string out;
     } cases[] = {
         {"0.94", 0.94, "0.94"},     {"-2.5", -2.5, "-2.5"},
         {".5 of it", 0.5, "0.5"},   {"61.6666666666667", 61.6666666666667, "61.6666666666667"},
         {"0,94", 0, "0"},           {"1.5e3", 1500, "1500"},
-        {"1e300", 1e300, "1E+300"},
+        {"1e300", 1e300, "1" + std::string(300, '0')}, {"1e-5", 1e-5, "0.00001"},
     };
     // The decimal mark itself switched, which the window puts back: the
     // conversions never read it.

@@ -136,6 +136,10 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
          {{5, ""}},
          "holds \"\" on line 5, which takes a month's full name with its capital, e.g. January."},
         {"save1.qx1", {{6, ""}}, "holds \"\" on line 6, which takes a year: a whole number from 1."},
+        // A year before the first is no year the game can have reached, however big.
+        {"save1.qx1",
+         {{6, "-99999999999"}},
+         "holds \"-99999999999\" on line 6, which takes a year: a whole number from 1."},
         // A day its month lacks, by the month and the year; the weekday is not judged.
         {"save1.qx1",
          {{4, "45"}},
@@ -268,6 +272,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     record[57] = " 0255 ";        // a colour
     record[166] = " 60 ";         // the board's rating
     record[3] = "+6";             // the day's number
+    record[5] = "+0099999999999"; // the year, grown past what the rules count
     put("save1.qx1", record);
     auto roster = lines("Kept/yourfed.qx1");
     const size_t width = roster::Wrestler::columns.size();
@@ -288,6 +293,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     EXPECT_EQ(g->tv.quality1.backColour, 255u);
     EXPECT_EQ(g->main.rating, "60");
     EXPECT_EQ(g->main.number, "6");
+    EXPECT_EQ(g->main.year, "99999999999");  // as a contract's expiry writes it
     ASSERT_EQ(g->roster.table.count(), game.roster.table.count() - 1);
     EXPECT_EQ(g->roster.table[1].names, game.roster.table[2].names);
     EXPECT_EQ(g->roster.table[1].ent, "");
