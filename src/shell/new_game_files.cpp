@@ -127,7 +127,7 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
         return std::nullopt;
     }
     if (placeholder && records.empty()) {
-        game.dialogs.inform("The file " + inQuotes(file) + " holds no records.");
+        game.dialogs.inform("The file " + inQuotes(file) + " " + state::kNoReservedRow);
         return std::nullopt;
     }
     return records;

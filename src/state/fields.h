@@ -56,6 +56,13 @@ using Record = std::vector<std::string>;
 // "First Two",`, or `record 3` when not even its first field could be read.
 std::string recordNamed(size_t number, const std::vector<Field>& fields);
 
+// What a box says of a roster file without a single record: the rules take a
+// roster's first record for its reserved row, so a wrestler would stand in
+// its place, or nobody at all.
+inline constexpr const char* kNoReservedRow =
+    "holds no records. The first record of a roster is a reserved row that is never shown, and the game cannot do "
+    "without it.";
+
 // A box quotes at most this many bytes of a file, a few lines' worth, so that
 // a long line cannot push the box off the screen.
 constexpr size_t kQuotedAtMost = 240;

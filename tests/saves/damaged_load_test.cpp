@@ -87,6 +87,25 @@ TEST_F(DamagedLoad, EachFileMissingCutShortOrGarbled) {
     EXPECT_TRUE(tryLoad(*g));
 }
 
+// A roster without its reserved row would have the rules take a wrestler for
+// it, or nobody: refused, whichever roster it is, but the source roster of the
+// player's own promotion, which each day empties.
+TEST_F(DamagedLoad, ARosterWithoutItsReservedRowIsRefused) {
+    ASSERT_EQ(game.world.info[93], "1");  // the first promotion's own slot is wwf.qx1
+    for (const char* roster : {"yourfed.qx1", "wcw.qx1", "ecw.qx1", "otherbig.qx1"}) {
+        const std::string kept = read(std::string("Kept/") + roster);
+        folder.write(std::string("Kept/") + roster, "");
+        expectRefused(roster, std::string(roster) + " empty",
+                      "holds no records. The first record of a roster is a reserved row that is never shown, and "
+                      "the game cannot do without it.");
+        folder.write(std::string("Kept/") + roster, kept);
+    }
+    folder.write("Kept/wwf.qx1", "");
+    auto g = freshGame();
+    ASSERT_TRUE(tryLoad(*g));
+    EXPECT_TRUE(g->world.wwf.empty());
+}
+
 // A value that does not fit what the game writes there is refused, told as
 // the file holds it, with its line, and its record and column in a roster.
 TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {

@@ -124,7 +124,8 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
         {"wcwmanagers.qx1", [](NewGameFolder& t) { t.folder.write("wcwmanagers.qx1", "Mgr Alpha,m\nMgr Beta\n"); },
          "The file \"wcwmanagers.qx1\" is damaged: record 2 ends after 1 of its 2 fields."},
         {"wwf.qx1", [](NewGameFolder& t) { t.folder.write("wwf.qx1", "\n"); },
-         "The file \"wwf.qx1\" holds no records."},
+         "The file \"wwf.qx1\" holds no records. The first record of a roster is a reserved row that is never "
+         "shown, and the game cannot do without it."},
         {"wcwinfo.txt", [](NewGameFolder& t) { t.cut("wcwinfo.txt", 56); },
          "The file \"wcwinfo.txt\" holds 56 lines, and the game reads 123, one item a line, so 67 lines were "
          "removed."},
