@@ -58,8 +58,7 @@ bool dateFits(game::Game& game, const std::string& folder, std::vector<StagedFil
     if (!missing) return true;
     const Place day = placeOf("main.number");
     return damaged(game, folder + "/" + savedFiles()[day.file].name,
-                   "holds " + state::inQuotes(date.number) + " on line " +
-                       state::text(static_cast<double>(day.store + 1)) + ", and " + *missing +
+                   "holds " + state::inQuotes(date.number) + state::onLine(day.store + 1) + ", and " + *missing +
                        files[day.file].lineCount);
 }
 

@@ -11,8 +11,6 @@ namespace saves {
 
 namespace {
 
-std::string number(size_t n) { return state::text(static_cast<double>(n)); }
-
 // A value the file holds where the game writes one of the column's kind. An
 // empty one is kept as it stands where the store takes one, for the game reads
 // it as it reads an empty store; one the game can have written there, a number
@@ -29,8 +27,6 @@ bool fitsColumn(std::string& line, const state::Column& column, bool emptyTaken,
     line = std::move(f.text);
     return true;
 }
-
-std::string onLine(size_t line) { return " on line " + number(line); }
 
 }  // namespace
 
@@ -77,7 +73,7 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
         }
         for (size_t i = 0; i < needed; ++i) {
             const Store& store = file.stores[i];
-            if (!fitsColumn(lines[i], store.columns[0], store.emptyTaken, onLine(i + 1), problem)) {
+            if (!fitsColumn(lines[i], store.columns[0], store.emptyTaken, state::onLine(i + 1), problem)) {
                 problem += staged.lineCount;
                 return std::nullopt;
             }
@@ -104,9 +100,9 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                 for (size_t c = 0; c < stores[s].size(); ++c) {
                     // A table's field is told by its record and column as well.
                     const std::string where =
-                        onLine(line + 1) +
+                        state::onLine(line + 1) +
                         (store.form == Store::Form::Table
-                             ? std::string(", in column ") + store.columns[c].name + " of record " + number(r + 1)
+                             ? std::string(", in column ") + store.columns[c].name + " of record " + state::count(r + 1)
                              : "");
                     if (!fitsColumn(lines[line], store.columns[c], store.emptyTaken, where, problem))
                         return std::nullopt;
@@ -125,7 +121,7 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                 continue;
             }
             const Store& store = file.stores[staged.marked ? 1 : 0];
-            if (!fitsColumn(l, store.columns[0], store.emptyTaken, onLine(i + 1), problem)) return std::nullopt;
+            if (!fitsColumn(l, store.columns[0], store.emptyTaken, state::onLine(i + 1), problem)) return std::nullopt;
             (staged.marked ? second : first).push_back(std::move(l));
         }
         stores.push_back(Columns{std::move(first)});

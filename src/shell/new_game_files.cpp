@@ -11,9 +11,8 @@ namespace shell {
 
 namespace {
 
+using state::count;
 using state::inQuotes;
-
-std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
 
 void inform(game::Game& game, const std::string& file, const std::string& damage) {
     game.dialogs.inform("The file " + inQuotes(file) + " is damaged: " + damage);

@@ -50,7 +50,7 @@ std::string shortened(std::string_view text) {
 std::string inQuotes(std::string_view text) { return "\"" + shortened(text) + "\""; }
 
 std::string recordNamed(size_t number, const std::vector<Field>& fields) {
-    std::string named = "record " + text(static_cast<double>(number));
+    std::string named = "record " + count(number);
     if (!fields.empty()) named += ", which begins " + inQuotes(fields[0].raw) + ",";
     return named;
 }
@@ -123,7 +123,7 @@ bool readRecord(FieldReader& reader, int fields, size_t number, std::vector<Fiel
     if (reader.atEnd()) return false;
     for (int k = 0; k < fields; ++k) {
         if (k > 0 && reader.exhausted())
-            throw FieldError("record " + text(static_cast<double>(number)) + " ends after " + text(k) + " of its " +
+            throw FieldError("record " + count(number) + " ends after " + text(k) + " of its " +
                              text(fields) + " fields.");
         try {
             record.push_back(reader.field());

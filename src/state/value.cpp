@@ -96,6 +96,8 @@ std::string text(double x) {
     return std::string(shortest);
 }
 
+std::string count(std::size_t n) { return text(static_cast<double>(n)); }
+
 double Int(double x) { return std::floor(x); }
 
 void add(std::string& store, double by) { store = text(val(store) + by); }

@@ -18,6 +18,9 @@ double val(std::string_view s);
 // exponent (1e15 is "1000000000000000", 1e-5 is "0.00001").
 std::string text(double x);
 
+// A count as the game writes a number: "7", "1234567".
+std::string count(std::size_t n);
+
 // Rounds down, towards minus infinity.
 double Int(double x);
 
