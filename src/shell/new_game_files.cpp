@@ -20,13 +20,20 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
 
 // The first field of record `number` not of its column's kind. A slip that
 // shifts the fields shows here, near where it was made, even when a second
-// slip makes the fields count out to whole records.
-std::optional<std::string> misfit(std::vector<state::Field>& r, std::size_t number,
+// slip makes the fields count out to whole records; the lines the fields
+// stand on tell a blank line or a field left out, and whether a text that lost
+// its quotes can be the cause.
+std::optional<std::string> misfit(const state::FieldReader& reader, const std::vector<state::Field>& previous,
+                                  std::vector<state::Field>& r, std::size_t number,
                                   std::span<const state::Column> columns) {
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!state::take(r[c], columns[c].kind))
-            return state::recordNamed(number, r) + " " +
-                   state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name, true);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (state::take(r[c], columns[c].kind)) continue;
+        const state::LineSlip slip = state::lineSlip(reader, previous, r, c, number, columns.size());
+        if (!slip.told.empty()) return slip.told;
+        return state::recordNamed(number, r) + " " +
+               state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name,
+                            slip.kind == state::LineSlip::longLine);
+    }
     return std::nullopt;
 }
 
@@ -112,10 +119,11 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     // record cut short at the end.
     std::optional<std::string> damage;
     state::FieldReader reader(*content);
-    std::vector<state::Field> r;
+    std::vector<state::Field> r, previous;
     try {
         while (!damage && state::readRecord(reader, static_cast<int>(columns.size()), records.size() + 1, r)) {
-            damage = misfit(r, records.size() + 1, columns);
+            damage = misfit(reader, previous, r, records.size() + 1, columns);
+            previous = r;
             records.push_back(state::texts(std::move(r)));
         }
     } catch (const state::FieldError& e) {
