@@ -176,6 +176,13 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
          {{4, "29"}, {5, "February"}},
          "holds \"29\" on line 4, and the saved date, \"Saturday 29 February 1999\", is a day the calendar does not "
          "have: February 1999 has days 1 to 28."},
+        // A line added past the date moves nothing it reads, but the box
+        // counts the lines all the same.
+        {"save1.qx1",
+         {{4, "31"}, {5, "April"}, {170, "an extra line"}},
+         "holds \"31\" on line 4, and the saved date, \"Saturday 31 April 1999\", is a day the calendar does not have: "
+         "April 1999 has days 1 to 30. It holds 170 lines, and the game writes 169, one value a line, so a line was "
+         "added."},
         {"save1.qx1",
          {{4, "30"}, {5, "February"}, {6, "2000"}},
          "holds \"30\" on line 4, and the saved date, \"Saturday 30 February 2000\", is a day the calendar does not "
@@ -318,6 +325,20 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     EXPECT_EQ(g->roster.table[1].ent, "");
     EXPECT_EQ(g->world.info.size(), game.world.info.size() + 2);
     EXPECT_EQ(g->world.info[63], "");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// The settings' last item may be empty: its empty line is the 123rd, no blank
+// line after the settings.
+TEST_F(DamagedLoad, SettingsWhoseLastItemIsEmptyLoad) {
+    auto info = lines("Kept/info.txt");
+    ASSERT_EQ(info.size(), 123u);
+    info.back() = "";
+    put("info.txt", info);
+    auto g = freshGame();
+    ASSERT_TRUE(tryLoad(*g));
+    ASSERT_EQ(g->world.info.size(), 123u);
+    EXPECT_EQ(g->world.info.back(), "");
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
