@@ -82,11 +82,15 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
         break;
     }
     case SavedFile::Layout::Records: {
+        // A line added or removed moves every field after it: a field that
+        // no longer fits is told with the count, and so are whole fields
+        // that leave the file inside a record.
         const size_t width = static_cast<size_t>(file.width());
-        if (lines.size() % width != 0) {
-            problem = "ends inside a record.";
-            return std::nullopt;
-        }
+        const std::string count = lines.size() % width == 0
+                                      ? ""
+                                      : "holds " + state::count(lines.size()) + " lines, and its records take " +
+                                            state::count(width) + " each, so it ends inside a record: a line was "
+                                                                  "added or removed.";
         const size_t records = lines.size() / width;
         size_t line = 0;
         for (const Store& s : file.stores) {
@@ -104,11 +108,17 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                         (store.form == Store::Form::Table
                              ? std::string(", in column ") + store.columns[c].name + " of record " + state::count(r + 1)
                              : "");
-                    if (!fitsColumn(lines[line], store.columns[c], store.emptyTaken, where, problem))
+                    if (!fitsColumn(lines[line], store.columns[c], store.emptyTaken, where, problem)) {
+                        if (!count.empty()) problem += " It " + count;
                         return std::nullopt;
+                    }
                     stores[s][c].push_back(std::move(lines[line++]));
                 }
             }
+        if (!count.empty()) {
+            problem = count;
+            return std::nullopt;
+        }
         break;
     }
     case SavedFile::Layout::Marked: {

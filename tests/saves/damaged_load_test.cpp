@@ -113,7 +113,7 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
     struct Edit {
         int line;  // from 1
         std::string text;
-        enum { set, insert, cut } how = set;  // cut keeps only the lines before `line`
+        enum { set, insert, remove, cut } how = set;  // cut keeps only the lines before `line`
     };
     struct Case {
         const char* file;
@@ -208,6 +208,16 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
         {"wwf.qx1",
          {{26, "face"}},
          "holds \"face\" on line 26, in column heelface of record 2, which takes Face or Heel."},
+        // A saved roster's line removed moves the fields after it back, or
+        // leaves the file inside a record: the counts say so.
+        {"yourfed.qx1",
+         {{21, "", Edit::remove}},
+         "holds \"Fast, \"wild\", loud\" on line 24, in column values of record 2, which takes a whole number. It "
+         "holds 56 lines, and "
+         "its records take 19 each, so it ends inside a record: a line was added or removed."},
+        {"yourfed.qx1",
+         {{57, "", Edit::cut}},
+         "holds 56 lines, and its records take 19 each, so it ends inside a record: a line was added or removed."},
         {"turns.qx1", {{2, "twelve"}}, "holds \"twelve\" on line 2, which takes a number or nothing."},
         {"tempstore.qx1",
          {{4, "Mar 2001"}},
@@ -220,6 +230,8 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
                 l.resize(e.line - 1);
             else if (e.how == Edit::insert)
                 l.insert(l.begin() + (e.line - 1), e.text);
+            else if (e.how == Edit::remove)
+                l.erase(l.begin() + (e.line - 1));
         else {
                 l.resize(std::max<size_t>(l.size(), e.line));
                 l[e.line - 1] = e.text;
