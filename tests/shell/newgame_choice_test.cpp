@@ -424,6 +424,12 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"First Top Belt Value\",\"80\"", "\"First Top Belt Value\""); },
          "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"First Top Belt Value\", is missing: the "
          "file holds the next label, \"First Belt 1 Holder\", in its place."},
+        // A blank line is an empty field, which moves every field after it on.
+        {"a blank line", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"First Top Belt Value\"", "\n\"First Top Belt Value\""); },
+         "The file \"newgamedata.qx1\" is damaged: value 6 holds \"First Top Belt Value\", which takes a whole number "
+         "or nothing. Line 40 is blank, and a blank line is read as an empty field, which moves every field after it "
+         "one column on."},
         // A history line whose comma lost its quotes pushes every field after
         // it on, until a number's place holds a label.
         {"a comma in a history line", Promotion::first, "newgamedata.qx1",
