@@ -17,8 +17,9 @@ fi
 # A comma-decimal desktop and a Turkish one, whose letter case differs from
 # every other's; locale -a spells them de_DE.utf8 and tr_TR.utf8.
 locales_missing=()
+locales_made="$(locale -a 2>/dev/null || true)"
 for loc in de_DE tr_TR; do
-    locale -a 2>/dev/null | grep -qx "$loc.utf8" || locales_missing+=("$loc")
+    grep -qx "$loc.utf8" <<<"$locales_made" || locales_missing+=("$loc")
 done
 if [ ${#locales_missing[@]} -gt 0 ]; then
     echo "Making the locales: ${locales_missing[*]}"

@@ -49,7 +49,7 @@ public:
     bool isBlankLine(std::size_t line) const;
 
 private:
-    // Where line `line` begins; none past the file's end.
+    // The text of line `line` (from 1), without its end; none past the file's end.
     std::optional<std::string_view> lineText(std::size_t line) const;
     Field readField();
     Field quotedField();
