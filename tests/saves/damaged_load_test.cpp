@@ -113,7 +113,7 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
     struct Edit {
         int line;  // from 1
         std::string text;
-        enum { set, insert, remove, cut } how = set;  // cut keeps only the lines before `line`
+        enum { set, insert, erase, cut } how = set;  // cut keeps only the lines before `line`
     };
     struct Case {
         const char* file;
@@ -211,7 +211,7 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
         // A saved roster's line removed moves the fields after it back, or
         // leaves the file inside a record: the counts say so.
         {"yourfed.qx1",
-         {{21, "", Edit::remove}},
+         {{21, "", Edit::erase}},
          "holds \"Fast, \"wild\", loud\" on line 24, in column values of record 2, which takes a whole number. It "
          "holds 56 lines, and "
          "its records take 19 each, so it ends inside a record: a line was added or removed."},
@@ -230,7 +230,7 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
                 l.resize(e.line - 1);
             else if (e.how == Edit::insert)
                 l.insert(l.begin() + (e.line - 1), e.text);
-            else if (e.how == Edit::remove)
+            else if (e.how == Edit::erase)
                 l.erase(l.begin() + (e.line - 1));
         else {
                 l.resize(std::max<size_t>(l.size(), e.line));
