@@ -160,12 +160,12 @@ bool takeWritten(Field& f, Kind kind) {
     return true;
 }
 
-std::string holds(const Field& f, Kind kind, const std::string& where, bool commaFile) {
+std::string holds(const Field& f, Kind kind, const std::string& where, bool commaSplit) {
     std::string told = "holds " + inQuotes(f.raw) + where + ", which takes " + described(kind);
     if (tooBig(kind, f.raw))
         return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
     told += ".";
-    if (commaFile && !f.quoted && !misspelt(kind, f.raw)) told += " A comma inside a text needs the text in double quotes.";
+    if (commaSplit && !f.quoted && !misspelt(kind, f.raw)) told += " A comma inside a text needs the text in double quotes.";
     return told;
 }
 

@@ -96,9 +96,10 @@ bool takeWritten(Field& f, Kind kind);
 
 // What a field holds that its kind does not take, as the file holds it, for a
 // box: `holds "x"<where>, which takes a whole number.` The comma hint is given
-// only in a comma file, where a text pushed on by a lost quote or comma can
-// explain the field: not for one in quotes, nor for the kind's own sort spelt
-// wrong ("face", "F", "Sept 2000", "75.5").
-std::string holds(const Field& f, Kind kind, const std::string& where, bool commaFile);
+// only where a text pushed on by a comma that lost its quotes can explain the
+// field (`commaSplit`: a line of a comma file holds more fields than a record
+// takes), and not for one in quotes, nor for the kind's own sort spelt wrong
+// ("face", "F", "Sept 2000", "75.5").
+std::string holds(const Field& f, Kind kind, const std::string& where, bool commaSplit);
 
 }  // namespace state
