@@ -8,6 +8,9 @@ cd "$root"
 source scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
+# The set-up made the desktop locales the locale test plays under; without one
+# it fails instead of skipping.
+export BRAWLHAVEN_TEST_LOCALES=1
 # clang 14's leak checker can take a dynamic TLS block for an old glibc's and
 # crash at exit, depending only on where the block lands; it need not look there.
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0"

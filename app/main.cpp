@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "platform/locale.h"
 #include "platform/play_folder.h"
 #include "platform/random_dice.h"
 #include "qt/dialogs.h"
@@ -134,14 +134,14 @@ int main(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     starting = false;
+    // Qt took the whole locale from the environment; the game keeps its own
+    // before anything is read or told.
+    platform::keepGameLocale();
     // A player who deleted a file gets it back before anything reads it.
     const platform::PlayFolder play = platform::PlayFolderFiller{}.prepare(
         platform::runningProgram(argv[0]), kInstalledData, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!play.error.empty()) return refuseStart(play.error);
 
-    // Qt took the whole locale from the environment; numbers stay in C form
-    // whatever the desktop's decimal mark.
-    std::setlocale(LC_NUMERIC, "C");
     // The window class on X11, and the desktop entry the window belongs to.
     QApplication::setApplicationName(QStringLiteral("Brawlhaven"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));

@@ -23,9 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         state::FieldReader records(content);
-        std::vector<state::Field> r;
-        for (size_t n = 1; state::readRecord(records, fields, n, r); ++n)
+        std::vector<state::Field> r, previous;
+        for (size_t n = 1; state::readRecord(records, fields, n, r); ++n) {
             fuzzing::check(static_cast<int>(r.size()) == fields, "a record with another field count");
+            // Any field may be the one that does not fit; its lines are judged without fault.
+            for (size_t at = 0; at < r.size(); ++at)
+                state::lineSlip(records, previous, r, at, n, static_cast<size_t>(fields));
+            previous = r;
+        }
     } catch (const state::FieldError&) {
     }
 

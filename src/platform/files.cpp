@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+
+#include "state/letters.h"
 
 namespace fs = std::filesystem;
 
@@ -161,16 +162,11 @@ std::vector<std::string> Files::list(const std::string& pattern) const {
 }
 
 std::optional<std::string> Files::findIgnoringCase(const std::string& name) const {
-    auto lower = [](std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
     if (exists(name)) return name;
-    std::string want = lower(name);
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::string f = it->path().filename().string();
-        if (lower(f) == want) return f;
+        if (state::sameLetters(f, name)) return f;
     }
     return std::nullopt;
 }

@@ -1,10 +1,10 @@
 #include "saves/index_file.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "state/letters.h"
 #include "state/lines.h"
 #include "state/list.h"
 #include "state/value.h"
@@ -18,11 +18,6 @@ constexpr int kIndexLines = 4;
 constexpr const char* kOwnFile = "it is the name of one of the game's own files";
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + state::text(n); }
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -85,7 +80,9 @@ bool complete(const std::optional<std::vector<std::string>>& lines) {
     return lines && lines->size() >= kIndexLines;
 }
 
-bool isIndexFile(const std::string& name) { return name.size() >= 3 && lower(name.substr(name.size() - 3)) == "sav"; }
+bool isIndexFile(const std::string& name) {
+    return name.size() >= 3 && state::sameLetters(std::string_view(name).substr(name.size() - 3), "sav");
+}
 
 std::vector<std::string> listIndexFiles(game::Game& game) {
     std::vector<std::string> names = game.files.list("*");

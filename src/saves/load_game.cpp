@@ -58,9 +58,25 @@ bool dateFits(game::Game& game, const std::string& folder, std::vector<StagedFil
     if (!missing) return true;
     const Place day = placeOf("main.number");
     return damaged(game, folder + "/" + savedFiles()[day.file].name,
-                   "holds " + state::inQuotes(date.number) + " on line " +
-                       state::text(static_cast<double>(day.store + 1)) + ", and " + *missing +
+                   "holds " + state::inQuotes(date.number) + state::onLine(day.store + 1) + ", and " + *missing +
                        files[day.file].lineCount);
+}
+
+// A saved roster holds at least its reserved row, as a new game's does; all
+// but the source roster of the player's own promotion, which every day's step
+// empties (the rival's under profile "2").
+bool rostersKeepTheirReservedRow(game::Game& game, const std::string& folder, std::vector<StagedFile>& files,
+                                 const std::string& profile) {
+    const char* ownSlot = profile == "1" ? "world.wwf" : profile == "2" ? "world.wcw" : "";
+    const auto& format = savedFiles();
+    for (size_t f = 0; f < format.size(); ++f)
+        for (size_t s = 0; s < format[f].stores.size(); ++s) {
+            const Store& store = format[f].stores[s];
+            if (store.form == Store::Form::Table && std::string_view(store.name) != ownSlot &&
+                files[f].stores[s][0].empty())
+                return damaged(game, folder + "/" + format[f].name, state::kNoReservedRow);
+        }
+    return true;
 }
 
 // What the saved game does not hold, rebuilt from what it does.
@@ -123,6 +139,7 @@ bool loadgame(game::Game& game) {
         info = state::splitLines(*text);
     }
     if (const auto problem = settings::misfit(info)) return damaged(game, infoFile, *problem);
+    if (!rostersKeepTheirReservedRow(game, folder, files, settings::read(info, settings::profile))) return false;
 
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i].layout == SavedFile::Layout::Marked) game.world.fourstars = files[i].marked ? "offers" : "news";

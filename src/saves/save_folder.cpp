@@ -11,27 +11,22 @@ namespace saves {
 
 namespace {
 
-std::string number(size_t n) { return state::text(static_cast<double>(n)); }
-
 // A value the file holds where the game writes one of the column's kind. An
 // empty one is kept as it stands where the store takes one, for the game reads
-// it as it reads an empty store, and so is a number grown past what an int
-// holds, which only the game can have written there (a balance after long
-// years) and its rules hold at that end; one that fits is kept in its kind's
-// one spelling; a misfit is told, as the file holds it.
+// it as it reads an empty store; one the game can have written there, a number
+// grown past what an int holds among them, is kept in its kind's one spelling;
+// a misfit is told, as the file holds it.
 bool fitsColumn(std::string& line, const state::Column& column, bool emptyTaken, const std::string& where,
                 std::string& problem) {
-    if ((emptyTaken && state::trimmed(line).empty()) || state::tooBig(column.kind, line)) return true;
+    if (emptyTaken && state::trimmed(line).empty()) return true;
     state::Field f{line, line};
-    if (!state::take(f, column.kind)) {
+    if (!state::takeWritten(f, column.kind)) {
         problem = state::holds(f, column.kind, where, false);
         return false;
     }
     line = std::move(f.text);
     return true;
 }
-
-std::string onLine(size_t line) { return " on line " + number(line); }
 
 }  // namespace
 
@@ -78,7 +73,7 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
         }
         for (size_t i = 0; i < needed; ++i) {
             const Store& store = file.stores[i];
-            if (!fitsColumn(lines[i], store.columns[0], store.emptyTaken, onLine(i + 1), problem)) {
+            if (!fitsColumn(lines[i], store.columns[0], store.emptyTaken, state::onLine(i + 1), problem)) {
                 problem += staged.lineCount;
                 return std::nullopt;
             }
@@ -87,11 +82,15 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
         break;
     }
     case SavedFile::Layout::Records: {
+        // A line added or removed moves every field after it: a field that
+        // no longer fits is told with the count, and so are whole fields
+        // that leave the file inside a record.
         const size_t width = static_cast<size_t>(file.width());
-        if (lines.size() % width != 0) {
-            problem = "ends inside a record.";
-            return std::nullopt;
-        }
+        const std::string count = lines.size() % width == 0
+                                      ? ""
+                                      : "holds " + state::count(lines.size()) + " lines, and its records take " +
+                                            state::count(width) + " each, so it ends inside a record: a line was "
+                                                                  "added or removed.";
         const size_t records = lines.size() / width;
         size_t line = 0;
         for (const Store& s : file.stores) {
@@ -105,15 +104,21 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                 for (size_t c = 0; c < stores[s].size(); ++c) {
                     // A table's field is told by its record and column as well.
                     const std::string where =
-                        onLine(line + 1) +
+                        state::onLine(line + 1) +
                         (store.form == Store::Form::Table
-                             ? std::string(", in column ") + store.columns[c].name + " of record " + number(r + 1)
+                             ? std::string(", in column ") + store.columns[c].name + " of record " + state::count(r + 1)
                              : "");
-                    if (!fitsColumn(lines[line], store.columns[c], store.emptyTaken, where, problem))
+                    if (!fitsColumn(lines[line], store.columns[c], store.emptyTaken, where, problem)) {
+                        if (!count.empty()) problem += " It " + count;
                         return std::nullopt;
+                    }
                     stores[s][c].push_back(std::move(lines[line++]));
                 }
             }
+        if (!count.empty()) {
+            problem = count;
+            return std::nullopt;
+        }
         break;
     }
     case SavedFile::Layout::Marked: {
@@ -126,7 +131,7 @@ std::optional<StagedFile> parseFile(const SavedFile& file, const std::string& te
                 continue;
             }
             const Store& store = file.stores[staged.marked ? 1 : 0];
-            if (!fitsColumn(l, store.columns[0], store.emptyTaken, onLine(i + 1), problem)) return std::nullopt;
+            if (!fitsColumn(l, store.columns[0], store.emptyTaken, state::onLine(i + 1), problem)) return std::nullopt;
             (staged.marked ? second : first).push_back(std::move(l));
         }
         stores.push_back(Columns{std::move(first)});

@@ -11,9 +11,8 @@ namespace shell {
 
 namespace {
 
+using state::count;
 using state::inQuotes;
-
-std::string count(std::size_t n) { return state::text(static_cast<double>(n)); }
 
 void inform(game::Game& game, const std::string& file, const std::string& damage) {
     game.dialogs.inform("The file " + inQuotes(file) + " is damaged: " + damage);
@@ -21,13 +20,20 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
 
 // The first field of record `number` not of its column's kind. A slip that
 // shifts the fields shows here, near where it was made, even when a second
-// slip makes the fields count out to whole records.
-std::optional<std::string> misfit(std::vector<state::Field>& r, std::size_t number,
+// slip makes the fields count out to whole records; the lines the fields
+// stand on tell a blank line or a field left out, and whether a text that lost
+// its quotes can be the cause.
+std::optional<std::string> misfit(const state::FieldReader& reader, const std::vector<state::Field>& previous,
+                                  std::vector<state::Field>& r, std::size_t number,
                                   std::span<const state::Column> columns) {
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!state::take(r[c], columns[c].kind))
-            return state::recordNamed(number, r) + " " +
-                   state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name, true);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (state::take(r[c], columns[c].kind)) continue;
+        const state::LineSlip slip = state::lineSlip(reader, previous, r, c, number, columns.size());
+        if (!slip.told.empty()) return slip.told;
+        return state::recordNamed(number, r) + " " +
+               state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name,
+                            slip.kind == state::LineSlip::longLine);
+    }
     return std::nullopt;
 }
 
@@ -35,8 +41,8 @@ std::optional<std::string> misfit(std::vector<state::Field>& r, std::size_t numb
 // values at the odd.
 class StartFields {
 public:
-    StartFields(const std::vector<state::Field>& fields, const PromotionFiles& p)
-        : fields_(fields), block_((p.firstValueField - 1) / kBlockFields) {}
+    StartFields(const state::FieldReader& reader, const std::vector<state::Field>& fields, const PromotionFiles& p)
+        : reader_(reader), fields_(fields), block_((p.firstValueField - 1) / kBlockFields) {}
 
     // The label at `field` ends with its value's words.
     bool labelInPlace(std::size_t field) const { return isLabel(field, field); }
@@ -53,20 +59,33 @@ public:
     }
 
     // For a value whose label is out of place: where the run of labels out of
-    // place before it begins, and whether a text split at a comma can have
-    // begun it.
+    // place before it begins, a blank line there, and whether a text split at
+    // a comma can have begun it: a line of more fields than a label and its
+    // value.
     std::string shifted(std::size_t field) const {
         std::size_t from = field - 1;
         while (from >= 2 && !labelInPlace(from - 2)) from -= 2;
+        for (std::size_t f = from - (from > 0); f <= field; ++f)
+            if (reader_.isBlankLine(fields_[f].line))
+                return " Line " + count(fields_[f].line) +
+                       " is blank, and a blank line is read as an empty field, which moves every field after it one "
+                       "column on.";
         std::string told = " The fields are out of place from the label of value " + count(valueOf(from)) +
                            ofBlock(from) + " on, where the file holds " + inQuotes(fields_[from].raw) +
                            ": a label or a value was left out or added before it";
-        if (from == 0 || fields_[from].quoted || fields_[from - 1].quoted) return told + ".";
+        if (from == 0 || fields_[from].quoted || fields_[from - 1].quoted || !splitLine(from - 1, field)) return told + ".";
         return told + ", or a comma split a text. A comma inside a text needs the text in double quotes.";
     }
 
 private:
     static constexpr std::size_t kBlockFields = 2 * kStartValues;
+    // A line from that of field `from` to that of field `to` holds more
+    // fields than a label and its value.
+    bool splitLine(std::size_t from, std::size_t to) const {
+        for (std::size_t line = fields_[from].line; line <= fields_[to].line; ++line)
+            if (reader_.fieldsOn(line) > 2) return true;
+        return false;
+    }
     // What the file holds at `field` is the label of the pair at `pair`.
     bool isLabel(std::size_t field, std::size_t pair) const {
         const std::string_view label = fields_[field].raw, words = kStartValueLabels[valueOf(pair) - 1];
@@ -77,6 +96,7 @@ private:
     std::string ofBlock(std::size_t field) const {
         return field / kBlockFields == block_ ? "" : " of the other promotion's block";
     }
+    const state::FieldReader& reader_;
     const std::vector<state::Field>& fields_;
     std::size_t block_;
 };
@@ -113,10 +133,11 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     // record cut short at the end.
     std::optional<std::string> damage;
     state::FieldReader reader(*content);
-    std::vector<state::Field> r;
+    std::vector<state::Field> r, previous;
     try {
         while (!damage && state::readRecord(reader, static_cast<int>(columns.size()), records.size() + 1, r)) {
-            damage = misfit(r, records.size() + 1, columns);
+            damage = misfit(reader, previous, r, records.size() + 1, columns);
+            previous = r;
             records.push_back(state::texts(std::move(r)));
         }
     } catch (const state::FieldError& e) {
@@ -127,7 +148,7 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
         return std::nullopt;
     }
     if (placeholder && records.empty()) {
-        game.dialogs.inform("The file " + inQuotes(file) + " holds no records.");
+        game.dialogs.inform("The file " + inQuotes(file) + " " + state::kNoReservedRow);
         return std::nullopt;
     }
     return records;
@@ -171,9 +192,9 @@ std::optional<std::vector<std::string>> readStartValues(game::Game& game, const 
     // checked as they are read, so that the first fault is told: a label left
     // out shifts a label into a value long before the file runs short.
     std::optional<std::string> damage;
-    const StartFields start(fields, p);
-    const std::size_t first = p.firstValueField - 1;
     state::FieldReader reader(*content);
+    const StartFields start(reader, fields, p);
+    const std::size_t first = p.firstValueField - 1;
     try {
         while (!damage && fields.size() < needed && (fields.size() % 2 ? !reader.exhausted() : !reader.atEnd())) {
             fields.push_back(reader.field());

@@ -48,7 +48,7 @@ std::optional<std::string> misfit(std::vector<std::string>& info) {
         }
         // A value is named after its label only where that label stands.
         const int labelLine = item - 1;
-        const std::string where = " on line " + state::text(item + 1);
+        const std::string where = state::onLine(static_cast<std::size_t>(item) + 1);
         if (labelInPlace(info, labelLine))
             return state::holds(f, kind, where + ", after the label " + inQuotes(info[labelLine]), false);
         return state::holds(f, kind, where, false) + " " +

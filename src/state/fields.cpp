@@ -1,6 +1,7 @@
 #include "state/fields.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "state/blanks.h"
 #include "state/value.h"
@@ -50,7 +51,7 @@ std::string shortened(std::string_view text) {
 std::string inQuotes(std::string_view text) { return "\"" + shortened(text) + "\""; }
 
 std::string recordNamed(size_t number, const std::vector<Field>& fields) {
-    std::string named = "record " + text(static_cast<double>(number));
+    std::string named = "record " + count(number);
     if (!fields.empty()) named += ", which begins " + inQuotes(fields[0].raw) + ",";
     return named;
 }
@@ -62,12 +63,41 @@ bool FieldReader::atEnd() const {
 }
 
 void FieldReader::skipLineEnd() {
-    if (pos_ < s_.size() && s_[pos_] == '\r') {
-        ++pos_;
-        if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
-    } else if (pos_ < s_.size() && s_[pos_] == '\n') {
-        ++pos_;
+    if (pos_ >= s_.size() || !isLineEnd(s_[pos_])) return;
+    if (s_[pos_] == '\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+    ++line_;
+    lineHasField_ = false;
+}
+
+std::optional<std::string_view> FieldReader::lineText(std::size_t line) const {
+    while (lineStarts_.size() < line && lineStarts_.back() < s_.size()) {
+        size_t end = lineStarts_.back();
+        while (end < s_.size() && !isLineEnd(s_[end])) ++end;
+        if (end < s_.size() && s_[end] == '\r' && end + 1 < s_.size() && s_[end + 1] == '\n') ++end;
+        lineStarts_.push_back(std::min(end + 1, s_.size()));
     }
+    if (line == 0 || line > lineStarts_.size() || lineStarts_[line - 1] >= s_.size()) return std::nullopt;
+    const size_t start = lineStarts_[line - 1];
+    const size_t end = std::min(s_.find_first_of("\r\n", start), s_.size());
+    return s_.substr(start, end - start);
+}
+
+bool FieldReader::isBlankLine(std::size_t line) const {
+    const auto text = lineText(line);
+    return text && trimmed(*text).empty();
+}
+
+std::size_t FieldReader::fieldsOn(std::size_t line) const {
+    const auto text = lineText(line);
+    if (!text) return 0;
+    std::size_t fields = 1;
+    bool inQuotes = false;
+    for (char c : *text) {
+        if (c == '"') inQuotes = !inQuotes;
+        if (c == ',' && !inQuotes) ++fields;
+    }
+    return fields;
 }
 
 void FieldReader::skipSeparator() {
@@ -105,6 +135,15 @@ Field FieldReader::quotedField() {
 
 Field FieldReader::field() {
     afterComma_ = false;
+    const size_t line = line_;
+    const bool startsLine = !std::exchange(lineHasField_, true);
+    Field f = readField();
+    f.line = line;
+    f.startsLine = startsLine;
+    return f;
+}
+
+Field FieldReader::readField() {
     while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
     if (pos_ >= s_.size()) return {};
     if (s_[pos_] == '"') return quotedField();
@@ -118,12 +157,46 @@ Field FieldReader::field() {
     return {isPlainNumber(raw) ? text(val(raw)) : raw, raw, false};
 }
 
+LineSlip lineSlip(const FieldReader& reader, const std::vector<Field>& previous, const std::vector<Field>& record,
+                  std::size_t at, std::size_t number, std::size_t width) {
+    // The record the slip is looked for from: this one where it begins a
+    // line, else the one before it, which then ended inside a line.
+    const bool fromThis = !record.empty() && record[0].startsLine;
+    if (!fromThis && (previous.empty() || !previous[0].startsLine)) return {};
+    const std::size_t slipped = fromThis ? number : number - 1;
+    const std::size_t first = (fromThis ? record : previous)[0].line;
+    const std::size_t last = record[at].line;
+    for (std::size_t line = first; line <= last; ++line)
+        if (reader.isBlankLine(line))
+            return {LineSlip::blankLine, "line " + count(line) +
+                                             " is blank, and a blank line is read as an empty field, which moves "
+                                             "every field after it one column on."};
+    // The lines from the record's first make up whole records, or the line
+    // that would complete it is a whole record of its own: the lines before
+    // it ended short. Past a whole record otherwise, a line holds more fields
+    // than a record takes.
+    std::size_t before = 0;
+    for (std::size_t line = first;; ++line) {
+        const std::size_t held = reader.fieldsOn(line);
+        if (held == 0 || before + held == width) return {};
+        if (before + held < width) {
+            before += held;
+            continue;
+        }
+        if (before == 0 || held != width) return {LineSlip::longLine, ""};
+        const std::string lines = line - first == 1 ? "line " + count(first)
+                                                    : "lines " + count(first) + " to " + count(line - 1);
+        return {LineSlip::shortLine, "record " + count(slipped) + " (" + lines + ") holds " + count(before) +
+                                         " of its " + count(width) + " fields."};
+    }
+}
+
 bool readRecord(FieldReader& reader, int fields, size_t number, std::vector<Field>& record) {
     record.clear();
     if (reader.atEnd()) return false;
     for (int k = 0; k < fields; ++k) {
         if (k > 0 && reader.exhausted())
-            throw FieldError("record " + text(static_cast<double>(number)) + " ends after " + text(k) + " of its " +
+            throw FieldError("record " + count(number) + " ends after " + text(k) + " of its " +
                              text(fields) + " fields.");
         try {
             record.push_back(reader.field());

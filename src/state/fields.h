@@ -3,6 +3,8 @@
 // end, blanks before a field are skipped, a field in double quotes keeps its
 // commas and blanks, an unquoted number is stored in plain decimal form, and
 // records are counted in fields, not lines.
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@ struct Field {
     std::string text;  // as stored: an unquoted number in plain decimal form ("075" is "75")
     std::string raw;   // as the file holds it, without its quotes and the blanks around it
     bool quoted = false;
+    std::size_t line = 0;     // the file's line it stands on, from 1
+    bool startsLine = false;  // the first field of its line
 };
 
 class FieldReader {
@@ -38,13 +42,25 @@ public:
     // file there, and the reader is not to be read on.
     Field field();
 
+    // The fields line `line` (from 1) holds as the reader counts them, a
+    // blank line's one empty field among them; 0 past the file's end.
+    std::size_t fieldsOn(std::size_t line) const;
+    // Line `line` holds nothing but blanks.
+    bool isBlankLine(std::size_t line) const;
+
 private:
+    // The text of line `line` (from 1), without its end; none past the file's end.
+    std::optional<std::string_view> lineText(std::size_t line) const;
+    Field readField();
     Field quotedField();
     void skipLineEnd();
     void skipSeparator();
     std::string_view s_;
     size_t pos_ = 0;
     bool afterComma_ = false;
+    std::size_t line_ = 1;
+    bool lineHasField_ = false;
+    mutable std::vector<std::size_t> lineStarts_{0};
     // Where atEnd last found text; blanks before it are not looked at again, so
     // a file of many blank lines is read in one pass.
     mutable size_t text_ = 0;
@@ -55,6 +71,13 @@ using Record = std::vector<std::string>;
 // A record as a box names it, before what it holds: `record 3, which begins
 // "First Two",`, or `record 3` when not even its first field could be read.
 std::string recordNamed(size_t number, const std::vector<Field>& fields);
+
+// What a box says of a roster file without a single record: the rules take a
+// roster's first record for its reserved row, so a wrestler would stand in
+// its place, or nobody at all.
+inline constexpr const char* kNoReservedRow =
+    "holds no records. The first record of a roster is a reserved row that is never shown, and the game cannot do "
+    "without it.";
 
 // A box quotes at most this many bytes of a file, a few lines' worth, so that
 // a long line cannot push the box off the screen.
@@ -67,6 +90,20 @@ constexpr size_t kQuotedAtMost = 240;
 std::string shortened(std::string_view text);
 // The text shortened, in double quotes, as a box names what a file holds.
 std::string inQuotes(std::string_view text);
+
+// How the fields of a record stand on the file's lines, judged where one of
+// them does not fit its column, for a file laid out a record a line as the
+// shipped ones are: a blank line before it, read as an empty field, or a line
+// that ended before its record did moves every field after it, and a line
+// holding more fields than a record takes can be a text that lost its quotes.
+struct LineSlip {
+    enum Kind { none, blankLine, shortLine, longLine } kind = none;
+    std::string told;  // what a box says of a blank or a short line
+};
+// Field `at` of record `number` (from 1), `previous` the record before it
+// (empty for the first), of `width` fields each.
+LineSlip lineSlip(const FieldReader& reader, const std::vector<Field>& previous, const std::vector<Field>& record,
+                  std::size_t at, std::size_t number, std::size_t width);
 
 // Reads record `number` (from 1) of `fields` fields into `record`; false when
 // the file has no more. A file that ends inside a record throws FieldError

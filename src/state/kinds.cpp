@@ -1,11 +1,11 @@
 #include "state/kinds.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 
 #include "state/blanks.h"
 #include "state/calendar.h"
+#include "state/letters.h"
 #include "state/value.h"
 
 namespace state {
@@ -26,19 +26,13 @@ bool isContract(std::string_view field) {
            std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The field begins with one of the names cut short or in other letter case:
 // its first word, of three letters or more, begins one of them ("Sept",
 // "december", "Tues").
 bool beginsLike(std::span<const std::string_view> names, std::string_view field) {
     field = trimmed(field);
     size_t letters = 0;
-    while (letters < field.size() && std::isalpha(static_cast<unsigned char>(field[letters]))) ++letters;
+    while (letters < field.size() && isLetter(field[letters])) ++letters;
     if (letters < 3) return false;
     return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
         return letters <= name.size() && sameLetters(field.substr(0, letters), name.substr(0, letters));
@@ -94,6 +88,9 @@ bool fits(Kind kind, std::string_view field) {
 bool tooBig(Kind kind, std::string_view field) {
     // A screen's number tells its own range.
     if (!isNumberKind(kind) || isScreenKind(kind)) return false;
+    // A year is one from 1 before it is too big, so that no year before the
+    // first counts as the game's own.
+    if (kind == Kind::year && isNumber(field) && val(field) < 1) return false;
     return (kind == Kind::numberOrEmpty ? isNumber(field) : isWholeNumber(field)) && isTooBig(field);
 }
 
@@ -156,12 +153,19 @@ bool take(Field& f, Kind kind) {
     return true;
 }
 
-std::string holds(const Field& f, Kind kind, const std::string& where, bool commaFile) {
+bool takeWritten(Field& f, Kind kind) {
+    if (take(f, kind)) return true;
+    if (!tooBig(kind, f.raw)) return false;
+    f.text = spelt(kind, f.raw, std::move(f.text));
+    return true;
+}
+
+std::string holds(const Field& f, Kind kind, const std::string& where, bool commaSplit) {
     std::string told = "holds " + inQuotes(f.raw) + where + ", which takes " + described(kind);
     if (tooBig(kind, f.raw))
         return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
     told += ".";
-    if (commaFile && !f.quoted && !misspelt(kind, f.raw)) told += " A comma inside a text needs the text in double quotes.";
+    if (commaSplit && !f.quoted && !misspelt(kind, f.raw)) told += " A comma inside a text needs the text in double quotes.";
     return told;
 }
 

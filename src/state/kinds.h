@@ -87,11 +87,19 @@ const char* described(Kind kind);
 // A field checked by its kind: stored in its one spelling when it fits.
 bool take(Field& f, Kind kind);
 
+// A field the game itself may have written: one that fits its kind, or a
+// number of the kind's form grown past what an int holds (a balance after long
+// years), which the rules hold at that end. Either is stored in its one
+// spelling ("+99999999999" as "99999999999"), so that a year compares as the
+// contract expiries written from it.
+bool takeWritten(Field& f, Kind kind);
+
 // What a field holds that its kind does not take, as the file holds it, for a
 // box: `holds "x"<where>, which takes a whole number.` The comma hint is given
-// only in a comma file, where a text pushed on by a lost quote or comma can
-// explain the field: not for one in quotes, nor for the kind's own sort spelt
-// wrong ("face", "F", "Sept 2000", "75.5").
-std::string holds(const Field& f, Kind kind, const std::string& where, bool commaFile);
+// only where a text pushed on by a comma that lost its quotes can explain the
+// field (`commaSplit`: a line of a comma file holds more fields than a record
+// takes), and not for one in quotes, nor for the kind's own sort spelt wrong
+// ("face", "F", "Sept 2000", "75.5").
+std::string holds(const Field& f, Kind kind, const std::string& where, bool commaSplit);
 
 }  // namespace state

@@ -37,12 +37,14 @@ std::size_t linesHeld(const std::vector<std::string>& lines, std::size_t count) 
     return held;
 }
 
+std::string onLine(std::size_t line) { return " on line " + count(line); }
+
 std::string linesOff(std::size_t held, std::size_t count, std::string_view gameDoes, std::string_view each) {
-    auto number = [](std::size_t n) { return text(static_cast<double>(n)); };
     const bool added = held > count;
     const std::size_t off = added ? held - count : count - held;
-    return "holds " + number(held) + " lines, and the game " + std::string(gameDoes) + " " + number(count) + ", one " +
-           std::string(each) + " a line, so " + (off == 1 ? std::string("a line was ") : number(off) + " lines were ") +
+    return "holds " + state::count(held) + " lines, and the game " + std::string(gameDoes) + " " + state::count(count) +
+           ", one " + std::string(each) + " a line, so " +
+           (off == 1 ? std::string("a line was ") : state::count(off) + " lines were ") +
            (added ? "added." : "removed.");
 }
 

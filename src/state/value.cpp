@@ -52,19 +52,51 @@ double val(std::string_view s) {
     return std::isfinite(v) ? v : 0;
 }
 
+namespace {
+
+// x in plain decimal digits from its 15 significant digits, for a value the
+// shortest form would write with an exponent: every number the game writes
+// is one its readers take, however far play or an edit has taken it.
+std::string plainDigits(double x) {
+    char buf[64];
+    const auto [end, err] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    if (err != std::errc{}) return "0";
+    // "-d.ddddddddddddddde+XX"
+    std::string_view s(buf, static_cast<size_t>(end - buf));
+    const bool negative = s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    const size_t e = s.find('e');
+    std::string digits = std::string(1, s[0]) + std::string(s.substr(2, e - 2));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string_view exponent = s.substr(e + 1);
+    if (exponent.front() == '+') exponent.remove_prefix(1);
+    int power = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    // The digits before the point.
+    const int whole = power + 1;
+    std::string out;
+    if (whole <= 0)
+        out = "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
+    else if (static_cast<size_t>(whole) >= digits.size())
+        out = digits + std::string(static_cast<size_t>(whole) - digits.size(), '0');
+    else
+        out = digits.substr(0, static_cast<size_t>(whole)) + "." + digits.substr(static_cast<size_t>(whole));
+    return negative ? "-" + out : out;
+}
+
+}  // namespace
+
 std::string text(double x) {
-    if (!std::isfinite(x)) return "0";
-    if (x == 0) return "0";
+    if (!std::isfinite(x) || x == 0) return "0";
     char buf[64];
     const auto [end, err] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
     if (err != std::errc{}) return "0";
-    std::string out(buf, end);
-    // Very large or small values come in exponent form; keep it but write the
-    // exponent marker in capitals as a decimal text reader expects.
-    for (char& c : out)
-        if (c == 'e') c = 'E';
-    return out;
+    const std::string_view shortest(buf, static_cast<size_t>(end - buf));
+    if (shortest.find('e') != std::string_view::npos) return plainDigits(x);
+    return std::string(shortest);
 }
+
+std::string count(std::size_t n) { return text(static_cast<double>(n)); }
 
 double Int(double x) { return std::floor(x); }
 

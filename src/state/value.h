@@ -14,8 +14,12 @@ namespace state {
 double val(std::string_view s);
 
 // Shortest decimal text of at most 15 significant digits, no trailing zeros,
-// no thousands separators ("61.6666666666667", "75", "0.5", "-2.5").
+// no thousands separators ("61.6666666666667", "75", "0.5", "-2.5"), never an
+// exponent (1e15 is "1000000000000000", 1e-5 is "0.00001").
 std::string text(double x);
+
+// A count as the game writes a number: "7", "1234567".
+std::string count(std::size_t n);
 
 // Rounds down, towards minus infinity.
 double Int(double x);

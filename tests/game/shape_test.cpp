@@ -299,6 +299,15 @@ TEST(Shape, NumbersConvertOnlyInTheValueFile) {
     EXPECT_EQ(offenders(conversion, {"src/state/value.cpp"}, 1, {"src", "app"}), std::vector<std::string>{});
 }
 
+// Letter case and letters are told in ASCII by state/letters.h alone: the C
+// library's classes follow the desktop's locale, and a Turkish one folds "I"
+// to a dotless i.
+TEST(Shape, LettersAreToldWithoutTheLocale) {
+    std::regex classes(R"(<c?w?ctype(\.h)?>|\b(std::)?(to|tow)(lower|upper)\s*\(|)"
+                       R"(\b(std::)?isw?(alpha|alnum|upper|lower|space|digit|xdigit|punct|print|graph|cntrl|blank)\s*\()");
+    EXPECT_EQ(offenders(classes, {}, 1, {"src", "app"}), std::vector<std::string>{});
+}
+
 TEST(Shape, EveryScreenNamesItsControlsOnceInsideTheLayout) {
     testing_support::TestGame t;
     std::set<std::string> screenNames;

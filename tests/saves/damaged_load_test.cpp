@@ -87,6 +87,25 @@ TEST_F(DamagedLoad, EachFileMissingCutShortOrGarbled) {
     EXPECT_TRUE(tryLoad(*g));
 }
 
+// A roster without its reserved row would have the rules take a wrestler for
+// it, or nobody: refused, whichever roster it is, but the source roster of the
+// player's own promotion, which each day empties.
+TEST_F(DamagedLoad, ARosterWithoutItsReservedRowIsRefused) {
+    ASSERT_EQ(game.world.info[93], "1");  // the first promotion's own slot is wwf.qx1
+    for (const char* roster : {"yourfed.qx1", "wcw.qx1", "ecw.qx1", "otherbig.qx1"}) {
+        const std::string kept = read(std::string("Kept/") + roster);
+        folder.write(std::string("Kept/") + roster, "");
+        expectRefused(roster, std::string(roster) + " empty",
+                      "holds no records. The first record of a roster is a reserved row that is never shown, and "
+                      "the game cannot do without it.");
+        folder.write(std::string("Kept/") + roster, kept);
+    }
+    folder.write("Kept/wwf.qx1", "");
+    auto g = freshGame();
+    ASSERT_TRUE(tryLoad(*g));
+    EXPECT_TRUE(g->world.wwf.empty());
+}
+
 // A value that does not fit what the game writes there is refused, told as
 // the file holds it, with its line, and its record and column in a roster.
 TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
@@ -94,7 +113,7 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
     struct Edit {
         int line;  // from 1
         std::string text;
-        enum { set, insert, cut } how = set;  // cut keeps only the lines before `line`
+        enum { set, insert, erase, cut } how = set;  // cut keeps only the lines before `line`
     };
     struct Case {
         const char* file;
@@ -136,6 +155,10 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
          {{5, ""}},
          "holds \"\" on line 5, which takes a month's full name with its capital, e.g. January."},
         {"save1.qx1", {{6, ""}}, "holds \"\" on line 6, which takes a year: a whole number from 1."},
+        // A year before the first is no year the game can have reached, however big.
+        {"save1.qx1",
+         {{6, "-99999999999"}},
+         "holds \"-99999999999\" on line 6, which takes a year: a whole number from 1."},
         // A day its month lacks, by the month and the year; the weekday is not judged.
         {"save1.qx1",
          {{4, "45"}},
@@ -153,6 +176,13 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
          {{4, "29"}, {5, "February"}},
          "holds \"29\" on line 4, and the saved date, \"Saturday 29 February 1999\", is a day the calendar does not "
          "have: February 1999 has days 1 to 28."},
+        // A line added past the date moves nothing it reads, but the box
+        // counts the lines all the same.
+        {"save1.qx1",
+         {{4, "31"}, {5, "April"}, {170, "an extra line"}},
+         "holds \"31\" on line 4, and the saved date, \"Saturday 31 April 1999\", is a day the calendar does not have: "
+         "April 1999 has days 1 to 30. It holds 170 lines, and the game writes 169, one value a line, so a line was "
+         "added."},
         {"save1.qx1",
          {{4, "30"}, {5, "February"}, {6, "2000"}},
          "holds \"30\" on line 4, and the saved date, \"Saturday 30 February 2000\", is a day the calendar does not "
@@ -178,6 +208,16 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
         {"wwf.qx1",
          {{26, "face"}},
          "holds \"face\" on line 26, in column heelface of record 2, which takes Face or Heel."},
+        // A saved roster's line removed moves the fields after it back, or
+        // leaves the file inside a record: the counts say so.
+        {"yourfed.qx1",
+         {{21, "", Edit::erase}},
+         "holds \"Fast, \"wild\", loud\" on line 24, in column values of record 2, which takes a whole number. It "
+         "holds 56 lines, and "
+         "its records take 19 each, so it ends inside a record: a line was added or removed."},
+        {"yourfed.qx1",
+         {{57, "", Edit::cut}},
+         "holds 56 lines, and its records take 19 each, so it ends inside a record: a line was added or removed."},
         {"turns.qx1", {{2, "twelve"}}, "holds \"twelve\" on line 2, which takes a number or nothing."},
         {"tempstore.qx1",
          {{4, "Mar 2001"}},
@@ -190,6 +230,8 @@ TEST_F(DamagedLoad, AValueOfTheWrongKindIsToldWhereItStands) {
                 l.resize(e.line - 1);
             else if (e.how == Edit::insert)
                 l.insert(l.begin() + (e.line - 1), e.text);
+            else if (e.how == Edit::erase)
+                l.erase(l.begin() + (e.line - 1));
         else {
                 l.resize(std::max<size_t>(l.size(), e.line));
                 l[e.line - 1] = e.text;
@@ -268,6 +310,7 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     record[57] = " 0255 ";        // a colour
     record[166] = " 60 ";         // the board's rating
     record[3] = "+6";             // the day's number
+    record[5] = "+0099999999999"; // the year, grown past what the rules count
     put("save1.qx1", record);
     auto roster = lines("Kept/yourfed.qx1");
     const size_t width = roster::Wrestler::columns.size();
@@ -288,11 +331,26 @@ TEST_F(DamagedLoad, WhatAPlayerMayEditLoads) {
     EXPECT_EQ(g->tv.quality1.backColour, 255u);
     EXPECT_EQ(g->main.rating, "60");
     EXPECT_EQ(g->main.number, "6");
+    EXPECT_EQ(g->main.year, "99999999999");  // as a contract's expiry writes it
     ASSERT_EQ(g->roster.table.count(), game.roster.table.count() - 1);
     EXPECT_EQ(g->roster.table[1].names, game.roster.table[2].names);
     EXPECT_EQ(g->roster.table[1].ent, "");
     EXPECT_EQ(g->world.info.size(), game.world.info.size() + 2);
     EXPECT_EQ(g->world.info[63], "");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// The settings' last item may be empty: its empty line is the 123rd, no blank
+// line after the settings.
+TEST_F(DamagedLoad, SettingsWhoseLastItemIsEmptyLoad) {
+    auto info = lines("Kept/info.txt");
+    ASSERT_EQ(info.size(), 123u);
+    info.back() = "";
+    put("info.txt", info);
+    auto g = freshGame();
+    ASSERT_TRUE(tryLoad(*g));
+    ASSERT_EQ(g->world.info.size(), 123u);
+    EXPECT_EQ(g->world.info.back(), "");
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 

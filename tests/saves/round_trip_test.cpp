@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "saves/save_folder.h"
+#include "shell/daily.h"
+#include "state/calendar.h"
 #include "saves_fixture.h"
 
 using saves_test::allStores;
@@ -36,6 +38,37 @@ TEST_F(RoundTrip, SaveLoadSaveGivesTheSameFilesAndStores) {
     auto a = allStores(game), b = allStores(*loaded);
     for (const auto& [name, columns] : a) EXPECT_EQ(columns, b[name]) << name;
     EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// Long play, or an edit, takes a balance and a year past what the rules count
+// (2,147,483,647) and on past 15 digits: what the game writes then, it reads.
+TEST_F(RoundTrip, ABalanceAndAYearPastFifteenDigitsLoadBack) {
+    auto& m = game.main;
+    m.day = "Thursday";
+    m.number = "9";
+    m.month = "March";
+    m.year = "999999999999999";
+    m.balance.caption = "1000000000007347";
+    // Friday: the week's wages are paid, and the balance is written again.
+    dice.then(5, 2).then(5, 5);
+    ASSERT_TRUE(run([&] { shell::nextday(game); }));
+    ASSERT_EQ(dice.remaining(), 0u);
+    ASSERT_EQ(m.day, "Friday");
+    const std::string balance = m.balance.caption;
+    EXPECT_NE(balance, "1000000000007347");
+    // The calendar's own step into the year after 999,999,999,999,999.
+    state::Calendar newYear{"Sunday", "31", "December", m.year};
+    state::stepdate(newYear);
+    m.year = newYear.year;
+    EXPECT_EQ(m.year, "1000000000000000");
+
+    saveAs("Rich");
+    auto g = loadInto("Rich");
+    ASSERT_EQ(g->desktop.top(), &g->main) << (dialogs.shown().empty() ? "" : dialogs.shown().back().text);
+    EXPECT_EQ(g->main.balance.caption, balance);
+    EXPECT_EQ(g->main.year, "1000000000000000");
+    saveAs("Rich again", g.get());
+    EXPECT_EQ(saveFolder("Rich"), saveFolder("Rich again"));
 }
 
 TEST_F(RoundTrip, LoadRebuildsWhatTheSaveDoesNotHold) {

@@ -310,11 +310,10 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds \"quick and loud\" in column "
          "roles, which takes a whole number. A comma inside a text needs the text in double quotes."},
         // A field lost alone: told where the fields first go wrong, not at
-        // the end of the file where they run out.
+        // the end of the file where they run out, as a record short of a field.
         {"a field lost", Promotion::first, "wwf1.qx1",
          [](ChoiceGame& t) { t.replace("wwf1.qx1", "First One Drop,First Team,", "First One Drop,"); },
-         "The file \"wwf1.qx1\" is damaged: record 2, which begins \"First One\", holds \"First Faction\" in column "
-         "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
+         "The file \"wwf1.qx1\" is damaged: record 2 (lines 2 to 3) holds 18 of its 19 fields."},
         // The rules compare the alignment as exact text.
         // A text in quotes, or the column's own sort spelt wrong, is no text
         // pushed on by a lost comma: no hint of one.
@@ -351,7 +350,7 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
         {"a tab in a field", Promotion::first, "wwf1.qx1",
          [](ChoiceGame& t) { t.setField("wwf1.qx1", 4, 13, "45\t50"); },
          "The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds \"45[tab]50\" in column "
-         "morale, which takes a whole number. A comma inside a text needs the text in double quotes."},
+         "morale, which takes a whole number."},
         // The new-game data, value by value of the clicked picture's block. A
         // value whose label stands in place was not pushed there by a comma.
         {"a letter in the top belt's value", Promotion::first, "newgamedata.qx1",
@@ -425,6 +424,12 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"First Top Belt Value\",\"80\"", "\"First Top Belt Value\""); },
          "The file \"newgamedata.qx1\" is damaged: value 6, after the label \"First Top Belt Value\", is missing: the "
          "file holds the next label, \"First Belt 1 Holder\", in its place."},
+        // A blank line is an empty field, which moves every field after it on.
+        {"a blank line", Promotion::first, "newgamedata.qx1",
+         [](ChoiceGame& t) { t.replace("newgamedata.qx1", "\"First Top Belt Value\"", "\n\"First Top Belt Value\""); },
+         "The file \"newgamedata.qx1\" is damaged: value 6 holds \"First Top Belt Value\", which takes a whole number "
+         "or nothing. Line 40 is blank, and a blank line is read as an empty field, which moves every field after it "
+         "one column on."},
         // A history line whose comma lost its quotes pushes every field after
         // it on, until a number's place holds a label.
         {"a comma in a history line", Promotion::first, "newgamedata.qx1",
@@ -527,7 +532,8 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
          "The file \"wcwinfo.txt\" holds \"Y\" on line 115, after the label \"Challenge Must Lead\", which takes Yes "
          "or No."},
     };
-    // A letter in each number column of the starting roster, here its third record.
+    // A letter in each number column of the starting roster, here its third
+    // record: its line holds the fields a record takes, so no comma is to blame.
     const std::pair<int, const char*> numbers[] = {{2, "pop"},   {3, "ent"},     {4, "wages"},   {5, "values"},
                                                    {7, "roles"}, {12, "injury"}, {13, "morale"}, {19, "retire"}};
     for (auto [field, column] : numbers)
@@ -535,8 +541,7 @@ TEST(ChoiceBadInput, TellsWhatIsWrongAndStaysOnTheChoice) {
                          [field = field](ChoiceGame& t) { t.setField("wwf1.qx1", 4, field, "4x"); },
                          std::string("The file \"wwf1.qx1\" is damaged: record 3, which begins \"First Two\", holds "
                                      "\"4x\" in column ") +
-                             column + ", which takes a whole number. A comma inside a text needs the text in double "
-                                      "quotes."});
+                             column + ", which takes a whole number."});
     // A case that fails ends only itself, so that every case that fails is told.
     auto check = [](const Case& c) {
         SCOPED_TRACE(c.name);

@@ -68,6 +68,20 @@ TEST(NewGameKinds, EveryCheckedSettingTakesItsKindAndRefusesAnother) {
     }
 }
 
+// The last item may be left empty: its line is the 123rd, not a blank line
+// after the settings.
+TEST(NewGameKinds, ASettingsFileWhoseLastItemIsEmptyIsWhole) {
+    for (const char* end : {"", "\n", "\n\n"}) {
+        InfoFolder t;
+        t.setItem("wwfinfo.txt", set::kInfoLines - 1, "");
+        t.folder.write("wwfinfo.txt", t.files.read("wwfinfo.txt").value() + end);
+        const auto info = shell::readSettings(t.game, "wwfinfo.txt");
+        ASSERT_TRUE(info) << '"' << end << '"';
+        ASSERT_EQ(info->size(), static_cast<size_t>(set::kInfoLines));
+        EXPECT_EQ(info->back(), "");
+    }
+}
+
 TEST(NewGameKinds, EveryCheckedStartValueTakesItsKindAndRefusesAnother) {
     std::map<int, Spellings> values = {
         {1, {"Friday", "Friday", "Fri"}},

@@ -124,7 +124,8 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
         {"wcwmanagers.qx1", [](NewGameFolder& t) { t.folder.write("wcwmanagers.qx1", "Mgr Alpha,m\nMgr Beta\n"); },
          "The file \"wcwmanagers.qx1\" is damaged: record 2 ends after 1 of its 2 fields."},
         {"wwf.qx1", [](NewGameFolder& t) { t.folder.write("wwf.qx1", "\n"); },
-         "The file \"wwf.qx1\" holds no records."},
+         "The file \"wwf.qx1\" holds no records. The first record of a roster is a reserved row that is never "
+         "shown, and the game cannot do without it."},
         {"wcwinfo.txt", [](NewGameFolder& t) { t.cut("wcwinfo.txt", 56); },
          "The file \"wcwinfo.txt\" holds 56 lines, and the game reads 123, one item a line, so 67 lines were "
          "removed."},
@@ -151,7 +152,7 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
         // The reserved row is never shown, but a slip in it shifts every record after it.
         {"ecw.qx1", [](NewGameFolder& t) { t.setField("ecw.qx1", 1, 8, "ten"); },
          "The file \"ecw.qx1\" is damaged: record 1, which begins \"Source Placeholder E\", holds \"ten\" in column "
-         "prob, which takes a whole number. A comma inside a text needs the text in double quotes."},
+         "prob, which takes a whole number."},
         {"wcwmanagers.qx1", [](NewGameFolder& t) { t.replace("wcwmanagers.qx1", "Mgr Beta,f", "Mgr Beta,F"); },
          "The file \"wcwmanagers.qx1\" is damaged: record 2, which begins \"Mgr Beta\", holds \"F\" in column sex, "
          "which takes m or f."},
@@ -173,15 +174,15 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
          "The file \"wcwmanagers.qx1\" is damaged: record 2 holds a double quote inside a text. A text cannot hold a "
          "double quote, not even a doubled one. The file reads:\n\"Mgr \"\"B\"\"\""},
     };
-    // A letter in each number column of a roster, here its second record.
+    // A letter in each number column of a roster, here its second record, on
+    // a line of the fields a record takes: no comma is to blame.
     const std::pair<int, const char*> numbers[] = {{2, "pop"},  {3, "ent"},  {4, "wages"}, {5, "value"},
                                                    {7, "role"}, {8, "prob"}, {16, "retire"}};
     for (auto [field, column] : numbers)
         cases.push_back({"wwf.qx1", [field = field](NewGameFolder& t) { t.setField("wwf.qx1", 2, field, "4x"); },
                          std::string("The file \"wwf.qx1\" is damaged: record 2, which begins \"Umber\", holds \"4x\" "
                                      "in column ") +
-                             column + ", which takes a whole number. A comma inside a text needs the text in double "
-                                      "quotes."});
+                             column + ", which takes a whole number."});
     // A case that fails ends only itself, so that every case that fails is told.
     auto check = [](const Case& c) {
         SCOPED_TRACE(c.message);

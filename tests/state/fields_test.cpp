@@ -115,7 +115,7 @@ TEST(FieldReader, KeepsEachFieldAsTheFileHoldsIt) {
     };
     field("75", "075", false);
     field(" 0", " 0", true);
-    field("1E+20", "99999999999999999999", false);
+    field("100000000000000000000", "99999999999999999999", false);
     field("x\ty", "x\ty", false);
     EXPECT_TRUE(reader.exhausted());
     EXPECT_EQ(state::shortened("a\tb\x01" "c"), "a[tab]b[control character 1]c");

@@ -146,9 +146,43 @@ TEST(ColumnKinds, TellTheirOwnSortSpeltWrongAndNumbersTooBig) {
         {Kind::profile, "first", false, false},
         {Kind::yesNo, "YES", true, false},
         {Kind::yesNo, "Maybe", false, false},
+        // A year is judged from 1 before it is too big.
+        {Kind::year, "99999999999", true, true},
+        {Kind::year, "-99999999999", true, false},
+        {Kind::year, "0", true, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(state::misspelt(c.kind, c.field), c.misspelt) << '"' << c.field << '"';
         EXPECT_EQ(state::tooBig(c.kind, c.field), c.tooBig) << '"' << c.field << '"';
+    }
+}
+
+// What the game can have written is taken in one spelling, a number grown too
+// big as well; what it cannot is not.
+TEST(ColumnKinds, TakeWhatTheGameWroteInOneSpelling) {
+    struct Case {
+        Kind kind;
+        const char* field;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {Kind::year, "+2000", "2000"},
+        {Kind::year, "02000", "2000"},
+        {Kind::year, "+0099999999999", "99999999999"},
+        {Kind::year, "1000000000000000", "1000000000000000"},
+        {Kind::year, "-99999999999", nullptr},
+        {Kind::year, "0", nullptr},
+        {Kind::whole, " 99999999999 ", "99999999999"},
+        {Kind::numberOrEmpty, " 1000000000006100 ", "1000000000006100"},
+        {Kind::numberOrEmpty, "1E+15", nullptr},
+        {Kind::colour, " 4294967296 ", nullptr},
+        {Kind::weekday, "FRIDAY", nullptr},
+    };
+    for (const auto& c : cases) {
+        state::Field f{c.field, c.field};
+        const bool taken = state::takeWritten(f, c.kind);
+        EXPECT_EQ(taken, c.stored != nullptr) << '"' << c.field << '"';
+        if (taken) {
+            EXPECT_EQ(f.text, c.stored) << '"' << c.field << '"';
+        }
     }
 }

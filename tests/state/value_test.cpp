@@ -29,12 +29,20 @@ TEST(Text, WritesTheShortestDecimalOfFifteenDigits) {
     } cases[] = {
         {185.0 / 3, "61.6666666666667"}, {75.0, "75"}, {-2.5, "-2.5"}, {0.1 + 0.2, "0.3"},
         {0.94, "0.94"}, {-0.0, "0"}, {1500000, "1500000"}, {-75, "-75"},
+        // Past 15 digits, or below a ten-thousandth, in plain digits all the same.
+        {999999999999999, "999999999999999"}, {999999999999999.9, "1000000000000000"},
+        {1000000000007347.0 - 1250, "1000000000006100"}, {-2.5e20, "-250000000000000000000"},
+        {1e-5, "0.00001"}, {-1.25e-7, "-0.000000125"}, {0.0001, "0.0001"},
     };
-    for (const auto& c : cases) EXPECT_EQ(text(c.in), c.out);
+    for (const auto& c : cases) EXPECT_EQ(text(c.in), c.out) << c.in;
 }
 
+// Whatever the game writes, its readers take as the number it was.
 TEST(Text, SurvivesARoundTripThroughVal) {
-    for (double x : {185.0 / 3, 0.1 + 0.2, -2.5, 1234567.25}) EXPECT_EQ(text(val(text(x))), text(x));
+    for (double x : {185.0 / 3, 0.1 + 0.2, -2.5, 1234567.25, 1e15 + 7347, -1e300, 3e-300}) {
+        EXPECT_EQ(text(val(text(x))), text(x)) << x;
+        EXPECT_TRUE(state::isPlainNumber(text(x))) << x;
+    }
 }
 
 TEST(Int, RoundsTowardsMinusInfinity) {

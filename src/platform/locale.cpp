@@ -1,0 +1,12 @@
+#include "platform/locale.h"
+
+#include <clocale>
+
+namespace platform {
+
+void keepGameLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_MESSAGES, "C");
+}
+
+}  // namespace platform
