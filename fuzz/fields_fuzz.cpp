@@ -3,6 +3,7 @@
 // FieldError, nothing worse.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "fuzz_support.h"
 #include "state/fields.h"
@@ -23,13 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         state::FieldReader records(content);
-        std::vector<state::Field> r, previous;
+        std::vector<state::Field> r;
+        std::optional<state::Field> before;
         for (size_t n = 1; state::readRecord(records, fields, n, r); ++n) {
             fuzzing::check(static_cast<int>(r.size()) == fields, "a record with another field count");
             // Any field may be the one that does not fit; its lines are judged without fault.
             for (size_t at = 0; at < r.size(); ++at)
-                state::lineSlip(records, previous, r, at, n, static_cast<size_t>(fields));
-            previous = r;
+                state::lineSlip(records, before ? &*before : nullptr, r, at, n, static_cast<size_t>(fields));
+            if (!r.empty()) before = r.front();
         }
     } catch (const state::FieldError&) {
     }

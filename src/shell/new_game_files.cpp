@@ -23,12 +23,12 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
 // slip makes the fields count out to whole records; the lines the fields
 // stand on tell a blank line or a field left out, and whether a text that lost
 // its quotes can be the cause.
-std::optional<std::string> misfit(const state::FieldReader& reader, const std::vector<state::Field>& previous,
+std::optional<std::string> misfit(const state::FieldReader& reader, const state::Field* before,
                                   std::vector<state::Field>& r, std::size_t number,
                                   std::span<const state::Column> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (state::take(r[c], columns[c].kind)) continue;
-        const state::LineSlip slip = state::lineSlip(reader, previous, r, c, number, columns.size());
+        const state::LineSlip slip = state::lineSlip(reader, before, r, c, number, columns.size());
         if (!slip.told.empty()) return slip.told;
         return state::recordNamed(number, r) + " " +
                state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name,
@@ -67,9 +67,7 @@ public:
         while (from >= 2 && !labelInPlace(from - 2)) from -= 2;
         for (std::size_t f = from - (from > 0); f <= field; ++f)
             if (reader_.isBlankLine(fields_[f].line))
-                return " Line " + count(fields_[f].line) +
-                       " is blank, and a blank line is read as an empty field, which moves every field after it one "
-                       "column on.";
+                return " Line " + count(fields_[f].line) + state::kBlankLineMoves;
         std::string told = " The fields are out of place from the label of value " + count(valueOf(from)) +
                            ofBlock(from) + " on, where the file holds " + inQuotes(fields_[from].raw) +
                            ": a label or a value was left out or added before it";
@@ -133,11 +131,12 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     // record cut short at the end.
     std::optional<std::string> damage;
     state::FieldReader reader(*content);
-    std::vector<state::Field> r, previous;
+    std::vector<state::Field> r;
+    std::optional<state::Field> before;  // the first field of the record before
     try {
         while (!damage && state::readRecord(reader, static_cast<int>(columns.size()), records.size() + 1, r)) {
-            damage = misfit(reader, previous, r, records.size() + 1, columns);
-            previous = r;
+            damage = misfit(reader, before ? &*before : nullptr, r, records.size() + 1, columns);
+            if (!r.empty()) before = r.front();
             records.push_back(state::texts(std::move(r)));
         }
     } catch (const state::FieldError& e) {

@@ -157,20 +157,18 @@ Field FieldReader::readField() {
     return {isPlainNumber(raw) ? text(val(raw)) : raw, raw, false};
 }
 
-LineSlip lineSlip(const FieldReader& reader, const std::vector<Field>& previous, const std::vector<Field>& record,
+LineSlip lineSlip(const FieldReader& reader, const Field* prior, const std::vector<Field>& record,
                   std::size_t at, std::size_t number, std::size_t width) {
     // The record the slip is looked for from: this one where it begins a
     // line, else the one before it, which then ended inside a line.
     const bool fromThis = !record.empty() && record[0].startsLine;
-    if (!fromThis && (previous.empty() || !previous[0].startsLine)) return {};
+    if (!fromThis && (!prior || !prior->startsLine)) return {};
     const std::size_t slipped = fromThis ? number : number - 1;
-    const std::size_t first = (fromThis ? record : previous)[0].line;
+    const std::size_t first = fromThis ? record[0].line : prior->line;
     const std::size_t last = record[at].line;
     for (std::size_t line = first; line <= last; ++line)
         if (reader.isBlankLine(line))
-            return {LineSlip::blankLine, "line " + count(line) +
-                                             " is blank, and a blank line is read as an empty field, which moves "
-                                             "every field after it one column on."};
+            return {LineSlip::blankLine, "line " + count(line) + kBlankLineMoves};
     // The lines from the record's first make up whole records, or the line
     // that would complete it is a whole record of its own: the lines before
     // it ended short. Past a whole record otherwise, a line holds more fields

@@ -79,6 +79,10 @@ inline constexpr const char* kNoReservedRow =
     "holds no records. The first record of a roster is a reserved row that is never shown, and the game cannot do "
     "without it.";
 
+// What a box says of a blank line, after "line 11" or "Line 11".
+inline constexpr const char* kBlankLineMoves =
+    " is blank, and a blank line is read as an empty field, which moves every field after it one column on.";
+
 // A box quotes at most this many bytes of a file, a few lines' worth, so that
 // a long line cannot push the box off the screen.
 constexpr size_t kQuotedAtMost = 240;
@@ -100,9 +104,9 @@ struct LineSlip {
     enum Kind { none, blankLine, shortLine, longLine } kind = none;
     std::string told;  // what a box says of a blank or a short line
 };
-// Field `at` of record `number` (from 1), `previous` the record before it
-// (empty for the first), of `width` fields each.
-LineSlip lineSlip(const FieldReader& reader, const std::vector<Field>& previous, const std::vector<Field>& record,
+// Field `at` of record `number` (from 1), `prior` the first field of the
+// record before it (none for the first), of `width` fields each.
+LineSlip lineSlip(const FieldReader& reader, const Field* prior, const std::vector<Field>& record,
                   std::size_t at, std::size_t number, std::size_t width);
 
 // Reads record `number` (from 1) of `fields` fields into `record`; false when
