@@ -26,27 +26,36 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 // there is nothing more to do for them.
 std::error_code flushToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? std::error_code{} : lastError(); }
 
-std::optional<std::string> Files::read(const std::string& name) const {
+std::optional<std::string> Files::read(const std::string& name, std::error_code* error) const {
     std::error_code ec;
-    if (!fs::is_regular_file(path(name), ec)) return std::nullopt;
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    std::string content = std::move(ss).str();
-    if (content.starts_with(kByteOrderMark)) content.erase(0, kByteOrderMark.size());
+    const Kind k = kind(name, &ec);
+    if (!ec && k == Kind::folder) ec = std::make_error_code(std::errc::is_a_directory);
+    if (!ec && k == Kind::other) ec = std::make_error_code(std::errc::invalid_argument);  // a pipe would block
+    if (!ec && k == Kind::file) ec = beforeLook(Look::read, name);
+    std::optional<std::string> content;
+    if (!ec && k == Kind::file) {
+        std::ifstream in(path(name), std::ios::binary);
+        std::ostringstream ss;
+        if (in) ss << in.rdbuf();
+        if (!in || in.bad())
+            ec = std::make_error_code(std::errc::io_error);
+        else
+            content = std::move(ss).str();
+    }
+    if (error) *error = ec;
+    if (content && content->starts_with(kByteOrderMark)) content->erase(0, kByteOrderMark.size());
     return content;
 }
 
-bool Files::exists(const std::string& name) const {
-    std::error_code ec;
-    return fs::exists(path(name), ec);
-}
-
-bool Files::isFolder(const std::string& name) const {
-    std::error_code ec;
-    return fs::is_directory(path(name), ec);
+Files::Kind Files::kind(const std::string& name, std::error_code* error) const {
+    std::error_code ec = beforeLook(Look::status, name);
+    fs::file_type type = fs::file_type::none;
+    if (!ec) type = fs::status(path(name), ec).type();
+    if (type == fs::file_type::not_found) ec.clear();  // a name that is not there is no failure
+    if (error) *error = ec;
+    if (ec || type == fs::file_type::not_found) return Kind::none;
+    if (type == fs::file_type::directory) return Kind::folder;
+    return type == fs::file_type::regular ? Kind::file : Kind::other;
 }
 
 std::error_code Files::write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill) const {
@@ -173,8 +182,9 @@ std::optional<std::string> Files::findIgnoringCase(const std::string& name) cons
 
 std::vector<std::string> Files::entries(const std::string& folder, std::error_code* error) const {
     std::vector<std::string> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(path(folder), ec), end; !ec && it != end; it.increment(ec))
+    std::error_code ec = beforeLook(Look::listing, folder);
+    for (fs::directory_iterator it = ec ? fs::directory_iterator() : fs::directory_iterator(path(folder), ec), end;
+         !ec && it != end; it.increment(ec))
         out.push_back(it->path().filename().string());
     std::sort(out.begin(), out.end());
     if (error) *error = ec;

@@ -24,11 +24,17 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path path(const std::string& name) const { return folder_ / name; }
 
-    // The whole file, or nothing when it is missing or unreadable. A UTF-8
-    // byte-order mark at its start, which some editors write, is left out.
-    std::optional<std::string> read(const std::string& name) const;
-    bool exists(const std::string& name) const;
-    bool isFolder(const std::string& name) const;
+    // The whole file, or nothing when it is missing or unreadable (why, in
+    // `error`, when given and it is there). A UTF-8 byte-order mark at its
+    // start, which some editors write, is left out.
+    std::optional<std::string> read(const std::string& name, std::error_code* error = nullptr) const;
+    // What a name is, following links: `other` is neither a plain file nor a
+    // folder (a device, a pipe). One whose status cannot be read (a link to
+    // itself, a disk that fails) counts as none, and says why in `error` when given.
+    enum class Kind { none, file, folder, other };
+    Kind kind(const std::string& name, std::error_code* error = nullptr) const;
+    bool exists(const std::string& name) const { return kind(name) != Kind::none; }
+    bool isFolder(const std::string& name) const { return kind(name) == Kind::folder; }
     // Writes `name` whole: the bytes go to a temporary file beside it, which
     // is flushed to the disk and renamed over the target, and the folder is
     // flushed after, so that a failed or stopped write never leaves half a
@@ -60,6 +66,10 @@ public:
     std::optional<std::string> findIgnoringCase(const std::string& name) const;
 
 protected:
+    // Asked before each look at the disk (a status, a read, a listing) with the
+    // name it looks at; an error fails the look. A test fails a look here.
+    enum class Look { status, read, listing };
+    virtual std::error_code beforeLook(Look /*look*/, const std::string& /*name*/) const { return {}; }
     // Asked before each change to the disk with the name it changes; an error
     // refuses the change. A test fails or stops a change here.
     virtual std::error_code beforeChange(const std::string& /*name*/) const { return {}; }

@@ -29,11 +29,15 @@ std::optional<std::string> refusal(const platform::Files& files, const std::stri
     for (unsigned char c : name) {
         if (c < 32 || c == 127) return "it holds a control character";
         if (std::string_view("/\\<>:\"?*|").find(static_cast<char>(c)) != std::string_view::npos)
-            return std::string("it holds the character ") + static_cast<char>(c);
+            return std::string("it holds the character \"") + static_cast<char>(c) + "\"";
     }
     // The game's own data files and pictures lie beside the saves.
-    if (auto found = files.findIgnoringCase(name); found && !std::filesystem::is_directory(files.path(*found)))
-        return kOwnFile;
+    const auto found = files.findIgnoringCase(name);
+    if (!found) return std::nullopt;
+    std::error_code looked;
+    const platform::Files::Kind kind = files.kind(*found, &looked);
+    if (looked) return "it cannot be looked at: " + looked.message();
+    if (kind != platform::Files::Kind::folder) return kOwnFile;
     return std::nullopt;
 }
 

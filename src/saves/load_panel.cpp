@@ -47,10 +47,8 @@ void loadselected(game::Game& game) {
     if (!complete(lines) || !acceptIndexed(game, file, lines->front())) return;
     const std::string& name = lines->front();
     const std::error_code failed = recoverSave(game.files, name);  // a save stopped since the list was read
-    if (const std::string aside = asideFolder(name); !game.files.exists(name) && game.files.isFolder(aside)) {
-        game.dialogs.inform("The saved game \"" + name + "\" lies in the folder \"" + aside +
-                            "\", where a save that was stopped set it aside, and cannot be put back in its place" +
-                            (failed ? ": " + failed.message() : "") + ".");
+    if (!game.files.exists(name) && game.files.isFolder(oldFolder(name))) {
+        game.dialogs.inform(setAsideText(name, failed));
         return;
     }
     const std::string before = game.main.whichsave;

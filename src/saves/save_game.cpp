@@ -8,40 +8,48 @@
 //   4. A/I:new is renamed I and the working folder flushed.
 //   5. The player's own files in A:old move into A (under a free name where A
 //      holds the name already), the old game's files go, then A:old. None of
-//      this is flushed: a stop or a power cut leaves a row below.
-// A save name holds no colon, so no saved game is called A:new or A:old.
+//      this is flushed but the rename of row 6: a stop or a power cut leaves row 5.
+// A save name holds no colon, so A:new and A:old are the game's own working
+// names: what stands under them is taken as a save's, by the rows below.
 //
 // Every state a stop or a failure leaves, and what recovery (recoverSave: at
 // the start of a save and of a load, and on every folder when a panel opens)
-// does with it, in the order it looks. "Whole" is a folder holding every saved file.
-//   state                              arises                            recovery
-//   A:old a file; A:new a file, or a   made by the player                left alone; a save under A
-//     folder holding any other file;                                     refuses, naming it
-//     A and A:old folders, neither whole
-//   A a folder not whole, A:old a      made by the player                A's files move into A:old
-//     whole one                                                          (free names) and A goes: next row
-//   A missing, A:old a folder          stopped between steps 2 and 3     A:old renamed A: the old game back
-//   A whole, holding I:new naming A    stopped between steps 3 and 4,    I:new renamed I
-//                                        or a power cut after step 4
-//   A whole, A:old a folder            stopped in step 5                 step 5 again
-//   A:old that step 5 cannot clear     a move or removal of step 5       A:old renamed "A (old)" (a free
-//     (a file that cannot move or go,    failed, or its listing          name), the player's to keep: the
-//     or a listing that fails)                                           save's box says where it lies
-//   A:new a folder of saved files and  stopped in step 1 or between      its files, then it, removed: no
-//     I:new naming A only, or empty      steps 2 and 3; a failed undo    one was told it was saved
-// A step from 1 to 4 that fails is undone at once, judged by what the disk
-// holds (a rename can take place and still fail to reach the disk): the new
-// game goes back to A:new and is removed, A:old back to A, and I as it was,
-// or removed when the save made it. The box then says what the disk holds.
+// does with it, row by row in this order. "Whole" is a folder holding every
+// saved file; "the save's own" are the saved files and the index file staged
+// for A.
+//   row  state                            arises                           recovery
+//   1    A:old a file; A:new a file, or   made by the player               left alone; a save under A
+//        a folder holding a file not the                                   refuses, naming it
+//        save's own; A and A:old
+//        folders, neither whole
+//   2    A a folder not whole, A:old a    made by the player while a       A's files move into A:old (free
+//        whole one                        stopped save waited              names) and A goes: row 3
+//   3    A missing, A:old a folder        stopped between steps 2 and 3,   A:old renamed A: the old game back
+//                                         or an undo of step 2 failed
+//   4    A whole, holding I:new naming A  stopped between steps 3 and 4,   I:new renamed I
+//                                         a power cut after step 4, or
+//                                         an undo of step 3 or 4 failed
+//   5    A whole, A:old a folder          stopped in step 5                step 5 again: the old game's
+//                                                                          files go, the player's move in
+//   6    A whole, A:old that step 5       a move or removal of step 5      A:old renamed "A (old)" (a free
+//        cannot clear (a file that        failed, or its listing           name), out of every later save's
+//        cannot move or go, or a                                           way: the save's box says where
+//        listing that fails)
+//   7    A:new a folder of the save's     stopped in step 1 (I:new cut     its files, then it, removed: no
+//        own files only                   short at any byte, or empty),    one was told it was saved
+//                                         or an undo failed at its end
+// A step from 2 to 4 that fails is undone at once, last step first (undo).
+// Where an undo fails, the undo stops, and the disk holds row 3, 4, 5 or 7:
+// one whole game under A, the old or the new, listed. The box says which.
 #include "saves/save_game.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -58,9 +66,9 @@ namespace saves {
 namespace {
 
 using Flush = platform::Files::Flush;
+using Kind = platform::Files::Kind;
 
-constexpr std::string_view kFresh = ":new", kOld = ":old";  // of one length
-std::string freshFolder(const std::string& folder) { return folder + std::string(kFresh); }
+constexpr std::string_view kNew = ":new", kOld = ":old";  // of one length
 
 bool isSavedFile(const std::string& name) {
     for (const SavedFile& f : savedFiles())
@@ -76,12 +84,12 @@ bool isWhole(const platform::Files& files, const std::string& folder) {
 }
 
 // The index file I for which `name`, a file of `folder`, is staged as I:new
-// by a save under `save`: its first line names that save. A file of the
-// player's that merely ends so is not.
+// by a save under `save`, whole: its first line names that save. A file of
+// the player's that merely ends so is not.
 std::optional<std::string> stagedIndex(const platform::Files& files, const std::string& folder,
                                        const std::string& name, const std::string& save) {
-    if (!name.ends_with(kFresh)) return std::nullopt;
-    std::string indexFile = name.substr(0, name.size() - kFresh.size());
+    if (!name.ends_with(kNew)) return std::nullopt;
+    std::string indexFile = name.substr(0, name.size() - kNew.size());
     if (!isIndexFile(indexFile)) return std::nullopt;
     const auto text = files.read(folder + "/" + name);
     if (!text) return std::nullopt;
@@ -89,123 +97,309 @@ std::optional<std::string> stagedIndex(const platform::Files& files, const std::
     return complete(lines) && lines->front() == save ? std::optional(std::move(indexFile)) : std::nullopt;
 }
 
-bool isOwn(const platform::Files& files, const std::string& folder, const std::string& name,
-           const std::string& save) {
-    return isSavedFile(name) || stagedIndex(files, folder, name, save);
+// In A:new, where only a save writes, a staged index file cut short at any
+// byte is the save's own as well: a stop or a power cut in step 1 leaves one
+// empty, or holding the start of its text, or zeros where its bytes never
+// reached the disk.
+bool isCutShortIndex(const platform::Files& files, const std::string& folder, const std::string& name,
+                     const std::string& save) {
+    if (folder != newFolder(save) || !name.ends_with(kNew) || !isIndexFile(name.substr(0, name.size() - kNew.size())))
+        return false;
+    auto text = files.read(folder + "/" + name);
+    if (!text) return false;
+    while (!text->empty() && text->back() == '\0') text->pop_back();
+    const std::string firstLine = state::joinLines({save});
+    return firstLine.starts_with(*text) || text->starts_with(firstLine);
 }
 
-// A name for `name` that `folder` does not hold yet: "notes (2).txt" for
-// "notes.txt", and so on.
-std::string freeName(const platform::Files& files, const std::string& folder, const std::string& name) {
-    const std::filesystem::path p(name);
-    std::string free = name;
+// An index file staged in `folder` for the save `save`: whole, or cut short in A:new.
+bool isOwnStaged(const platform::Files& files, const std::string& folder, const std::string& name,
+                 const std::string& save) {
+    return stagedIndex(files, folder, name, save) || isCutShortIndex(files, folder, name, save);
+}
+
+bool isOwn(const platform::Files& files, const std::string& folder, const std::string& name,
+           const std::string& save) {
+    return isSavedFile(name) || isOwnStaged(files, folder, name, save);
+}
+
+// A name for "<stem><extension>" that `folder` does not hold yet: "notes (2).txt"
+// for "notes.txt", and so on.
+std::string freeName(const platform::Files& files, const std::string& folder, const std::string& stem,
+                     const std::string& extension) {
+    std::string free = stem + extension;
     for (int n = 2; files.exists(folder.empty() ? free : folder + "/" + free); ++n)
-        free = p.stem().string() + " (" + state::text(n) + ")" + p.extension().string();
+        free = stem + " (" + state::text(n) + ")" + extension;
     return free;
 }
 
+struct Moved {
+    std::error_code why;   // the first failure
+    std::string file;      // the entry it failed on, if it was one
+    bool listing = false;  // it was the listing: what the folder holds is not known
+};
+
 // Moves every entry of `from` into `to`, under a free name there, but those of
-// the save `save` when one is named. The first failure, and the name it failed on.
-std::pair<std::error_code, std::string> moveTheirs(const platform::Files& files, const std::string& from,
-                                                   const std::string& to, const std::optional<std::string>& save) {
+// the save `save` when one is named.
+Moved moveTheirs(const platform::Files& files, const std::string& from, const std::string& to,
+                 const std::optional<std::string>& save) {
     std::error_code listed;
     for (const std::string& name : files.entries(from, &listed)) {
         if (save && isOwn(files, from, name, *save)) continue;
-        if (auto e = files.rename(from + "/" + name, to + "/" + freeName(files, to, name), Flush::later))
-            return {e, name};
+        const std::filesystem::path p(name);
+        const std::string free = freeName(files, to, p.stem().string(), p.extension().string());
+        if (auto e = files.rename(from + "/" + name, to + "/" + free, Flush::later)) return {e, name};
     }
-    return {listed, ""};
+    return {listed, "", bool(listed)};
 }
 
-// What step 5 could not clear: why, the player's file that could not move
-// (empty when it was the listing or the old game's files), and the folder
-// that holds what is left.
-struct Left {
-    std::error_code why;
-    std::string file, where;
-};
-
-// Step 5, as a save ends it and as recovery does it again. Each step is one
-// rename or removal, so a stop anywhere leaves the rest to be done again.
-Left finishReplacing(const platform::Files& files, const std::string& folder) {
-    const std::string old = asideFolder(folder);
-    Left left;
-    std::tie(left.why, left.file) = moveTheirs(files, old, folder, folder);
+// Step 5, as a save ends it and as recovery does it again (row 5): the
+// player's files in A:old move into A, the old game's go, then A:old. Each is
+// one rename or removal, so a stop anywhere leaves the rest to be done again.
+// What could not be cleared, if anything.
+std::optional<Moved> clearTheOldFolder(const platform::Files& files, const std::string& folder) {
+    const std::string old = oldFolder(folder);
+    Moved theirs = moveTheirs(files, old, folder, folder);
     const std::error_code removed = removeOwnFiles(files, old, folder);
-    if (!removed) return {};
-    if (!left.why) left.why = removed;
-    // What cannot be cleared becomes a folder of the player's, out of the way
-    // of every later save.
-    const std::string kept = freeName(files, "", folder + " (old)");
-    left.where = files.rename(old, kept) ? old : kept;
-    return left;
+    if (!removed) return std::nullopt;  // A:old is gone, so nothing was left in it
+    if (!theirs.why) theirs.why = removed;
+    return theirs;
 }
+
+// Row 6: A:old that step 5 could not clear becomes a folder of the player's,
+// "A (old)" under a free name, out of the way of every later save. Where what
+// is left lies, as the disk has it: a rename can take place and still fail to
+// reach the disk.
+std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& folder, std::error_code* failed) {
+    const std::string old = oldFolder(folder), kept = freeName(files, "", folder + " (old)", "");
+    const std::error_code e = files.rename(old, kept);
+    if (failed) *failed = e;
+    return files.exists(old) ? old : kept;
+}
+
+// Rows 2 to 7, each a step of recovery that does nothing outside its row's
+// state. Row 1 is the player's: recovery never looks for it.
+
+// Row 2: A a folder not whole, A:old a whole one.
+std::error_code moveIntoTheOldFolder(const platform::Files& files, const std::string& folder) {
+    const std::string old = oldFolder(folder);
+    if (!files.isFolder(folder) || !files.isFolder(old) || isWhole(files, folder) || !isWhole(files, old)) return {};
+    if (const std::error_code e = moveTheirs(files, folder, old, std::nullopt).why) return e;
+    return files.remove(folder);
+}
+
+// Row 3: A missing, A:old a folder: the old game back in its place.
+std::error_code putTheOldGameBack(const platform::Files& files, const std::string& folder) {
+    if (files.exists(folder) || !files.isFolder(oldFolder(folder))) return {};
+    return files.rename(oldFolder(folder), folder);
+}
+
+// Row 4: A whole, holding I:new naming A: the new game's index file in place.
+std::error_code placeTheIndexFile(const platform::Files& files, const std::string& folder) {
+    if (!isWhole(files, folder)) return {};
+    for (const std::string& name : files.entries(folder))
+        if (const auto indexFile = stagedIndex(files, folder, name, folder))
+            if (const std::error_code e = files.rename(folder + "/" + name, *indexFile)) return e;
+    return {};
+}
+
+// Row 5: A whole, A:old a folder: step 5 again.
+std::error_code finishReplacing(const platform::Files& files, const std::string& folder) {
+    if (!isWhole(files, folder) || !files.isFolder(oldFolder(folder))) return {};
+    const std::optional<Moved> left = clearTheOldFolder(files, folder);
+    return left ? left->why : std::error_code{};
+}
+
+// Row 6: A whole, A:old that row 5 could not clear.
+std::error_code setAsideTheOldFolder(const platform::Files& files, const std::string& folder) {
+    if (!isWhole(files, folder) || !files.isFolder(oldFolder(folder))) return {};
+    std::error_code failed;
+    setAsideWhatIsLeft(files, folder, &failed);
+    return failed;
+}
+
+// Row 7: A:new a folder of the save's own files only: a game not yet in
+// place, whose save no one was told had succeeded.
+std::error_code removeTheUnfinishedSave(const platform::Files& files, const std::string& folder) {
+    const std::string made = newFolder(folder);
+    if (!files.isFolder(made)) return {};
+    const auto names = files.entries(made);
+    if (!std::all_of(names.begin(), names.end(), [&](const auto& n) { return isOwn(files, made, n, folder); }))
+        return {};  // row 1
+    return removeOwnFiles(files, made, folder);
+}
+
+using Row = std::error_code (*)(const platform::Files&, const std::string&);
+constexpr std::array<Row, 6> kRows = {moveIntoTheOldFolder, putTheOldGameBack,        placeTheIndexFile,
+                                      finishReplacing,      setAsideTheOldFolder, removeTheUnfinishedSave};
 
 // The disk after a save: what the box's last line says.
-enum class Outcome { saved, asItWas, nothing, mayHaveReplaced, mayHaveSaved };
-
-struct Written {
-    std::error_code error;
-    Outcome outcome = Outcome::saved;
-    std::string inTheWay;  // a name of the player's the save refused to touch
-    Left left;             // what step 5 could not clear
+enum class Outcome {
+    saved,
+    asItWas,          // the saved game under the name is as it was
+    nothing,          // there was none, and none is
+    untouched,        // the name could not be looked at: nothing was changed
+    setAside,         // the saved game waits in A:old, and cannot be put back yet
+    mayHaveReplaced,  // the new game, or the old, is under the name
+    mayHaveSaved,     // the new game, or none, is under the name
 };
 
+struct Written {
+    std::error_code error;  // the step that failed
+    Outcome outcome = Outcome::saved;
+    std::string inTheWay;           // a name of the player's the save refused to touch
+    std::optional<Moved> left;      // what step 5 could not clear
+    std::string leftIn;             // where that lies
+    std::error_code cannotPutBack;  // Outcome::setAside: why
+
+    Written(std::error_code e, Outcome o) : error(e), outcome(o) {}
+};
+
+// A save under way: its names, and what the disk held before it.
+struct Save {
+    const platform::Files& files;
+    std::string folder, made, old;  // A, A:new, A:old
+    const std::string* indexFile;   // I, or none for a save no panel lists
+    bool replacing = false;         // A was a folder: step 2 sets it aside
+    bool hadGame = false;           // ... holding a saved game
+    bool indexWasThere = false;     // I was there, whether or not it could be read
+    std::optional<std::string> indexBefore;  // what I held, when it could be read
+
+    Save(const platform::Files& f, const std::string& a, const std::string* i)
+        : files(f), folder(a), made(newFolder(a)), old(oldFolder(a)), indexFile(i) {}
+
+    std::string staged() const { return folder + "/" + *indexFile + std::string(kNew); }
+    Outcome unchanged() const { return hadGame ? Outcome::asItWas : Outcome::nothing; }
+    Outcome newGameKept() const { return hadGame ? Outcome::mayHaveReplaced : Outcome::mayHaveSaved; }
+};
+
+// True when `from` now lies under `to`, as the disk has it.
+bool moved(const platform::Files& files, const std::string& from, const std::string& to) {
+    files.rename(from, to);
+    return !files.exists(from) && files.exists(to);
+}
+
+// Undoes the steps 4, 3 and 2 that took place, last first, then removes
+// A:new. Where an undo fails, it stops there: the disk then holds a row of
+// the table that ends with one whole game under A. What the box's last line
+// says; `cannotPutBack` says why when the old game waits in A:old.
+Outcome undo(const Save& s, std::error_code& cannotPutBack) {
+    const platform::Files& files = s.files;
+    // What took place, as the disk has it: a rename can take place and still fail to reach it.
+    const bool newGameInPlace = !files.exists(s.made);
+    const bool newIndexInPlace = newGameInPlace && s.indexFile && !files.exists(s.staged());
+    if (newIndexInPlace) {
+        // Step 4: the new index file back beside the new game, then the old one
+        // as it was. Without the old one's bytes the new game stays, listed.
+        if (s.indexWasThere && !s.indexBefore) return s.newGameKept();
+        if (!moved(files, *s.indexFile, s.staged())) return s.newGameKept();
+        if (s.indexBefore && files.write(*s.indexFile, *s.indexBefore) && files.read(*s.indexFile) != s.indexBefore)
+            return s.newGameKept();  // row 4 lists the new game again
+    }
+    // Step 3: the new game back aside. Where it stays, row 4 lists it.
+    if (newGameInPlace && !moved(files, s.folder, s.made)) return s.newGameKept();
+    // Step 2: the old folder back in place. Where it stays aside, row 3 puts it back.
+    if (s.replacing && !files.exists(s.folder)) {
+        cannotPutBack = files.rename(s.old, s.folder);
+        if (!files.isFolder(s.folder)) return s.hadGame ? Outcome::setAside : Outcome::nothing;
+    }
+    // Step 1's folder goes; what cannot, row 7 removes.
+    removeOwnFiles(files, s.made, s.folder);
+    return s.unchanged();
+}
+
 // A file, or a folder that is not an unfinished one of the save's, under a
-// name the save needs for a while.
+// name the save needs for a while: recovery has cleared what was the save's.
 std::optional<std::string> inTheWay(const platform::Files& files, const std::string& folder) {
-    for (const std::string& name : {asideFolder(folder), freshFolder(folder)})
-        if (files.exists(name)) return name;  // recovery has cleared what was the save's
+    for (const std::string& name : {oldFolder(folder), newFolder(folder)})
+        if (files.exists(name)) return name;
     return std::nullopt;
 }
 
 Written writeSave(game::Game& game, const std::string& folder, const std::string* indexFile) {
     const platform::Files& files = game.files;
-    const std::string fresh = freshFolder(folder), old = asideFolder(folder);
-    recoverSave(files, folder);
-    const bool replacing = files.isFolder(folder);
-    const auto noChange = replacing ? Outcome::asItWas : Outcome::nothing;
-    if (auto name = inTheWay(files, folder)) return {{}, noChange, std::move(*name), {}};
+    Save s(files, folder, indexFile);
+    // A name whose status cannot be read is left untouched, as recovery leaves it.
+    std::error_code looked;
+    for (const std::string& name : {folder, s.made, s.old, indexFile ? *indexFile : folder})
+        if (files.kind(name, &looked); looked) return {looked, Outcome::untouched};
 
-    const std::optional<std::string> indexBefore = indexFile ? files.read(*indexFile) : std::nullopt;
+    const std::error_code recovery = recoverSave(files, folder);
+    s.replacing = files.isFolder(folder);
+    s.hadGame = s.replacing && isWhole(files, folder);
+    if (recovery) {
+        // The old game set aside by a stopped save, that recovery could not put back, is no name of the player's.
+        if (files.exists(folder) || !files.isFolder(s.old)) return {recovery, s.unchanged()};
+        Written w({}, Outcome::setAside);
+        w.cannotPutBack = recovery;
+        return w;
+    }
+    if (auto name = inTheWay(files, folder)) {
+        Written w({}, s.unchanged());
+        w.inTheWay = std::move(*name);
+        return w;
+    }
+
+    if (indexFile) {
+        s.indexWasThere = files.exists(*indexFile);
+        s.indexBefore = files.read(*indexFile);
+    }
     std::vector<std::pair<std::string, std::string>> texts;
     for (const SavedFile& f : savedFiles()) texts.emplace_back(f.name, fileText(game, f));
-    if (indexFile) texts.emplace_back(*indexFile + std::string(kFresh), indexText(game, folder));
-    Written w{files.writeFolder(fresh, texts), noChange, {}, {}};
+    if (indexFile) texts.emplace_back(*indexFile + std::string(kNew), indexText(game, folder));
+    Written w(files.writeFolder(s.made, texts), s.unchanged());  // step 1
     if (w.error) return w;
-    const auto undo = [&] {
-        // The new game in place goes back aside, in one step, so that a stop
-        // from here on still finds the old game to put back.
-        if (!files.exists(fresh) && files.exists(folder) && (!replacing || files.exists(old)))
-            files.rename(folder, fresh);
-        if (replacing && files.exists(old) && !files.exists(folder)) files.rename(old, folder);
-        removeOwnFiles(files, fresh, folder);
-        if (indexFile && files.read(*indexFile) != indexBefore) {
-            if (indexBefore)
-                files.write(*indexFile, *indexBefore);
-            else
-                files.remove(*indexFile);
-        }
-        const bool foldersBack = !files.exists(fresh) && !files.exists(old) && files.isFolder(folder) == replacing;
-        const bool indexBack = !indexFile || files.read(*indexFile) == indexBefore;
-        if (!foldersBack || !indexBack) w.outcome = replacing ? Outcome::mayHaveReplaced : Outcome::mayHaveSaved;
+    if ((s.replacing && (w.error = files.rename(folder, s.old, Flush::later))) ||  // step 2
+        (w.error = files.rename(s.made, folder)) ||                               // step 3
+        (indexFile && (w.error = files.rename(s.staged(), *indexFile)))) {        // step 4
+        w.outcome = undo(s, w.cannotPutBack);
         return w;
-    };
-
-    if (replacing && (w.error = files.rename(folder, old, Flush::later))) return undo();
-    if ((w.error = files.rename(fresh, folder))) return undo();
-    if (indexFile && (w.error = files.rename(folder + "/" + *indexFile + std::string(kFresh), *indexFile)))
-        return undo();
+    }
     w.outcome = Outcome::saved;
-    if (replacing) w.left = finishReplacing(files, folder);
+    if (!s.replacing) return w;
+    w.left = clearTheOldFolder(files, folder);  // step 5
+    if (w.left) w.leftIn = setAsideWhatIsLeft(files, folder, nullptr);
     return w;
 }
 
 std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
 
+std::string whatIsLeft(const Written& w, const std::string& name) {
+    if (!w.left) return "";
+    const std::string why = w.left->why.message(), where = inQuotes(w.leftIn);
+    if (!w.left->file.empty())
+        return "\nYour file " + inQuotes(w.left->file) + " could not be moved into the folder " + inQuotes(name) +
+               ": " + why + ".\nIt lies in the folder " + where + ".";
+    if (w.left->listing)
+        return "\nThe old save folder could not be listed: " + why + ".\nWhat it holds, with any files of your own " +
+               "that were in it, lies in the folder " + where + ".";
+    return "\nThe old save folder could not be cleared: " + why + ".\nWhat it holds lies in the folder " + where + ".";
+}
+
+std::string lastLine(const Written& w, const std::string& name) {
+    switch (w.outcome) {
+    case Outcome::saved: return "";
+    case Outcome::asItWas: return "Your saved game " + inQuotes(name) + " is as it was.";
+    case Outcome::nothing: return "Nothing has been saved under the name " + inQuotes(name) + ".";
+    case Outcome::untouched: return "Nothing under the name " + inQuotes(name) + " has been changed.";
+    case Outcome::setAside: return setAsideText(name, w.cannotPutBack);
+    case Outcome::mayHaveReplaced:
+        return "The new game may have taken the place of the saved game " + inQuotes(name) + ".";
+    case Outcome::mayHaveSaved: return "The game may have been saved under the name " + inQuotes(name) + ".";
+    }
+    return "";
+}
+
 }  // namespace
 
-std::string asideFolder(const std::string& folder) { return folder + std::string(kOld); }
+std::string newFolder(const std::string& folder) { return folder + std::string(kNew); }
+std::string oldFolder(const std::string& folder) { return folder + std::string(kOld); }
+
+std::string setAsideText(const std::string& name, std::error_code why) {
+    return "The saved game " + inQuotes(name) + " lies in the folder " + inQuotes(oldFolder(name)) +
+           ", where a save that was stopped set it aside, and cannot be put back in its place" +
+           (why ? ": " + why.message() : "") + ".";
+}
 
 std::error_code removeOwnFiles(const platform::Files& files, const std::string& folder, const std::string& save) {
     std::error_code failed;
@@ -215,44 +409,28 @@ std::error_code removeOwnFiles(const platform::Files& files, const std::string& 
     // The saved files by name, so that they go even when the folder cannot be listed.
     for (const SavedFile& f : savedFiles()) remove(f.name);
     for (const std::string& name : files.entries(folder))
-        if (stagedIndex(files, folder, name, save)) remove(name);
+        if (isOwnStaged(files, folder, name, save)) remove(name);
     const std::error_code gone = files.remove(folder);
     return failed && gone ? failed : gone;
 }
 
 std::error_code recoverSave(const platform::Files& files, const std::string& folder) {
-    const std::string fresh = freshFolder(folder), old = asideFolder(folder);
-    if (folder.find(':') != std::string::npos || (files.exists(folder) && !files.isFolder(folder))) return {};
+    if (folder.find(':') != std::string::npos) return {};
+    // A name that cannot be looked at is left until it can be.
+    std::error_code looked;
+    for (const std::string& name : {folder, newFolder(folder), oldFolder(folder)})
+        if (files.kind(name, &looked); looked) return looked;
+    if (const Kind kind = files.kind(folder); kind != Kind::none && kind != Kind::folder) return {};  // the player's
     std::error_code failed;
-    const auto step = [&](std::error_code e) {
-        if (e && !failed) failed = e;
-    };
-    if (files.isFolder(old)) {
-        if (files.isFolder(folder) && !isWhole(files, folder) && isWhole(files, old)) {
-            step(moveTheirs(files, folder, old, std::nullopt).first);
-            step(files.remove(folder));
-        }
-        if (!files.exists(folder))
-            step(files.rename(old, folder));  // stopped between the two renames: the old game is the one saved
-    }
-    if (files.isFolder(folder) && isWhole(files, folder))
-        for (const std::string& name : files.entries(folder))
-            if (const auto indexFile = stagedIndex(files, folder, name, folder))
-                step(files.rename(folder + "/" + name, *indexFile));
-    if (files.isFolder(old) && isWhole(files, folder)) step(finishReplacing(files, folder).why);
-    // Only ever a game not yet in place, whose save the player was never told had succeeded.
-    if (files.isFolder(fresh)) {
-        const auto names = files.entries(fresh);
-        if (std::all_of(names.begin(), names.end(), [&](const auto& n) { return isOwn(files, fresh, n, folder); }))
-            step(removeOwnFiles(files, fresh, folder));
-    }
+    for (const Row row : kRows)
+        if (const std::error_code e = row(files, folder); e && !failed) failed = e;
     return failed;
 }
 
 void recoverSaves(const platform::Files& files) {
     std::set<std::string> folders;
     for (const std::string& name : files.entries("")) {
-        if (name.ends_with(kFresh) || name.ends_with(kOld))
+        if (name.ends_with(kNew) || name.ends_with(kOld))
             folders.insert(name.substr(0, name.size() - kOld.size()));
         else if (name.find(':') == std::string::npos)
             folders.insert(name);
@@ -260,37 +438,23 @@ void recoverSaves(const platform::Files& files) {
     for (const std::string& folder : folders) recoverSave(files, folder);
 }
 
-bool saveUnlisted(game::Game& game, const std::string& folder) { return !writeSave(game, folder, nullptr).error; }
+bool saveUnlisted(game::Game& game, const std::string& folder) {
+    return writeSave(game, folder, nullptr).outcome == Outcome::saved;
+}
 
 bool savegame(game::Game& game, const std::string& indexFile) {
     const std::string& name = game.main.whichsave;
     const Written w = writeSave(game, name, &indexFile);
-    std::string box;
+    std::string box = w.outcome == Outcome::saved ? kSaved : kNotSaved;
     if (!w.inTheWay.empty())
-        box = std::string(kNotSaved) + "\n" + inQuotes(w.inTheWay) + " is in the way of a save under the name " +
-              inQuotes(name) + ", and is left as it is: move or rename it, then save again.\n";
+        box += "\n" + inQuotes(w.inTheWay) + " is in the way of a save under the name " + inQuotes(name) +
+               ", and is left as it is: move or rename it, then save again.";
     else if (w.error)
-        box = std::string(kNotSaved) + "\n" + w.error.message() + ".\n";
-    else if (!w.left.why)
-        box = kSaved;
-    else if (!w.left.file.empty())
-        box = std::string(kSaved) + "\nYour file " + inQuotes(w.left.file) + " could not be moved into the folder " +
-              inQuotes(name) + ": " + w.left.why.message() + ".\nIt lies in the folder " + inQuotes(w.left.where) +
-              ".";
-    else
-        box = std::string(kSaved) + "\nThe old save folder could not be cleared: " + w.left.why.message() +
-              ".\nWhat it holds lies in the folder " + inQuotes(w.left.where) + ".";
-    switch (w.outcome) {
-    case Outcome::saved: break;
-    case Outcome::asItWas: box += "Your saved game " + inQuotes(name) + " is as it was."; break;
-    case Outcome::nothing: box += "Nothing has been saved under the name " + inQuotes(name) + "."; break;
-    case Outcome::mayHaveReplaced:
-        box += "The new game may have taken the place of the saved game " + inQuotes(name) + ".";
-        break;
-    case Outcome::mayHaveSaved: box += "The game may have been saved under the name " + inQuotes(name) + "."; break;
-    }
+        box += "\n" + w.error.message() + ".";
+    box += whatIsLeft(w, name);
+    if (w.outcome != Outcome::saved) box += "\n" + lastLine(w, name);
     game.dialogs.inform(box);
-    return !w.error && w.inTheWay.empty();
+    return w.outcome == Outcome::saved;
 }
 
 }  // namespace saves

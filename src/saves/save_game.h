@@ -18,19 +18,27 @@ inline constexpr const char* kNotSaved = "The game could not be saved.";
 bool savegame(game::Game& game, const std::string& indexFile);
 
 // Saves the running game into the folder `folder` as a save does, but writes
-// no index file, so no panel lists it; false when it could not be saved.
+// no index file, so no panel lists it; false when it saved nothing.
 bool saveUnlisted(game::Game& game, const std::string& folder);
 
 // Puts right what a stopped or failed save left of the save folder `folder`,
 // or of every save folder of the working folder, by the rows of the table at
-// the top of save_game.cpp; nothing the player was told had been saved, and
-// nothing of the player's own, is ever removed. The first step that failed, if any.
+// the top of save_game.cpp. Nothing the player was told had been saved is
+// removed, and no file of his in the save folder; what stands under the
+// working names is taken as a save's. A name that cannot be looked at is left
+// as it is. The first step that failed (or look), if any.
 std::error_code recoverSave(const platform::Files& files, const std::string& folder);
 void recoverSaves(const platform::Files& files);
 
-// Where a save replacing the saved game `folder` sets the old one aside, and
-// where a stop between two of its steps leaves it until recovery puts it back.
-std::string asideFolder(const std::string& folder);
+// The save's working names for the folder `folder` (A:new and A:old in the
+// table at the top of save_game.cpp): where the new game is made, and where
+// the old one waits while the new one takes its place.
+std::string newFolder(const std::string& folder);
+std::string oldFolder(const std::string& folder);
+
+// What the panels say of the saved game `name` that waits in its old folder
+// and cannot be put back, `why` the system's reason.
+std::string setAsideText(const std::string& name, std::error_code why);
 
 // Removes the save's own files from the folder `folder` (the saved files, and
 // an index file staged there for the save `save`), then the folder when

@@ -1,10 +1,12 @@
 // A save failed at each change and each flush it makes, as a disk gone bad
-// would fail it: the box tells what the disk holds, the next save under the
-// name succeeds, and the player's file is never lost.
+// would fail it, or on a disk that stays bad from a change on: the box tells
+// what the disk holds, every listed save loads what it previews, the next
+// save under the name succeeds, and the player's file is never lost.
+#include <functional>
+
 #include "saves/save_game.h"
 #include "saves_fixture.h"
 
-using saves_test::FailingFiles;
 using saves_test::SavesGame;
 namespace fs = std::filesystem;
 
@@ -13,6 +15,8 @@ namespace {
 using Stores = std::map<std::string, saves::Columns>;
 
 struct FailedSave : ::testing::Test, SavesGame {
+    std::function<void()> beforeClick = [] {};  // once the entry is chosen
+
     // "Save" over the entry "Whole.sav", or "New Save" under "Whole" when
     // there is none: the box it showed.
     std::string save() {
@@ -22,24 +26,16 @@ struct FailedSave : ::testing::Test, SavesGame {
         if (const auto it = std::find(items.begin(), items.end(), "Whole.sav"); it != items.end()) {
             run([&] { m.saveFiles.pick(static_cast<int>(it - items.begin())); });
             dialogs.expectMessage();
+            beforeClick();
             run([&] { m.saveSelected.click(); });
         } else {
             dialogs.expectInput("Whole");
             if (exists("Whole")) dialogs.expectQuestion(true);
             dialogs.expectMessage();
+            beforeClick();
             run([&] { m.newSave.click(); });
         }
         return dialogs.shown().back().text;
-    }
-    // The game a new start loads under "Whole", when its load panel lists it.
-    std::optional<Stores> loaded() {
-        auto g = freshGame();
-        run([&] { g->world.openLoadPanel.click(); }, g.get());
-        const auto& items = g->world.saveFiles.items;
-        if (std::find(items.begin(), items.end(), "Whole.sav") == items.end()) return std::nullopt;
-        run([&] { g->world.cancelLoad.click(); }, g.get());
-        loadThroughPanel(*g, "Whole");
-        return saves_test::allStores(*g);
     }
     // Where the player's notes lie: in the save's folder, or set aside with what was left.
     std::string notes() const {
@@ -47,14 +43,21 @@ struct FailedSave : ::testing::Test, SavesGame {
             if (exists(where)) return read(where);
         return "";
     }
+    void diskWorks() {
+        files.failAt = files.failFlushAt = files.failFrom = -1;
+        files.failingLooks.clear();
+        beforeClick = [] {};
+    }
 
-    // A save failed at its change or flush number k, for each k until one
-    // runs to its end: over an earlier save and the player's notes, or the
-    // first under its name.
-    void failEach(int FailingFiles::*at, bool replacing) {
+    // A save with `fail(k)` set, for each k until one runs to its end (told
+    // by `reached(k)` being false): over an earlier save and the player's
+    // notes, or the first under its name. The last lines of the boxes shown.
+    template <class Fail, class Reached>
+    std::set<std::string> failEach(bool replacing, Fail fail, Reached reached) {
+        std::set<std::string> told;
         int k = 0;
         for (;; ++k) {
-            SCOPED_TRACE("failing number " + std::to_string(k));
+            SCOPED_TRACE("failing from number " + std::to_string(k));
             for (const char* name : {"Whole", "Whole.sav", "Whole (old)"}) fs::remove_all(folder.path() / name);
             game.main.balance.caption = "100";
             if (replacing) {
@@ -63,14 +66,16 @@ struct FailedSave : ::testing::Test, SavesGame {
             }
             const Stores before = saves_test::allStores(game);
             game.main.balance.caption = "200";
+            game.main.number = replacing ? "7" : "6";  // so that the entry's preview tells the games apart
             const Stores after = saves_test::allStores(game);
 
             files.changes = files.flushes = 0;
-            files.*at = k;
+            fail(k);
             const std::string box = save();
-            const bool failed = at == &FailingFiles::failAt ? files.changes > k : files.flushes > k;
-            files.*at = -1;
-            const auto now = loaded();
+            const bool failed = reached(k);
+            diskWorks();
+            told.insert(box.substr(box.rfind('\n') + 1));
+            const auto now = nextStart("Whole");
             if (box.ends_with("is as it was."))
                 EXPECT_TRUE(now == before) << box;
             else if (box.ends_with("Nothing has been saved under the name \"Whole\"."))
@@ -79,27 +84,84 @@ struct FailedSave : ::testing::Test, SavesGame {
                 EXPECT_TRUE(now == after) << box;
             else
                 EXPECT_TRUE(now == before || now == after || (!replacing && !now)) << box;
+            if (replacing) {
+                EXPECT_TRUE(now) << "a failed save unlisted the saved game: " << box;
+            }
             EXPECT_EQ(notes(), replacing ? "mine" : "");
             EXPECT_FALSE(exists("Whole:old") || exists("Whole:new"));
 
             game.main.balance.caption = "300";
+            game.main.number = "8";
             const Stores later = saves_test::allStores(game);
             EXPECT_EQ(save(), "Save successful.");
-            EXPECT_TRUE(loaded() == later);
+            EXPECT_TRUE(nextStart("Whole") == later);
             EXPECT_EQ(notes(), replacing ? "mine" : "");
             if (!failed || k > 300) break;
         }
         EXPECT_GT(k, 20);
+        return told;
+    }
+    std::set<std::string> failChange(bool replacing) {
+        return failEach(replacing, [&](int k) { files.failAt = k; }, [&](int k) { return files.changes > k; });
+    }
+    std::set<std::string> failFlush(bool replacing) {
+        return failEach(replacing, [&](int k) { files.failFlushAt = k; }, [&](int k) { return files.flushes > k; });
+    }
+    std::set<std::string> failFrom(bool replacing) {
+        return failEach(replacing, [&](int k) { files.failFrom = k; }, [&](int k) { return files.changes > k; });
     }
 };
 
 TEST_F(FailedSave, EachChangeFailedLeavesTheTruthAndNoBlock) {
-    failEach(&FailingFiles::failAt, true);
-    failEach(&FailingFiles::failAt, false);
+    failChange(true);
+    failChange(false);
 }
 TEST_F(FailedSave, EachFlushFailedLeavesTheTruthAndNoBlock) {
-    failEach(&FailingFiles::failFlushAt, true);
-    failEach(&FailingFiles::failFlushAt, false);
+    failFlush(true);
+    failFlush(false);
+}
+
+// A disk that fails every change and flush from one on, so that the undo
+// fails too, then works again: every box is one of these, and what it says
+// is what the next start loads.
+TEST_F(FailedSave, ADiskThatStaysBadLeavesEverySaveListedLoadingWhatItPreviews) {
+    EXPECT_EQ(failFrom(true), (std::set<std::string>{
+                                  "Save successful.",
+                                  "Your saved game \"Whole\" is as it was.",
+                                  "The new game may have taken the place of the saved game \"Whole\".",
+                                  "It lies in the folder \"Whole:old\".",
+                                  "What it holds lies in the folder \"Whole:old\".",
+                                  "The saved game \"Whole\" lies in the folder \"Whole:old\", where a save that "
+                                  "was stopped set it aside, and cannot be put back in its place: No space left on "
+                                  "device.",
+                              }));
+    EXPECT_EQ(failFrom(false), (std::set<std::string>{
+                                   "Save successful.",
+                                   "Nothing has been saved under the name \"Whole\".",
+                                   "The game may have been saved under the name \"Whole\".",
+                               }));
+}
+
+// An index file that cannot be read when the save begins is still there:
+// whatever fails after, the undo never removes it, and the saved game stays listed.
+TEST_F(FailedSave, AnIndexFileThatCouldNotBeReadIsNeverRemoved) {
+    const auto unreadable = [&] { files.failingLooks.insert("read Whole.sav"); };
+    failEach(
+        true,
+        [&](int k) {
+            files.failAt = k;
+            beforeClick = unreadable;
+        },
+        [&](int k) { return files.changes > k; });
+    // Its rename over the old one took place, and the old one's bytes are not known: the new game stays.
+    const auto told = failEach(
+        true,
+        [&](int k) {
+            files.failFlushAt = k;
+            beforeClick = unreadable;
+        },
+        [&](int k) { return files.flushes > k; });
+    EXPECT_TRUE(told.contains("The new game may have taken the place of the saved game \"Whole\"."));
 }
 
 }  // namespace

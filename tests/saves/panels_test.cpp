@@ -25,7 +25,7 @@ struct SavePanel : ::testing::Test, SavesGame {
     std::set<std::string> workingFolder() const {
         std::set<std::string> out;
         for (auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
-            out.insert(std::filesystem::relative(e.path(), folder.path()).string());
+            out.insert(e.path().lexically_relative(folder.path()).string());
         return out;
     }
     void expectClosed() {
@@ -344,6 +344,9 @@ TEST_F(SavePanel, AReplacingSaveWhoseLastStepFailsSaysWhereWhatIsLeftLies) {
         const char* where;  // the folder what is left lies in
         std::vector<std::string> left;
         const char* notesAfter;  // where the player's notes are once the next save is done
+        const char* flushFailingAfter = "";
+        const char* failingLook = "";
+        const char* oldBefore = "";  // a folder of the player's already under the name the rest is given
     };
     const std::string saved = "Save successful.\n";
     const std::vector<Case> cases = {
@@ -360,21 +363,42 @@ TEST_F(SavePanel, AReplacingSaveWhoseLastStepFailsSaysWhereWhatIsLeftLies) {
          saved + "Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on device.\n"
                  "It lies in the folder \"Whole:old\".",
          "Whole:old", {"notes.txt"}, "Whole/notes.txt"},
+        // Set aside, though the flush after its rename failed: the box names where it is.
+        {"Whole/notes.txt", "",
+         saved + "Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on device.\n"
+                 "It lies in the folder \"Whole (old)\".",
+         "Whole (old)", {"notes.txt"}, "Whole (old)/notes.txt", "Whole (old)"},
+        // A listing that fails tells nothing of the player's files: the box says they may be there.
+        {"", "",
+         saved + "The old save folder could not be listed: Input/output error.\nWhat it holds, with any files of "
+                 "your own that were in it, lies in the folder \"Whole (old)\".",
+         "Whole (old)", {"notes.txt"}, "Whole (old)/notes.txt", "", "listing Whole:old"},
+        // The name "Whole (old)" is taken already.
+        {"Whole/notes.txt", "",
+         saved + "Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on device.\n"
+                 "It lies in the folder \"Whole (old) (2)\".",
+         "Whole (old) (2)", {"notes.txt"}, "Whole (old) (2)/notes.txt", "", "", "Whole (old)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.failing) + " then " + c.thenFailing);
-        for (const char* name : {"Whole", "Whole.sav", "Whole (old)"}) std::filesystem::remove_all(folder.path() / name);
+        for (const char* name : {"Whole", "Whole.sav", "Whole (old)", "Whole (old) (2)"})
+            std::filesystem::remove_all(folder.path() / name);
         saveAs("Whole");
         folder.write("Whole/notes.txt", "mine");
+        if (*c.oldBefore) folder.write(std::string(c.oldBefore) + "/diary.txt", "mine too");
         game.main.balance.caption = "31";
         const auto after = saves_test::allStores(game);
         files.failing = c.failing;
         files.thenFailing = c.thenFailing;
+        files.flushFailingAfter = c.flushFailingAfter;
+        if (*c.failingLook) files.failingLooks.insert(c.failingLook);
         toggle();
         pick("Whole.sav");
         dialogs.expectMessage(c.box);
         run([&] { m.saveSelected.click(); });
+        files.failingLooks.clear();
         EXPECT_EQ(saveFolder(c.where).size(), c.left.size());
+        EXPECT_EQ(*c.oldBefore ? read(std::string(c.oldBefore) + "/diary.txt") : "", *c.oldBefore ? "mine too" : "");
         for (const auto& name : c.left) EXPECT_TRUE(exists(std::string(c.where) + "/" + name)) << name;
         auto g = freshGame();
         loadThroughPanel(*g, "Whole");
@@ -407,7 +431,7 @@ TEST_F(SavePanel, ANameOfThePlayersInASavesWayRefusesTheSaveAndIsLeftAlone) {
         {{"Fresh:old"}, "Nothing has been saved under the name \"Fresh\"."},
         {{"Fresh:new/save1.qx1", "Fresh:new/diary.txt"}, "Nothing has been saved under the name \"Fresh\"."},
         // Two folders of his, neither a saved game.
-        {{"Fresh:old/diary.txt", "Fresh/letter.txt"}, "Your saved game \"Fresh\" is as it was."},
+        {{"Fresh:old/diary.txt", "Fresh/letter.txt"}, "Nothing has been saved under the name \"Fresh\"."},
     };
     for (const Case& c : cases) {
         const std::string name = c.made.front().substr(0, c.made.front().find('/'));
@@ -479,7 +503,8 @@ TEST_F(SavePanel, AFailedSavePutsTheIndexFileBack) {
     EXPECT_EQ(read("Whole.sav"), index);
     EXPECT_EQ(saveFolder("Whole"), before);
 
-    // Nor can the old index file be put back: the box says the new game may stand.
+    // Nor can the old index file be written back: the new game stays, and
+    // the entry lists it.
     files.flushFailingAfter = "Whole.sav";
     files.failing = "Whole.sav.tmp";
     toggle();
@@ -487,9 +512,10 @@ TEST_F(SavePanel, AFailedSavePutsTheIndexFileBack) {
     dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nThe new game may have taken the "
                           "place of the saved game \"Whole\".");
     run([&] { m.saveSelected.click(); });
-    EXPECT_EQ(saveFolder("Whole"), before);
+    const auto after = saves_test::allStores(game);
+    EXPECT_TRUE(nextStart("Whole") == after);
     EXPECT_NE(read("Whole.sav"), index);
-    std::filesystem::remove(folder.path() / "Whole.sav");
+    for (const char* name : {"Whole", "Whole.sav"}) std::filesystem::remove_all(folder.path() / name);
 
     const auto working = workingFolder();
     files.flushFailingAfter = "Fresh.sav";
@@ -608,4 +634,102 @@ TEST_F(SavePanel, AnIndexFileNamingAFileSaysSo) {
     run([&] { m.deleteSave.click(); });
     EXPECT_EQ(read("notes"), "mine");
     EXPECT_TRUE(exists("odd.sav"));
+}
+
+// A name that cannot be looked at (a link to itself, a status the disk fails
+// to give) gets a box with the system's reason, and nothing is changed.
+TEST_F(SavePanel, ANameThatCannotBeLookedAtIsToldWhy) {
+    saveAs("Whole");
+    std::filesystem::create_symlink("Loop", folder.path() / "Loop");
+    toggle();  // recovery passes it by
+    const auto before = workingFolder();
+    for (const char* name : {"Loop", "loop"}) {
+        dialogs.expectInput(name);
+        dialogs.expectMessage("\"" + std::string(name) +
+                              "\" cannot be the name of a saved game: it cannot be looked at: Too many levels of "
+                              "symbolic links.");
+        run([&] { m.newSave.click(); });
+        EXPECT_EQ(workingFolder(), before);
+    }
+    folder.write("odd.sav", "Loop\r\nsummary\r\ndate\r\ntime\r\n");
+    auto g = freshGame();
+    run([&] { g->world.openLoadPanel.click(); }, g.get());
+    const auto& items = g->world.saveFiles.items;
+    run([&] { g->world.saveFiles.pick(static_cast<int>(std::find(items.begin(), items.end(), "odd.sav") - items.begin())); },
+        g.get());
+    dialogs.expectMessage(
+        "\"Loop\" cannot be the name of a saved game: it cannot be looked at: Too many levels of symbolic links.");
+    run([&] { g->world.loadSelected.click(); }, g.get());
+    std::filesystem::remove(folder.path() / "odd.sav");
+
+    struct Case {
+        const char* look;
+        std::string box;
+    };
+    const std::vector<Case> cases = {
+        {"status Whole", "\"Whole\" cannot be the name of a saved game: it cannot be looked at: Input/output error."},
+        {"status Whole:old",
+         "The game could not be saved.\nInput/output error.\nNothing under the name \"Whole\" has been changed."},
+        {"status Whole.sav",
+         "The game could not be saved.\nInput/output error.\nNothing under the name \"Whole\" has been changed."},
+    };
+    const auto index = read("Whole.sav");
+    const auto saved = saveFolder("Whole");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look);
+        if (m.toggleSavePanel.caption == "Save Game") toggle();
+        pick("Whole.sav");
+        files.failingLooks = {c.look};
+        dialogs.expectMessage(c.box);
+        run([&] { m.saveSelected.click(); });
+        files.failingLooks.clear();
+        EXPECT_EQ(read("Whole.sav"), index);
+        EXPECT_EQ(saveFolder("Whole"), saved);
+    }
+}
+
+// A save that finds the old game set aside by a stopped one, and cannot put
+// it back, says so as the load panel does, and changes nothing.
+TEST_F(SavePanel, ASaveWhoseRecoveryFailsSaysWhatTheLoadPanelSays) {
+    saveAs("Whole");
+    const auto before = saves_test::allStores(game);
+    toggle();
+    std::filesystem::rename(folder.path() / "Whole", folder.path() / "Whole:old");
+    files.failing = "Whole";
+    const std::string told =
+        "The saved game \"Whole\" lies in the folder \"Whole:old\", where a save that was stopped set it aside, and "
+        "cannot be put back in its place: No space left on device.";
+    pick("Whole.sav");
+    dialogs.expectMessage("The game could not be saved.\n" + told);
+    run([&] { m.saveSelected.click(); });
+    EXPECT_TRUE(exists("Whole:old"));
+
+    auto g = freshGame();
+    files.failing = "Whole";
+    dialogs.expectMessage(told);
+    loadThroughPanel(*g, "Whole");
+    EXPECT_TRUE(nextStart("Whole") == before);
+}
+
+// A save no panel lists says whether it saved anything.
+TEST_F(SavePanel, AnUnlistedSaveTellsWhetherItSaved) {
+    EXPECT_TRUE(saves::saveUnlisted(game, "Unlisted"));
+    folder.write("Unlisted:new", "mine");
+    EXPECT_FALSE(saves::saveUnlisted(game, "Unlisted"));
+    EXPECT_EQ(read("Unlisted:new"), "mine");
+    files.failing = "Unlisted:new";
+    std::filesystem::remove(folder.path() / "Unlisted:new");
+    EXPECT_FALSE(saves::saveUnlisted(game, "Unlisted"));
+}
+
+// Each character a name may not hold is named, in quotes.
+TEST_F(SavePanel, ARefusedCharacterIsQuoted) {
+    toggle();
+    for (const char c : std::string_view("/\\<>:\"?*|")) {
+        const std::string name = std::string("a") + c + "b";
+        dialogs.expectInput(name);
+        dialogs.expectMessage("\"" + name + "\" cannot be the name of a saved game: it holds the character \"" + c +
+                              "\".");
+        run([&] { m.newSave.click(); });
+    }
 }

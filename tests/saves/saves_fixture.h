@@ -9,12 +9,15 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
 #include "saves/format.h"
+#include "saves/index_file.h"
 #include "support/harness.h"
 
 namespace saves_test {
@@ -37,14 +40,26 @@ struct FailingFiles : platform::Files {
     int stopAt = -1;  // the change the program is stopped before, counted from 0
     int failAt = -1;  // the change that fails, counted from 0
     int failFlushAt = -1;  // the flush that fails, counted from 0
+    int failFrom = -1;  // the change from which every change and flush fails, as on a disk that stays bad
+    // Looks that fail, while they are listed: "status Whole", "read Whole.sav", "listing Whole:old".
+    mutable std::set<std::string> failingLooks;
     mutable int changes = 0;  // changes asked for so far
     mutable int flushes = 0;  // flushes asked for so far
     mutable std::vector<std::string> log;  // "change <name>" and "flush <name>" ("" the working folder), in order
 
 protected:
+    std::error_code beforeLook(Look look, const std::string& name) const override {
+        static constexpr const char* kLooks[] = {"status ", "read ", "listing "};
+        if (failingLooks.contains(kLooks[static_cast<int>(look)] + name)) return std::make_error_code(std::errc::io_error);
+        return {};
+    }
     std::error_code beforeChange(const std::string& name) const override {
         if (changes == stopAt) throw Stopped{};
         log.push_back("change " + name);
+        if (failFrom >= 0 && changes >= failFrom) {
+            ++changes;
+            return failure;
+        }
         if (changes++ == failAt) return failure;
         if (failing.empty() || (name != failing && fs::path(name).filename() != failing)) return {};
         failing = std::exchange(thenFailing, "");
@@ -52,7 +67,7 @@ protected:
     }
     std::error_code flush(int fd, const std::string& name) const override {
         log.push_back("flush " + name);
-        if (flushes++ == failFlushAt) return failure;
+        if (flushes++ == failFlushAt || (failFrom >= 0 && changes > failFrom)) return failure;
         if (flushFailingAfter.empty() || lastChange() != "change " + flushFailingAfter)
             return platform::Files::flush(fd, name);
         flushFailingAfter.clear();
@@ -110,6 +125,10 @@ struct SavesGame {
         EXPECT_TRUE(t.loadSelected.enabled);
         run([&] { t.loadSelected.click(); }, &g);
     }
+
+    // A new start on the same folder: the game its load panel loads under
+    // `name`, when the panel lists it. What the entry previews is what loads.
+    std::optional<std::map<std::string, saves::Columns>> nextStart(const std::string& name);
 
     // What some weeks of play leave in the stores the new game does not fill.
     void playedFor() {
@@ -206,6 +225,19 @@ inline std::map<std::string, saves::Columns> allStores(game::Game& g) {
     for (const auto& f : saves::savedFiles())
         for (const auto& s : f.stores) out[std::string(f.name) + " " + s.name] = s.read(g);
     return out;
+}
+
+inline std::optional<std::map<std::string, saves::Columns>> SavesGame::nextStart(const std::string& name) {
+    auto g = freshGame();
+    run([&] { g->world.openLoadPanel.click(); }, g.get());
+    const auto& items = g->world.saveFiles.items;
+    if (std::find(items.begin(), items.end(), name + ".sav") == items.end()) return std::nullopt;
+    run([&] { g->world.cancelLoad.click(); }, g.get());
+    loadThroughPanel(*g, name);
+    EXPECT_EQ(g->desktop.top(), &g->main) << name << " did not load";
+    const std::string& preview = g->world.savePreview.caption;
+    EXPECT_EQ(preview.substr(0, preview.find("\r\n")), saves::summary(*g)) << name;
+    return allStores(*g);
 }
 
 }  // namespace saves_test

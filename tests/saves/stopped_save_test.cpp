@@ -35,19 +35,6 @@ struct StoppedSave : ::testing::Test, SavesGame {
         return stopped;
     }
 
-    // A new start on the same folder: what its load panel lists, and the game
-    // loaded under `name` when it lists it.
-    std::optional<Stores> nextStart(const std::string& name) {
-        auto g = freshGame();
-        run([&] { g->world.openLoadPanel.click(); }, g.get());
-        const auto& items = g->world.saveFiles.items;
-        if (std::find(items.begin(), items.end(), name + ".sav") == items.end()) return std::nullopt;
-        run([&] { g->world.cancelLoad.click(); }, g.get());
-        loadThroughPanel(*g, name);
-        EXPECT_EQ(g->desktop.top(), &g->main);
-        return saves_test::allStores(*g);
-    }
-
     // Nothing of a stopped save beside the saves: no folder set aside, no
     // unfinished one, no temporary index file.
     void expectNoLeftovers() {
@@ -109,10 +96,6 @@ TEST_F(StoppedSave, ANewSaveLeavesTheNewGameOrNothingUnderItsName) {
     EXPECT_GT(k, 20);
 }
 
-}  // namespace
-
-namespace {
-
 // "Delete" keeps a save folder that holds the player's files. A save under
 // that name stopped anywhere leaves them in it, and blocks no later save.
 TEST_F(StoppedSave, ASaveOverAFolderOfThePlayersFilesOnlyKeepsThemAndBlocksNoLaterSave) {
@@ -137,6 +120,39 @@ TEST_F(StoppedSave, ASaveOverAFolderOfThePlayersFilesOnlyKeepsThemAndBlocksNoLat
         EXPECT_EQ(read("Mine/notes.txt"), "mine");
     }
     EXPECT_GT(k, 20);
+}
+
+// A stop or a power cut while step 1 writes the staged index file leaves it
+// empty, cut short at any byte, or holding zeros: the unfinished folder is
+// the save's all the same, and goes, so that the next save succeeds. One
+// staged for another save is the player's, and stays.
+TEST_F(StoppedSave, AStagedIndexFileCutShortBlocksNoLaterSave) {
+    saveAs("Old");
+    const std::string whole = "Old\r\nPat (first item 1) 6 July 1999\r\n2026-12-12\r\n10:30:00\r\n";
+    std::vector<std::string> cut;
+    for (std::size_t n = 0; n < whole.size(); n += 3) cut.push_back(whole.substr(0, n));
+    cut.push_back(std::string(whole.size(), '\0'));
+    cut.push_back("Old\r\nPat" + std::string(20, '\0'));
+    game.main.balance.caption = "777";
+    const Stores after = saves_test::allStores(game);
+    for (const std::string& staged : cut) {
+        SCOPED_TRACE("staged: " + staged);
+        fs::copy(folder.path() / "Old", folder.path() / "Old:new");
+        folder.write("Old:new/Old.sav:new", staged);
+        EXPECT_FALSE(stoppedAt(-1, "Old", true));
+        expectNoLeftovers();
+        EXPECT_TRUE(nextStart("Old") == after);
+    }
+
+    fs::copy(folder.path() / "Old", folder.path() / "Old:new");
+    folder.write("Old:new/Old.sav:new", "Other\r\n");
+    dialogs.expectInput("Old");
+    dialogs.expectQuestion(true);
+    dialogs.expectMessage("The game could not be saved.\n\"Old:new\" is in the way of a save under the name \"Old\", "
+                          "and is left as it is: move or rename it, then save again.\nYour saved game \"Old\" is as it "
+                          "was.");
+    run([&] { game.main.newSave.click(); });
+    EXPECT_EQ(read("Old:new/Old.sav:new"), "Other\r\n");
 }
 
 }  // namespace
