@@ -183,9 +183,9 @@ std::optional<std::string> Files::findIgnoringCase(const std::string& name) cons
 std::vector<std::string> Files::entries(const std::string& folder, std::error_code* error) const {
     std::vector<std::string> out;
     std::error_code ec = beforeLook(Look::listing, folder);
-    for (fs::directory_iterator it = ec ? fs::directory_iterator() : fs::directory_iterator(path(folder), ec), end;
-         !ec && it != end; it.increment(ec))
-        out.push_back(it->path().filename().string());
+    if (!ec)
+        for (fs::directory_iterator it(path(folder), ec), end; !ec && it != end; it.increment(ec))
+            out.push_back(it->path().filename().string());
     std::sort(out.begin(), out.end());
     if (error) *error = ec;
     return out;

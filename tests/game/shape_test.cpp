@@ -299,6 +299,26 @@ TEST(Shape, NumbersConvertOnlyInTheValueFile) {
     EXPECT_EQ(offenders(conversion, {"src/state/value.cpp"}, 1, {"src", "app"}), std::vector<std::string>{});
 }
 
+// The disk is reached through the files layer alone, and there only by the
+// calls that report a failure in an error code: a call that throws would
+// reach the player as "Something went wrong" in place of a box saying why.
+TEST(Shape, TheDiskIsReachedOnlyThroughTheFilesLayer) {
+    const std::vector<std::string> layer = {"src/platform/files.cpp", "src/platform/play_folder.cpp"};
+    std::regex anyCall(
+        R"(\b(std::filesystem|fs)::(?!path\b|file_type\b|perms\b|directory_options\b|copy_options\b)\w+)");
+    EXPECT_EQ(offenders(anyCall, layer, 1, {"src", "app"}), std::vector<std::string>{});
+
+    std::regex call(R"(\b(fs|std::filesystem)::(?!path\b|file_type\b)(\w+)( \w+)?\(([^()]|\([^()]*\))*\))");
+    std::regex errorCode(R"(\b(ec|ignored|walk)\)+$)");
+    for (const std::string& file : layer) {
+        const std::string text = fileText(sourceDir() / file);
+        int calls = 0;
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m, ++calls)
+            EXPECT_TRUE(std::regex_search(m->str(), errorCode)) << file << ": " << m->str();
+        EXPECT_GT(calls, 5) << file;
+    }
+}
+
 // Letter case and letters are told in ASCII by state/letters.h alone: the C
 // library's classes follow the desktop's locale, and a Turkish one folds "I"
 // to a dotless i.

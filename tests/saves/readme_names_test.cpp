@@ -1,0 +1,112 @@
+// What the README tells the player of the names a save works under, each
+// sentence as it stands there and what the game does.
+#include <fstream>
+#include <functional>
+#include <regex>
+
+#include "saves/save_game.h"
+#include "saves_fixture.h"
+
+using saves_test::SavesGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The README with every run of blanks and line ends as one blank.
+std::string readme() {
+    std::ifstream in(testing_support::sourceDir() / "README.md");
+    std::stringstream s;
+    s << in.rdbuf();
+    return std::regex_replace(s.str(), std::regex(R"(\s+)"), " ");
+}
+
+struct ReadmeNames : ::testing::Test, SavesGame {
+    void openPanel() {
+        run([&] { game.main.toggleSavePanel.click(); });
+        run([&] { game.main.toggleSavePanel.click(); });
+    }
+    // "Save" over the entry "Kept.sav": the box it showed.
+    std::string saveOver() {
+        auto& m = game.main;
+        run([&] { m.toggleSavePanel.click(); });
+        const auto& items = m.saveFiles.items;
+        run([&] { m.saveFiles.pick(static_cast<int>(std::find(items.begin(), items.end(), "Kept.sav") - items.begin())); });
+        dialogs.expectMessage();
+        run([&] { m.saveSelected.click(); });
+        return dialogs.shown().back().text;
+    }
+};
+
+TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
+    struct Sentence {
+        const char* text;
+        std::function<void()> check;
+    };
+    const std::vector<Sentence> sentences = {
+        {"A folder `<name>:old` beside a saved game `<name>` is the old game of a save that was cut short: when a "
+         "panel opens, the saved game's files in it are deleted, and files of your own in it move into `<name>`.",
+         [&] {
+             fs::copy(folder.path() / "Kept", folder.path() / "Kept:old");
+             folder.write("Kept:old/diary.txt", "mine");
+             openPanel();
+             EXPECT_FALSE(exists("Kept:old"));
+             EXPECT_EQ(read("Kept/diary.txt"), "mine");
+             EXPECT_TRUE(nextStart("Kept"));
+         }},
+        {"A folder `<name>:new` that holds only a saved game's files is an unfinished save, and is deleted.",
+         [&] {
+             fs::copy(folder.path() / "Kept", folder.path() / "Kept:new");
+             openPanel();
+             EXPECT_FALSE(exists("Kept:new"));
+         }},
+        {"A file named `<name>:old` or `<name>:new`, a folder `<name>:new` that holds a file of your own, or a folder "
+         "`<name>:old` beside a `<name>` when neither holds a whole saved game, is left as it is, and a save under "
+         "`<name>` refuses and names it: move or rename it and save again.",
+         [&] {
+             folder.write("Kept:new/info.txt", "mine");
+             folder.write("Kept:new/diary.txt", "mine");
+             openPanel();
+             EXPECT_EQ(saveOver(), "The game could not be saved.\n\"Kept:new\" is in the way of a save under the name "
+                                   "\"Kept\", and is left as it is: move or rename it, then save again.\nYour saved "
+                                   "game \"Kept\" is as it was.");
+             EXPECT_EQ(read("Kept:new/info.txt"), "mine");
+             fs::remove_all(folder.path() / "Kept:new");
+         }},
+        {"Should a save's last step fail to clear the old folder, the game is saved all the same, and the old folder "
+         "is renamed `<name> (old)` (or `<name> (old) (2)`, and so on, where that is taken): it may hold your files "
+         "and files of the old game, the box names it, and from then on it is yours, and the game never touches it "
+         "again.",
+         [&] {
+             for (const char* kept : {"Kept (old)", "Kept (old) (2)"}) {
+                 folder.write("Kept/notes.txt", "mine");
+                 files.failing = "Kept/notes.txt";
+                 files.thenFailing = "Kept:old/info.txt";
+                 EXPECT_EQ(saveOver(), "Save successful.\nYour file \"notes.txt\" could not be moved into the folder "
+                                       "\"Kept\": No space left on device.\nIt lies in the folder \"" +
+                                           std::string(kept) + "\".");
+                 EXPECT_EQ(read(std::string(kept) + "/notes.txt"), "mine");
+                 EXPECT_TRUE(exists(std::string(kept) + "/info.txt"));
+             }
+             const auto left = saveFolder("Kept (old)");
+             EXPECT_EQ(saveOver(), "Save successful.");
+             openPanel();
+             EXPECT_EQ(saveFolder("Kept (old)"), left);
+         }},
+        {"Files of your own in a save's folder are always kept.",
+         [&] {
+             folder.write("Kept/letter.txt", "mine");
+             EXPECT_EQ(saveOver(), "Save successful.");
+             EXPECT_EQ(read("Kept/letter.txt"), "mine");
+         }},
+    };
+    const std::string text = readme();
+    for (const Sentence& s : sentences) {
+        SCOPED_TRACE(s.text);
+        EXPECT_NE(text.find(s.text), std::string::npos) << "the README no longer says it";
+        saveAs("Kept");
+        s.check();
+        for (const char* name : {"Kept", "Kept.sav", "Kept:old", "Kept:new"}) fs::remove_all(folder.path() / name);
+    }
+}
+
+}  // namespace
