@@ -416,10 +416,6 @@ std::error_code removeOwnFiles(const platform::Files& files, const std::string& 
 
 std::error_code recoverSave(const platform::Files& files, const std::string& folder) {
     if (folder.find(':') != std::string::npos) return {};
-    // A name that cannot be looked at is left until it can be.
-    std::error_code looked;
-    for (const std::string& name : {folder, newFolder(folder), oldFolder(folder)})
-        if (files.kind(name, &looked); looked) return looked;
     if (const Kind kind = files.kind(folder); kind != Kind::none && kind != Kind::folder) return {};  // the player's
     std::error_code failed;
     for (const Row row : kRows)

@@ -25,8 +25,7 @@ bool saveUnlisted(game::Game& game, const std::string& folder);
 // or of every save folder of the working folder, by the rows of the table at
 // the top of save_game.cpp. Nothing the player was told had been saved is
 // removed, and no file of his in the save folder; what stands under the
-// working names is taken as a save's. A name that cannot be looked at is left
-// as it is. The first step that failed (or look), if any.
+// working names is taken as a save's. The first step that failed, if any.
 std::error_code recoverSave(const platform::Files& files, const std::string& folder);
 void recoverSaves(const platform::Files& files);
 

@@ -44,7 +44,7 @@ struct FailedSave : ::testing::Test, SavesGame {
         return "";
     }
     void diskWorks() {
-        files.failAt = files.failFlushAt = files.failFrom = -1;
+        files.failAt = files.failFlushAt = files.failFrom = files.failFlushesFrom = -1;
         files.failingLooks.clear();
         beforeClick = [] {};
     }
@@ -107,8 +107,16 @@ struct FailedSave : ::testing::Test, SavesGame {
     std::set<std::string> failFlush(bool replacing) {
         return failEach(replacing, [&](int k) { files.failFlushAt = k; }, [&](int k) { return files.flushes > k; });
     }
-    std::set<std::string> failFrom(bool replacing) {
-        return failEach(replacing, [&](int k) { files.failFrom = k; }, [&](int k) { return files.changes > k; });
+    // Every change fails from the k-th on, and every flush after it, or
+    // from the flush of the change before, which took place.
+    std::set<std::string> failFrom(bool replacing, bool flushBefore = false) {
+        return failEach(
+            replacing,
+            [&](int k) {
+                files.failFrom = k;
+                files.failFlushesFrom = flushBefore ? k : k + 1;
+            },
+            [&](int k) { return files.changes >= k; });
     }
 };
 
@@ -140,6 +148,8 @@ TEST_F(FailedSave, ADiskThatStaysBadLeavesEverySaveListedLoadingWhatItPreviews) 
                                    "Nothing has been saved under the name \"Whole\".",
                                    "The game may have been saved under the name \"Whole\".",
                                }));
+    failFrom(true, true);
+    failFrom(false, true);
 }
 
 // An index file that cannot be read when the save begins is still there:

@@ -495,26 +495,38 @@ TEST_F(SavePanel, AFailedSavePutsTheIndexFileBack) {
     const auto index = read("Whole.sav");
     const auto before = saveFolder("Whole");
     game.main.number = "9";
-    files.flushFailingAfter = "Whole.sav";
-    toggle();
-    pick("Whole.sav");
-    dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nYour saved game \"Whole\" is as it was.");
-    run([&] { m.saveSelected.click(); });
-    EXPECT_EQ(read("Whole.sav"), index);
-    EXPECT_EQ(saveFolder("Whole"), before);
-
-    // Nor can the old index file be written back: the new game stays, and
-    // the entry lists it.
-    files.flushFailingAfter = "Whole.sav";
-    files.failing = "Whole.sav.tmp";
-    toggle();
-    pick("Whole.sav");
-    dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nThe new game may have taken the "
-                          "place of the saved game \"Whole\".");
-    run([&] { m.saveSelected.click(); });
-    const auto after = saves_test::allStores(game);
-    EXPECT_TRUE(nextStart("Whole") == after);
-    EXPECT_NE(read("Whole.sav"), index);
+    struct Case {
+        const char* thenFlushFailingAfter;  // in the undo
+        const char* failing;
+        bool newGameStays;
+    };
+    const Case cases[] = {
+        {"", "", false},
+        // An undo that takes place though its flush fails counts as done.
+        {"Whole:new", "", false},
+        {"Whole.sav", "", false},
+        // Nor can the old index file be written back: the new game stays, and the entry lists it.
+        {"", "Whole.sav.tmp", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.thenFlushFailingAfter) + c.failing);
+        files.flushFailingAfter = "Whole.sav";
+        files.thenFlushFailingAfter = c.thenFlushFailingAfter;
+        files.failing = c.failing;
+        toggle();
+        pick("Whole.sav");
+        dialogs.expectMessage(std::string("The game could not be saved.\nNo space left on device.\n") +
+                              (c.newGameStays ? "The new game may have taken the place of the saved game \"Whole\"."
+                                              : "Your saved game \"Whole\" is as it was."));
+        run([&] { m.saveSelected.click(); });
+        if (c.newGameStays) {
+            EXPECT_TRUE(nextStart("Whole") == saves_test::allStores(game));
+            EXPECT_NE(read("Whole.sav"), index);
+        } else {
+            EXPECT_EQ(read("Whole.sav"), index);
+            EXPECT_EQ(saveFolder("Whole"), before);
+        }
+    }
     for (const char* name : {"Whole", "Whole.sav"}) std::filesystem::remove_all(folder.path() / name);
 
     const auto working = workingFolder();

@@ -36,11 +36,13 @@ struct FailingFiles : platform::Files {
     mutable std::string failing;
     mutable std::string thenFailing;  // failing next, once `failing` has failed, as on a disk gone bad
     mutable std::string flushFailingAfter;  // the change whose next flush fails; cleared when it fails
+    mutable std::string thenFlushFailingAfter;  // the same, once that one has failed
     std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
     int stopAt = -1;  // the change the program is stopped before, counted from 0
     int failAt = -1;  // the change that fails, counted from 0
     int failFlushAt = -1;  // the flush that fails, counted from 0
-    int failFrom = -1;  // the change from which every change and flush fails, as on a disk that stays bad
+    int failFrom = -1;  // the change from which every change fails, as on a disk that stays bad
+    int failFlushesFrom = -1;  // every flush once this many changes were asked for
     // Looks that fail, while they are listed: "status Whole", "read Whole.sav", "listing Whole:old".
     mutable std::set<std::string> failingLooks;
     mutable int changes = 0;  // changes asked for so far
@@ -67,10 +69,10 @@ protected:
     }
     std::error_code flush(int fd, const std::string& name) const override {
         log.push_back("flush " + name);
-        if (flushes++ == failFlushAt || (failFrom >= 0 && changes > failFrom)) return failure;
+        if (flushes++ == failFlushAt || (failFlushesFrom >= 0 && changes >= failFlushesFrom)) return failure;
         if (flushFailingAfter.empty() || lastChange() != "change " + flushFailingAfter)
             return platform::Files::flush(fd, name);
-        flushFailingAfter.clear();
+        flushFailingAfter = std::exchange(thenFlushFailingAfter, "");
         return failure;
     }
 
