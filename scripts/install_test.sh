@@ -4,8 +4,9 @@
 # compiler cache serves it, under a umask that shuts out everyone but the
 # builder. Installs it into a temporary prefix and checks it as a desktop
 # would see it, starts the installed program from another folder with a home
-# of its own, then builds the Debian package and checks it, and builds it
-# again from a copy of the sources, elsewhere and later, for the same bytes.
+# of its own, then builds the Debian package and checks it, packs it again at a
+# time of the builder's, and builds it again from a copy of the sources,
+# elsewhere and later, for the same bytes.
 #   scripts/install_test.sh <build folder>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -170,6 +171,28 @@ lintian -EvIL +pedantic --fail-on error "$deb" >"$work/lintian" 2>&1 ||
 grep -v -e "^running with root" -e "^N: " "$work/lintian" || true
 ! grep "^[EW]: " "$work/lintian" | grep -v ": initial-upload-closes-no-bugs " || fail "lintian warns of the package"
 ! grep ": hardening-" "$work/lintian" || fail "the program is built without Debian's hardening"
+
+# Every time the package $1 stamps, once each, as "YYYY-MM-DD hh:mm:ss" in UTC:
+# its members', and those of the files in its control and data archives.
+stamps() {
+    rm -rf "$work/members" && mkdir "$work/members"
+    {
+        (cd "$work/members" && ar xo "$1")
+        for member in "$work/members"/*; do date -u -d "@$(stat -c %Y "$member")" '+%F %T'; done
+        for part in --ctrl-tarfile --fsys-tarfile; do
+            dpkg-deb "$part" "$1" | TZ=UTC tar -tv --full-time | awk '{print $4, $5}'
+        done
+    } 2>&1 | sort -u
+}
+# The package's times are the release's, which its changelog dates, unless the
+# builder sets SOURCE_DATE_EPOCH: then they are the builder's.
+released="$(zcat "$work/deb/usr/share/doc/brawlhaven/changelog.Debian.gz" | sed -n 's/^ -- .*>  //p')"
+[ "$(stamps "$deb")" = "$(date -u -d "$released" '+%F %T')" ] ||
+    fail "the package's times are not the release's, $released: $(stamps "$deb")"
+builders=1700000000
+SOURCE_DATE_EPOCH="$builders" package "$build" "$work/builders.deb"
+[ "$(stamps "$work/builders.deb")" = "$(date -u -d "@$builders" '+%F %T')" ] ||
+    fail "a package built with SOURCE_DATE_EPOCH=$builders does not carry its time: $(stamps "$work/builders.deb")"
 
 echo "-- the same package from a copy of the sources, elsewhere, later"
 # The copy's files are as new as the copy, and its build folder lies elsewhere;

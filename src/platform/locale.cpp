@@ -4,9 +4,6 @@
 
 namespace platform {
 
-void keepGameLocale() {
-    std::setlocale(LC_NUMERIC, "C");
-    std::setlocale(LC_MESSAGES, "C");
-}
+void keepGameLocale() { std::setlocale(LC_MESSAGES, "C"); }
 
 }  // namespace platform

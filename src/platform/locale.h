@@ -2,9 +2,10 @@
 
 namespace platform {
 
-// After the toolkit has taken the whole locale from the desktop: numbers stay
-// in C form whatever the desktop's decimal mark, and a system error quoted in a
-// box reads in the game's own language, as the rest of the box does.
+// After the toolkit has taken the whole locale from the desktop: a system
+// error quoted in a box reads in the game's own language, as the rest of the
+// box does. The desktop's decimal mark may stay: numbers are read and written
+// in state/value.cpp alone, by converters that ignore it.
 void keepGameLocale();
 
 }  // namespace platform

@@ -72,15 +72,12 @@ std::string plainDigits(double x) {
     if (exponent.front() == '+') exponent.remove_prefix(1);
     int power = 0;
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
-    // The digits before the point.
+    // The digits before the point: the shortest form takes an exponent only
+    // past 15 of them, more than the digits hold, or below a ten-thousandth,
+    // where there are none.
     const int whole = power + 1;
-    std::string out;
-    if (whole <= 0)
-        out = "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
-    else if (static_cast<size_t>(whole) >= digits.size())
-        out = digits + std::string(static_cast<size_t>(whole) - digits.size(), '0');
-    else
-        out = digits.substr(0, static_cast<size_t>(whole)) + "." + digits.substr(static_cast<size_t>(whole));
+    const std::string out = whole > 0 ? digits + std::string(static_cast<size_t>(whole) - digits.size(), '0')
+                                      : "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
     return negative ? "-" + out : out;
 }
 

@@ -26,15 +26,11 @@ namespace {
 // missing locale fails the test, elsewhere it skips it.
 bool localesRequired() { return std::getenv("BRAWLHAVEN_TEST_LOCALES") != nullptr; }
 
-// Some categories of the process switched to a locale, and back when done.
+// The process switched to a locale, and back when done.
 class Locale {
 public:
-    Locale(int category, const char* name) {
-        if (const char* was = std::setlocale(LC_ALL, nullptr)) previous_ = was;
-        found_ = std::setlocale(category, name) != nullptr;
-    }
     // The whole locale from the environment, as the window takes it when it
-    // starts, the game's own categories put back after it.
+    // starts, with what the game keeps of its own put back after it.
     static Locale fromEnvironment(const char* name) {
         Locale l;
         if (const char* was = std::getenv("LC_ALL")) l.previousEnv_ = was;
@@ -120,11 +116,11 @@ TEST(Locale, NumbersIgnoreACommaDecimalLocale) {
         {"0,94", 0, "0"},           {"1.5e3", 1500, "1500"},
         {"1e300", 1e300, "1" + std::string(300, '0')}, {"1e-5", 1e-5, "0.00001"},
     };
-    // The decimal mark itself switched, which the window puts back: the
-    // conversions never read it.
+    // The desktop's locale as the window leaves it, its decimal mark with it:
+    // the conversions never read it.
     int ran = 0;
     for (const char* name : kDesktops) {
-        Locale comma(LC_NUMERIC, name);
+        const Locale comma = Locale::fromEnvironment(name);
         if (!installed(comma, name)) continue;
         ++ran;
         ASSERT_EQ(*std::localeconv()->decimal_point, ',') << name;
