@@ -438,7 +438,7 @@ TEST(SinglesFinish, ScriptsReadInOrderByFinisherType) {
         s.setup(g.W(), g.L());
         g.finish(s.draws);
         told.expect(s.what, g.told());
-        EXPECT_EQ(g.game.results.match1.caption, s.result) << s.what;
+        EXPECT_EQ(g.game.results.row(1).match.caption, s.result) << s.what;
     }
     told.done();
 }
@@ -518,7 +518,7 @@ TEST(SinglesFinish, BothMenPushedEndInANoContestWithTheTitleUntouched) {
         g.game.night.whowins = "b";
         g.finish({{2, draw}});
         EXPECT_EQ(g.told(), lines);
-        EXPECT_EQ(g.game.results.match1.caption, "Rex Calder vs Dunmore - No Contest");
+        EXPECT_EQ(g.game.results.row(1).match.caption, "Rex Calder vs Dunmore - No Contest");
         EXPECT_EQ(titles::workingchamp(g.game, 2), "Dunmore");
     }
 }
@@ -531,14 +531,14 @@ TEST(SinglesFinish, NothingToTellStillFilesTheMatch) {
     g.game.lineup.matchresult = "an earlier result";
     g.finish({});
     EXPECT_EQ(g.game.night.match1, Lines{"Rex Calder vs Dunmore"});
-    EXPECT_EQ(g.game.results.match1.caption, "Rex Calder defeats Dunmore");
+    EXPECT_EQ(g.game.results.row(1).match.caption, "Rex Calder defeats Dunmore");
 
     Card r;
     r.game.night.whowins = "r";
     r.game.lineup.matchresult = "an earlier result";
     r.finish({});
     EXPECT_EQ(r.game.night.match1, Lines{"Rex Calder vs Dunmore"});
-    EXPECT_EQ(r.game.results.match1.caption, "an earlier result");
+    EXPECT_EQ(r.game.results.row(1).match.caption, "an earlier result");
 }
 
 }  // namespace
