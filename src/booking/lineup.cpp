@@ -68,7 +68,7 @@ void copyontolineup(game::Game& game) {
     const std::string& w4 = night.wrestler4;
     const int n = rownumber(game);
     if (!n) return;
-    auto row = game.lineup.row(n);
+    auto& row = game.lineup.row(n);
 
     const std::string& count = night.numtochoose;
     if (count == "2" || (count == "3" && s == "Special Guest Referee")) row.match.caption = w1 + " vs " + w2;

@@ -13,14 +13,11 @@ LineUpScreen::LineUpScreen(game::Game& game) : ui::Screen(game.desktop, "Form15"
     ui::style::heading(heading);
     heading.placeTwips(630, 150, ui::grid::width, 540);
     for (int n = 1; n <= kRows; ++n) {
-        Row r = row(n);
-        r.matchtype.placeTwips(630, 840 + 945 * (n - 1), ui::grid::width, 330);
+        MatchRow& r = row(n);
         ui::style::boxedCaption(r.matchtype, ui::style::points::body, ui::colour::lightGrey);
         r.matchtype.foreColour = ui::colour::black;
-        r.match.placeTwips(630, 1155 + 945 * (n - 1), ui::grid::width, 435);
         ui::style::boxedCaption(r.match, ui::style::points::caption, ui::colour::blue);
     }
-    for (auto* c : {&match6, &matchtype6, &match7, &matchtype7}) c->visible = false;
 
     ok.placeTwips(630, 7455, ui::grid::width, 435);
     back.placeTwips(630, 7980, ui::grid::width, 435);

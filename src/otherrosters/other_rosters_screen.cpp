@@ -8,10 +8,6 @@
 
 namespace otherrosters {
 
-OtherRostersScreen::Row OtherRostersScreen::row(int k) {
-    return rows_[ui::familyIndex(k, rows_.size())];
-}
-
 OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.desktop, "Form28") {
     rosterHeading.placeTwips(-2205, 105, 10830, 540);
     ui::style::boxedCaption(rosterHeading, ui::style::points::button, ui::colour::darkBlue);
@@ -19,7 +15,7 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
     rosterHeading.border = true;
 
     for (int k = 1; k <= kRows; ++k) {
-        Row r = row(k);
+        roster::WrestlerRow& r = row(k);
         const int top = 1050 + 630 * (k - 1);
         ui::placeTwips({{r.name, 630, top, 4845, 540},
                         {r.pop, 5565, top, 960, 540},
@@ -36,10 +32,11 @@ OtherRostersScreen::OtherRostersScreen(game::Game& game) : ui::Screen(game.deskt
                     {entertainmentHeading, 0, 735, 1200, 225},
                     {wagesHeading, 0, 735, 1695, 225},
                     {valueHeading, 0, 735, 1695, 225}});
-    ui::style::columnHeading(drawValueHeading, pop1);
-    ui::style::columnHeading(entertainmentHeading, ent1);
-    ui::style::columnHeading(wagesHeading, wages1);
-    ui::style::columnHeading(valueHeading, value1);
+    const roster::WrestlerRow& top = row(1);
+    ui::style::columnHeading(drawValueHeading, top.pop);
+    ui::style::columnHeading(entertainmentHeading, top.ent);
+    ui::style::columnHeading(wagesHeading, top.wages);
+    ui::style::columnHeading(valueHeading, top.value);
 
     pagenumber.placeTwips(630, 7350, 5265, 540);
     previousPage.placeTwips(6000, 7350, 2520, 540);

@@ -61,7 +61,7 @@ void fillrosterpage(game::Game& game, const SourceRoster& source) {
     OtherRostersScreen& s = game.otherRosters;
     const int top = state::whole(state::val(s.topnum));
     for (int k = 1; k <= kRows; ++k) {
-        OtherRostersScreen::Row r = s.row(k);
+        roster::WrestlerRow& r = s.row(k);
         const shell::SourceWrestler& w = source[top + k - 1];
         r.name.caption = w.names;
         r.pop.caption = w.pop;
@@ -76,7 +76,7 @@ void nextpage(game::Game& game) {
     setpage(s, state::whole(state::val(s.pagenum) + 1), state::whole(state::val(s.topnum) + 10));
     for (SourceRoster* source : shownrosters(game)) {
         fillrosterpage(game, *source);
-        if (s.wrestler1.caption.empty()) {
+        if (s.row(1).name.caption.empty()) {
             setpage(s, 1, 1);
             fillrosterpage(game, *source);
         }

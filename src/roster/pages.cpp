@@ -40,7 +40,7 @@ void pagefill(game::Game& game) {
 
 void clearstats(game::Game& game) {
     for (int k = 1; k <= kRows; ++k) {
-        auto r = game.roster.row(k);
+        auto& r = game.roster.row(k);
         for (ui::Label* l : {&r.name, &r.pop, &r.ent, &r.wages, &r.value}) l->caption.clear();
     }
 }
@@ -49,7 +49,7 @@ void fillrows(game::Game& game) {
     RosterScreen& s = game.roster;
     int first = state::whole(state::val(s.firstnum));
     for (int k = 1; k <= kRows; ++k) {
-        auto r = s.row(k);
+        auto& r = s.row(k);
         int i = first + k - 1;
         r.name.caption = state::itemAt(s.viewNames, i);
         r.pop.caption = state::itemAt(s.viewPop, i);

@@ -35,7 +35,7 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
     viewCombo.text = "View All";
 
     for (int k = 1; k <= kRows; ++k) {
-        Row r = row(k);
+        WrestlerRow& r = row(k);
         int top = 1050 + 630 * (k - 1);
         ui::Label* cells[] = {&r.name, &r.pop, &r.ent, &r.wages, &r.value};
         const int left[] = {630, 5565, 6615, 7665, 9450};
@@ -47,7 +47,8 @@ RosterScreen::RosterScreen(game::Game& game) : ui::Screen(game.desktop, "Form6")
         r.name.onClick = [&game, k] { wrestlerclick(game, k); };
     }
     ui::Label* headings[] = {&drawValueHeading, &entertainmentHeading, &wagesHeading, &valueHeading};
-    const ui::Label* columns[] = {&pop1, &ent1, &wages1, &value1};
+    const WrestlerRow& top = row(1);
+    const ui::Label* columns[] = {&top.pop, &top.ent, &top.wages, &top.value};
     const int headingWidth[] = {960, 1200, 1695, 1695};
     for (int c = 0; c < 4; ++c) {
         headings[c]->placeTwips(0, 735, headingWidth[c], 300);

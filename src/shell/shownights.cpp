@@ -54,7 +54,7 @@ void shownights(game::Game& game) {
 
     auto& lineup = game.lineup;
     for (int k : {6, 7}) {
-        auto row = lineup.row(k);
+        auto& row = lineup.row(k);
         ui::setVisible({&row.match, &row.matchtype}, day == "Sunday");
     }
 
@@ -80,7 +80,7 @@ void shownights(game::Game& game) {
     b.heading.caption = "Booking for the Pay Per View";
     auto& results = game.results;
     for (int k : {6, 7}) {
-        auto row = results.row(k);
+        auto& row = results.row(k);
         ui::setVisible({&row.match, &row.matchtype}, true);
     }
     business::PPV(game);

@@ -52,8 +52,8 @@ TEST_F(MatchCard, ASinglesMatchFillsTheCardAndTheLineUp) {
     auto& n = game.night;
     EXPECT_EQ(game.desktop.top(), &game.lineup);
     EXPECT_FALSE(game.profile.visible());
-    EXPECT_EQ(game.lineup.match1.caption, "Ace vs Brute");
-    EXPECT_EQ(game.lineup.matchtype1.caption, "");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Ace vs Brute");
+    EXPECT_EQ(game.lineup.row(1).matchtype.caption, "");
     EXPECT_EQ(n.cardList, (Strings{"Ace", "Brute"}));
     EXPECT_EQ(game.profile.thismatch, (Strings{"Ace", "Brute"}));
     EXPECT_EQ(n.numchosen, "2");
@@ -142,14 +142,14 @@ TEST_F(MatchCard, TheRefereeIsAskedForAndStaysOffTonightsCard) {
     book("Cobra");
     EXPECT_EQ(game.night.cardList, (Strings{"Ace", "Brute"}));
     EXPECT_EQ(game.profile.thismatch, (Strings{"Ace", "Brute", "Cobra"}));
-    EXPECT_EQ(game.lineup.match1.caption, "Ace vs Brute");
-    EXPECT_EQ(game.lineup.matchtype1.caption, "Special Guest Referee: Cobra");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Ace vs Brute");
+    EXPECT_EQ(game.lineup.row(1).matchtype.caption, "Special Guest Referee: Cobra");
 }
 
 TEST_F(MatchCard, ATripleThreatAsksForNoReferee) {
     bookMatch("Triple Threat", {"Ace", "Brute", "Cobra"});
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(game.lineup.match1.caption, "Ace vs Brute vs Cobra");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Ace vs Brute vs Cobra");
     EXPECT_EQ(game.night.cardList, (Strings{"Ace", "Brute", "Cobra"}));
 }
 
@@ -175,7 +175,7 @@ TEST_F(MatchCard, FactionMatesTagPartnerAndManagersSex) {
     EXPECT_EQ(n.managermf1, "f");
     EXPECT_EQ(n.managermf2, "");
     // Duke is not Cobra's recorded partner, so the side is named by its men.
-    EXPECT_EQ(game.lineup.match1.caption, "Ace & Brute vs Cobra & Duke");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Ace & Brute vs Cobra & Duke");
 }
 
 TEST_F(MatchCard, AWithdrawnMatchReleasesItsPicksAndLeavesNoStaleMates) {
@@ -186,16 +186,16 @@ TEST_F(MatchCard, AWithdrawnMatchReleasesItsPicksAndLeavesNoStaleMates) {
     record("Brute").tagteam = "Duo";
     game.night.cardList = {"Fang"};
     bookMatch("Tag Team", {"Ace", "Brute", "Cobra", "Duke"}, "None", "None");
-    EXPECT_EQ(game.lineup.match1.caption, "Duo vs Cobra & Duke");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Duo vs Cobra & Duke");
     game.booking.matchnum.caption = "1";
-    game.lineup.matchtype1.caption = "Old";
+    game.lineup.row(1).matchtype.caption = "Old";
     run([&] { game.lineup.back.click(); });
     EXPECT_EQ(game.desktop.top(), &game.booking);
     EXPECT_FALSE(game.lineup.visible());
     EXPECT_EQ(game.night.cardList, (Strings{"Fang"}));
     EXPECT_TRUE(game.profile.thismatch.empty());
-    EXPECT_EQ(game.lineup.matchtype1.caption, "");
-    EXPECT_EQ(game.lineup.match1.caption, "Duo vs Cobra & Duke");
+    EXPECT_EQ(game.lineup.row(1).matchtype.caption, "");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Duo vs Cobra & Duke");
     EXPECT_EQ(game.main.booking, "n");
     EXPECT_EQ(game.night.numchosen, "0");
     EXPECT_EQ(game.night.numtochoose, "2");
@@ -208,8 +208,8 @@ TEST_F(MatchCard, AWithdrawnMatchReleasesItsPicksAndLeavesNoStaleMates) {
     EXPECT_TRUE(game.night.factionmembers1.empty());
     EXPECT_EQ(game.night.tagteampartner1, "");
     EXPECT_EQ(game.night.factionmembers2, (Strings{"Brute", "Cobra"}));
-    EXPECT_EQ(game.lineup.match1.caption, "Duke vs Ace");
-    EXPECT_EQ(game.lineup.matchtype1.caption, "");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Duke vs Ace");
+    EXPECT_EQ(game.lineup.row(1).matchtype.caption, "");
 }
 
 TEST_F(MatchCard, TheLineUpSaysWhoAndWhat) {
@@ -243,7 +243,7 @@ TEST_F(MatchCard, TheLineUpSaysWhoAndWhat) {
         game.booking.show();
         if (c.stip == "Special Guest Referee") dialogs.expectMessage("Now choose the Special Guest Referee.");
         bookMatch(c.type, c.picks, c.title, c.stip);
-        auto row = game.lineup.row(matchnum);
+        auto& row = game.lineup.row(matchnum);
         EXPECT_EQ(row.match.caption, c.match);
         EXPECT_EQ(row.matchtype.caption, c.what);
         game.profile.thismatch.clear();
@@ -274,7 +274,7 @@ TEST_F(MatchCard, ASixManTagRecordsEveryPickAndNamesTheTeams) {
     EXPECT_EQ(card[55], "The Flyers");
     EXPECT_EQ(dialogs.shown()[0].defaultText, "Team 2");
     EXPECT_EQ(dialogs.shown()[0].title, "Brawlhaven");
-    EXPECT_EQ(game.lineup.match1.caption, "Clan vs The Flyers");
+    EXPECT_EQ(game.lineup.row(1).match.caption, "Clan vs The Flyers");
     // Picks 5 and 6 fill no card slot.
     EXPECT_EQ(game.night.wrestler4, "Duke");
     EXPECT_EQ(game.night.numchosen, "6");
@@ -310,7 +310,7 @@ TEST_F(MatchCard, SixManTeamsAreNamedByTheirFirstMatchingRule) {
         }
         bookMatch("6 Man Tag", {"Ace", "Brute", "Cobra", "Duke", "Eagle", "Fang"});
         EXPECT_EQ(state::itemAt(game.show.sixmantag, 54), c.name);
-        EXPECT_EQ(game.lineup.match1.caption, c.name + " vs Other");
+        EXPECT_EQ(game.lineup.row(1).match.caption, c.name + " vs Other");
         EXPECT_EQ(dialogs.remaining(), 0u);
         game.profile.thismatch.clear();
         game.lineup.hide();

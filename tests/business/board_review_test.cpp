@@ -44,7 +44,7 @@ TEST(BoardScore, EachPartOfTheBusiness) {
     };
     auto champion = [](const char* pop) {
         return [pop](BusinessGame& g) {
-            g.set_(set::topLineDraw, "70");
+            g.set(set::topLineDraw, "70");
             addWrestler(g.game, {.names = "Champ", .pop = pop, .faceheel = "Face", .morale = "0"});
             g.game.champions.belt1Champion.caption = "Champ";
         };
@@ -52,22 +52,22 @@ TEST(BoardScore, EachPartOfTheBusiness) {
     auto prestige = [](const char* v) { return [v](BusinessGame& g) { g.game.world.topbeltvalue = v; }; };
     auto rating = [](const char* profile, const char* raw, const char* nitro) {
         return [=](BusinessGame& g) {
-            g.set_(set::profile, profile);
-            g.set_(set::expectedMondayRating, "4");
+            g.set(set::profile, profile);
+            g.set(set::expectedMondayRating, "4");
             g.game.tv.rawrating.caption = raw;
             g.game.tv.nitrorating.caption = nitro;
         };
     };
     auto buyrate = [](const char* b) {
         return [b](BusinessGame& g) {
-            g.set_(set::expectedPpvBuyRate, "1");
+            g.set(set::expectedPpvBuyRate, "1");
             g.game.world.lastppvbuyrate = b;
         };
     };
     auto balance = [](const char* c, const char* expected) {
         return [=](BusinessGame& g) {
             g.game.main.balance.caption = c;
-            g.set_(set::expectedBalance, expected);
+            g.set(set::expectedBalance, expected);
         };
     };
     const Case cases[] = {
@@ -151,7 +151,7 @@ TEST(BoardReview, PerformanceRatingFromThePoints) {
         const char* rating;
     };
     auto champion = [](BusinessGame& g, const char* pop) {
-        g.set_(set::topLineDraw, "70");
+        g.set(set::topLineDraw, "70");
         addWrestler(g.game, {.names = "Champ", .pop = pop, .faceheel = "Face", .morale = "0"});
         g.game.champions.belt1Champion.caption = "Champ";
     };
@@ -160,7 +160,7 @@ TEST(BoardReview, PerformanceRatingFromThePoints) {
         {"145 of 500",
          [&](BusinessGame& g) {
              champion(g, "55");
-             g.set_(set::expectedBalance, "10000000");
+             g.set(set::expectedBalance, "10000000");
          },
          "28"},
         // 100 + 100 + 10 + 0 + 80 of 500.
@@ -175,14 +175,14 @@ TEST(BoardReview, PerformanceRatingFromThePoints) {
          [](BusinessGame& g) {
              g.game.world.topbeltvalue = "60";
              addWrestler(g.game, {.names = "A", .pop = "0", .faceheel = "Face", .morale = "90"});
-             g.set_(set::expectedBalance, "-10000000");
+             g.set(set::expectedBalance, "-10000000");
          },
          "72"},
         // 10 - 80 of 400.
         {"below 0",
          [](BusinessGame& g) {
              g.game.main.balance.caption = "0";
-             g.set_(set::expectedBalance, "24000000");
+             g.set(set::expectedBalance, "24000000");
          },
          "0"},
     };

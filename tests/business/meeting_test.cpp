@@ -49,7 +49,7 @@ TEST(MeetingLines, ByBand) {
     };
     auto champion = [](const char* pop) {
         return [pop](BusinessGame& g) {
-            g.set_(set::expectedChampionDraw, "80");
+            g.set(set::expectedChampionDraw, "80");
             addWrestler(g.game, {.names = "Champ", .pop = pop, .faceheel = "Face", .morale = "50"});
             g.game.champions.belt1Champion.caption = "Champ";
         };
@@ -73,20 +73,20 @@ TEST(MeetingLines, ByBand) {
     };
     auto rating = [](const char* profile, const char* r) {
         return [=](BusinessGame& g) {
-            g.set_(set::profile, profile);
-            g.set_(set::expectedMondayRating, "4");
+            g.set(set::profile, profile);
+            g.set(set::expectedMondayRating, "4");
             (std::string(profile) == "1" ? g.game.tv.rawrating : g.game.tv.nitrorating).caption = r;
         };
     };
     auto buyrate = [](const char* b) {
         return [b](BusinessGame& g) {
-            g.set_(set::expectedPpvBuyRate, "1");
+            g.set(set::expectedPpvBuyRate, "1");
             g.game.world.lastppvbuyrate = b;
         };
     };
     auto balance = [](const char* c) {
         return [c](BusinessGame& g) {
-            g.set_(set::expectedBalance, "30000000");
+            g.set(set::expectedBalance, "30000000");
             g.game.main.balance.caption = c;
         };
     };
@@ -205,7 +205,7 @@ TEST(MeetingLines, TopLineStars) {
     };
     for (const Case& c : cases) {
         BusinessGame g;
-        g.set_(set::topLineDraw, "75");
+        g.set(set::topLineDraw, "75");
         for (auto [pop, alignment] : c.wrestlers)
             addWrestler(g.game, {.names = "W", .pop = pop, .faceheel = alignment, .morale = "50"});
         const Lines all = business::meetinglines(g.game);

@@ -24,7 +24,7 @@ struct Ppv : ::testing::Test, BusinessGame {
 // to January's of the next year.
 TEST_F(Ppv, NamedAcrossTheYearUnderBothProfiles) {
     for (const char* profile : {"1", "2"}) {
-        set_(set::profile, profile);
+        set(set::profile, profile);
         date("Saturday", "1", "January", "2000");
         game.main.nextppv = "Brawl 1 2000";
         std::vector<std::string> named, next;
@@ -86,13 +86,13 @@ TEST_F(Ppv, NamingAndMovingOn) {
         EXPECT_FALSE(hidden->visible);
 
     // Two months of one name: the first of them decides.
-    set_(set::ppvName(4), "Brawl 2");
+    set(set::ppvName(4), "Brawl 2");
     game.main.nextppv = "Brawl 2 2000";
     business::updatenextppv(game);
     EXPECT_EQ(game.main.nextppv, "Brawl 3 2000");
 
     // An empty name leaves a blank before the year.
-    set_(set::ppvName(3), "");
+    set(set::ppvName(3), "");
     date("Sunday", "21", "March", "2000");
     game.night.angle1.clear();
     business::PPV(game);
@@ -125,7 +125,7 @@ TEST_F(Ppv, DateOfTheNextPpv) {
         {"1", "Monday", "40", "April", tomorrow},
     };
     for (const Case& c : cases) {
-        set_(set::profile, c.profile);
+        set(set::profile, c.profile);
         date(c.day, c.number, c.month, "2000");
         game.main.nextppv = "Brawl 4 2000";
         const state::Calendar before = game.main.calendar();

@@ -55,7 +55,7 @@ TEST_F(Tv, RecordsOverTheWeeks) {
 // Under profile "2" the player's show is the right column; the records still
 // follow the player's own rating.
 TEST_F(Tv, SecondProfileSwapsTheColumns) {
-    set_(set::profile, "2");
+    set(set::profile, "2");
     tuesday("3.5", "4.25");
     tuesday("5", "4.25");
     const auto& tv = game.tv;
@@ -81,7 +81,7 @@ TEST_F(Tv, ScreenCaptions) {
     };
     auto& tv = game.tv;
     for (const Case& c : cases) {
-        set_(set::profile, c.profile);
+        set(set::profile, c.profile);
         tv.comm1b = c.longest;
         ASSERT_TRUE(run([&] { game.main.openTv.click(); }));
         EXPECT_EQ(game.desktop.top(), &tv);

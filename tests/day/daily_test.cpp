@@ -189,7 +189,7 @@ TEST(DailyCases, ListsClearedAndShowNightsByWeekdayAndProfile) {
             EXPECT_EQ(night.match1, std::vector<std::string>{"kept"});
             EXPECT_EQ(g.game.booking.visible(), show);
             EXPECT_EQ(g.game.main.balance.caption, show ? "950000" : "1000000");
-            EXPECT_EQ(g.game.lineup.match6.visible, today == "Sunday");
+            EXPECT_EQ(g.game.lineup.row(6).match.visible, today == "Sunday");
         }
     }
 }
@@ -280,14 +280,14 @@ TEST(DailyCases, PpvSundayWindowByProfile) {
         g.hands();
         g.set(set::profile, c.profile);
         g.date("Saturday", c.saturday, "March", "2001");
-        g.game.results.match6.visible = false;
+        g.game.results.row(6).match.visible = false;
         g.quietDay();
         ASSERT_TRUE(g.run([&] { shell::nextday(g.game); }));
         auto& b = g.game.booking;
         EXPECT_EQ(g.game.desktop.top() == &b, c.ppv);
         EXPECT_EQ(g.game.main.balance.caption, c.ppv ? "900000" : "1000000");
-        EXPECT_EQ(g.game.results.match6.visible, c.ppv);
-        EXPECT_TRUE(g.game.lineup.match7.visible);
+        EXPECT_EQ(g.game.results.row(6).match.visible, c.ppv);
+        EXPECT_TRUE(g.game.lineup.row(7).match.visible);
         if (!c.ppv) continue;
         EXPECT_EQ(b.heading.caption, "Booking for the Pay Per View");
         EXPECT_FALSE(b.formatHeading.visible);
@@ -296,7 +296,7 @@ TEST(DailyCases, PpvSundayWindowByProfile) {
         for (ui::Control* ctl : b.matchDefinition())
             EXPECT_EQ(ctl->visible, ctl != &b.showPicture) << ctl->name();
         EXPECT_TRUE(b.ppvCaption.visible);
-        EXPECT_TRUE(g.game.results.matchtype7.visible);
+        EXPECT_TRUE(g.game.results.row(7).matchtype.visible);
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     EXPECT_EQ(game.booking.showPicture.picture, game.playback.showPicture.picture);
     EXPECT_TRUE(game.night.angle1.empty());
     EXPECT_TRUE(game.night.match6.empty());
-    EXPECT_FALSE(game.lineup.match6.visible);
+    EXPECT_FALSE(game.lineup.row(6).match.visible);
     leaveShow();
 
     // Tuesday: the news screen opens on Monday's request; Tuesday's own waits behind it.
@@ -116,8 +116,8 @@ TEST_F(Week, AWeekOfNextDayFromSundayTheSecond) {
     nextDay();
     EXPECT_EQ(game.main.fulldate.caption, "Sunday 9 January 2000");
     EXPECT_FALSE(game.main.openMerchandise.visible);
-    EXPECT_TRUE(game.lineup.match6.visible);
-    EXPECT_TRUE(game.lineup.matchtype7.visible);
+    EXPECT_TRUE(game.lineup.row(6).match.visible);
+    EXPECT_TRUE(game.lineup.row(7).matchtype.visible);
     EXPECT_EQ(game.desktop.top(), &game.main);
     EXPECT_EQ(game.main.balance.caption, "896500");
     // Saturday's board review, then the requests of Saturday and Sunday.

@@ -56,7 +56,7 @@ struct Unscripted : ::testing::Test, MatchGame {
     Unscripted() {
         book(1, {.name = "Rex Calder"});
         book(2, {.name = "Dunmore"});
-        game.results.match1.caption = "Earlier Man defeats Someone";
+        game.results.row(1).match.caption = "Earlier Man defeats Someone";
         game.night.match1 = {"an earlier report"};
     }
 };
@@ -65,7 +65,7 @@ TEST_F(Unscripted, ACageUnderAnUnknownProfileFilesNothing) {
     define("Singles", "Cage Match");
     game.world.info[shell::settings::profile] = "3";
     play();
-    EXPECT_EQ(game.results.match1.caption, "Earlier Man defeats Someone");
+    EXPECT_EQ(game.results.row(1).match.caption, "Earlier Man defeats Someone");
     EXPECT_EQ(game.night.match1, (match_testing::Lines{"an earlier report"}));
 }
 

@@ -103,19 +103,19 @@ TEST(GuestReferee, EachDecisionRowTellsItsFinish) {
         const char* W = c.code == 1 ? "Rex Calder" : "Dunmore";
         const char* L = c.code == 1 ? "Dunmore" : "Rex Calder";
         EXPECT_EQ(f.back(), std::string(W) + " wins the match!") << what;
-        EXPECT_EQ(g.game.results.match1.caption, std::string(W) + " defeats " + L) << what;
+        EXPECT_EQ(g.game.results.row(1).match.caption, std::string(W) + " defeats " + L) << what;
         EXPECT_EQ(g.game.night.match1, g.report()) << what;
     }
 }
 
 TEST(GuestReferee, ARefereeOfNoAlignmentWritesNoFinishAndFilesNothing) {
     RefereeGame g("", "Face", kNeither, 1, "ppp");
-    g.game.results.match1.caption = "earlier";
+    g.game.results.row(1).match.caption = "earlier";
     g.game.lineup.matchresult = "earlier";
     g.play();
     EXPECT_EQ(g.report().size(), 3u);
     EXPECT_EQ(g.result(), "earlier");
-    EXPECT_EQ(g.game.results.match1.caption, "earlier");
+    EXPECT_EQ(g.game.results.row(1).match.caption, "earlier");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(SinglesFront, WinnerFromThePushListElseACoin) {
         g.stipulationDraws();
         g.play();
         EXPECT_EQ(g.game.night.whowins, c.code) << c.stipulation << " " << testing::PrintToString(c.pushes);
-        EXPECT_EQ(g.game.results.match1.caption, c.result) << testing::PrintToString(c.pushes);
+        EXPECT_EQ(g.game.results.row(1).match.caption, c.result) << testing::PrintToString(c.pushes);
     }
 }
 

@@ -76,7 +76,7 @@ TEST(SixMan, TheScriptIsToldFromTheWinningSideWithTheHeaderTeamOneFirst) {
                               "Night Crew win the match!",
                           }));
     EXPECT_EQ(g.game.night.match1, g.report());
-    EXPECT_EQ(g.game.results.match1.caption, "Night Crew defeat The Iron Pact");
+    EXPECT_EQ(g.game.results.row(1).match.caption, "Night Crew defeat The Iron Pact");
 }
 
 TEST(SixMan, AFinisherTypeOfPGivesThePinAndMoraleMovesByOneUnbounded) {

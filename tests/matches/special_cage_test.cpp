@@ -155,7 +155,7 @@ TEST(EscapeCage, FinishByAlignmentManagerAndFinisherType) {
         EXPECT_EQ(g.after(4), expected) << why;
         EXPECT_EQ(g.result(), "Rex Calder defeats Dunmore") << why;
         EXPECT_EQ(g.champion(), "Rex Calder") << why;
-        EXPECT_EQ(g.game.results.match1.caption, "Rex Calder defeats Dunmore") << why;
+        EXPECT_EQ(g.game.results.row(1).match.caption, "Rex Calder defeats Dunmore") << why;
     }
 }
 

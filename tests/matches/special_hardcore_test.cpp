@@ -60,7 +60,7 @@ TEST(HardcoreMatch, TheBrawlPassesTheAdvantageAtMostSixTimes) {
                               "Rex Calder wins the match!",
                           }));
     EXPECT_EQ(g.result(), "Rex Calder defeats Dunmore");
-    EXPECT_EQ(g.game.results.match1.caption, "Rex Calder defeats Dunmore");
+    EXPECT_EQ(g.game.results.row(1).match.caption, "Rex Calder defeats Dunmore");
 }
 
 // A submission finisher always goes to the tables; any other finisher type

@@ -59,7 +59,7 @@ TEST(LadderMatch, StylesItDoesNotKnowTakeTheirOwnLinesWithoutDraws) {
                           }));
     EXPECT_EQ(g.game.show.first, "Dunmore");
     EXPECT_EQ(g.result(), "Rex Calder defeats Dunmore");
-    EXPECT_EQ(g.game.results.match1.caption, "Rex Calder defeats Dunmore");
+    EXPECT_EQ(g.game.results.row(1).match.caption, "Rex Calder defeats Dunmore");
     EXPECT_EQ(g.game.night.match1, g.report());
 }
 

@@ -155,7 +155,7 @@ TEST(NoDqMatch, FourEndingsByAdvantageAndCoin) {
         EXPECT_EQ(g.after(g.report().size() - c.finish.size()), c.finish)
             << c.holder << " " << c.coin << " " << c.finishertype;
         EXPECT_EQ(g.result(), "Rex Calder defeats Dunmore");
-        EXPECT_EQ(g.game.results.match1.caption, "Rex Calder defeats Dunmore");
+        EXPECT_EQ(g.game.results.row(1).match.caption, "Rex Calder defeats Dunmore");
         EXPECT_EQ(g.champion(), "Rex Calder");
     }
 }

@@ -55,7 +55,7 @@ TEST(TagFront, ASideWinsOutrightOnlyWithBothMenPushedAndNeitherOpponent) {
         g.play();
         EXPECT_EQ(g.game.night.whowins, c.code) << testing::PrintToString(c.pushes);
         EXPECT_EQ(g.result(), c.result) << testing::PrintToString(c.pushes);
-        EXPECT_EQ(g.game.results.match1.caption, c.result);
+        EXPECT_EQ(g.game.results.row(1).match.caption, c.result);
         EXPECT_EQ(g.report().front(), "Rex Calder & Dunmore vs Ty Orne & Lou Barr");
     }
 }

@@ -101,7 +101,7 @@ TEST(TagScript, TheAlignmentsAndTheWinningSideChooseTheStory) {
         }
         // Filed once, whole, with the front's result line.
         EXPECT_EQ(g.game.night.match1, g.report());
-        EXPECT_EQ(g.game.results.match1.caption, g.result());
+        EXPECT_EQ(g.game.results.row(1).match.caption, g.result());
     }
 }
 
@@ -283,7 +283,7 @@ TEST(TagScript, NoSituationHoldsTellsNoStory) {
         matches::tag::tagteam1(g.game);
         EXPECT_EQ(n.tempmatch, Lines{"Rex Calder & Dunmore vs Ty Orne & Lou Barr"});
         EXPECT_EQ(n.match1, n.tempmatch);
-        EXPECT_EQ(g.game.results.match1.caption, "Rex Calder & Dunmore defeat Ty Orne & Lou Barr");
+        EXPECT_EQ(g.game.results.row(1).match.caption, "Rex Calder & Dunmore defeat Ty Orne & Lou Barr");
     }
 }
 

@@ -126,7 +126,7 @@ TEST(HellInACell, TheTitleLineFollowsTheWinningLine) {
     EXPECT_EQ(r.back(), "Dunmore has won the Second Title!");
     EXPECT_EQ(g.champion(), B);
     EXPECT_EQ(g.game.night.match1, r);
-    EXPECT_EQ(g.game.results.match1.caption, "Dunmore defeats Rex Calder");
+    EXPECT_EQ(g.game.results.row(1).match.caption, "Dunmore defeats Rex Calder");
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST(TripleCage, TheFinishGoesByWhetherTheHolderWinsAndTheLosersStyle) {
         g.draws({{2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}});
         g.play();
         EXPECT_EQ(g.after(g.report().size() - c.finish.size()), c.finish) << c.style1 << " / " << c.style2;
-        EXPECT_EQ(g.game.results.match1.caption,
+        EXPECT_EQ(g.game.results.row(1).match.caption,
                   c.winner == A ? "Rex Calder defeats Dunmore" : "Dunmore defeats Rex Calder");
     }
 }

@@ -219,7 +219,7 @@ TEST(TripleThreat, TheTitleCheckFollowsTheWinningLine) {
     EXPECT_EQ(g.report()[g.report().size() - 2], "Sam Veitch wins the match!");
     EXPECT_EQ(g.report().back(), "Sam Veitch has won the Second Title!");
     EXPECT_EQ(g.game.champions.holder(2).caption, A);  // the champions screen changes at the end of the show
-    EXPECT_EQ(g.game.results.match1.caption, "Sam Veitch defeats Rex Calder and Dunmore");
+    EXPECT_EQ(g.game.results.row(1).match.caption, "Sam Veitch defeats Rex Calder and Dunmore");
     EXPECT_EQ(g.game.night.match1, g.report());
 }
 

@@ -11,7 +11,7 @@ namespace match_testing {
 inline Lines transcript(MatchGame& g) {
     Lines out{"report:"};
     for (const std::string& line : g.game.night.match1) out.push_back("  " + line);
-    out.push_back("result: " + g.game.results.match1.caption);
+    out.push_back("result: " + g.game.results.row(1).match.caption);
     for (const std::string& line : g.game.news.newslist) out.push_back("news: " + line);
     return out;
 }

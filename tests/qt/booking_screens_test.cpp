@@ -73,9 +73,9 @@ TEST_F(BookingScreens, AMatchIsBookedFromTheFormatChoiceToTheLineUp) {
     ASSERT_EQ(game.desktop.top(), &game.lineup);
     img = render("lineup");
     auto& l = game.lineup;
-    EXPECT_NE(l.match1.caption.find(" vs "), std::string::npos);
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&l.heading, &l.matchtype1, &l.match1,
-                                                                          &l.ok, &l.back})
+    EXPECT_NE(l.row(1).match.caption.find(" vs "), std::string::npos);
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&l.heading, &l.row(1).matchtype, &l.row(1).match, &l.ok, &l.back})
         expectDrawn(img, *c);
 }
 

@@ -50,9 +50,9 @@ TEST_F(NewGameScreens, MainScreenAndRosterShowTheNewGame) {
     ASSERT_EQ(game.desktop.top(), &game.roster);
     img = render();
     auto& r = game.roster;
-    EXPECT_FALSE(r.wrestler1.caption.empty());
-    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&r.heading, &r.wrestler1, &r.pop1,
-                                                                          &r.wrestler10, &r.nextPage, &r.back})
+    EXPECT_FALSE(r.row(1).name.caption.empty());
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&r.heading, &r.row(1).name, &r.row(1).pop,
+                                                                          &r.row(10).name, &r.nextPage, &r.back})
         expectDrawn(img, *c);
 }
 

@@ -23,7 +23,7 @@ TEST_F(RosterScreen, RosterOpensOnItsFirstPageOverTheMainScreen) {
     EXPECT_EQ(game.main.booking, "n");
     EXPECT_EQ(game.roster.viewCombo.text, "View All");
     EXPECT_EQ(shownNames(), padded(names(1, 3)));
-    auto r = game.roster.row(2);
+    auto& r = game.roster.row(2);
     EXPECT_EQ(r.pop.caption, "50");
     EXPECT_EQ(r.wages.caption, "1000");
     EXPECT_EQ(r.value.caption, "50000");
@@ -65,7 +65,7 @@ TEST_F(RosterScreen, BlankRowsShowNothingInAnyColumn) {
     EXPECT_EQ(game.roster.firstnum, "10");
     EXPECT_EQ(game.roster.page, "2");
     for (int k = 3; k <= roster::kRows; ++k) {
-        auto r = game.roster.row(k);
+        auto& r = game.roster.row(k);
         EXPECT_EQ(r.name.caption + r.pop.caption + r.ent.caption + r.wages.caption + r.value.caption, "") << k;
     }
 }

@@ -7,17 +7,16 @@
 
 #include "shell/settings.h"
 #include "state/value.h"
-#include "support/harness.h"
 #include "support/roster_rows.h"
+#include "support/running_game.h"
 
 namespace night_test {
 
 namespace s = shell::settings;
 
-struct NightGame : testing_support::TestGame {
+struct NightGame : testing_support::RunningGame {
     NightGame() {
-        auto& info = game.world.info;
-        info.assign(s::kInfoLines, "");
+        date("Monday", "14", "September", "1998");
         set(s::promotionCode, "WWF");
         set(s::beltName(1), "World Title");
         set(s::beltName(2), "Second Title");
@@ -26,37 +25,10 @@ struct NightGame : testing_support::TestGame {
         set(s::mondayShowInRatings, "Monday Mayhem");
         set(s::midweekShow, "Midweek Brawl");
         set(s::rivalMondayShow, "Rival Rumble");
-        set(s::profile, "1");
         game.world.federation = "WWF";
         game.world.topbeltvalue = "40";
-
-        auto& tv = game.tv;
-        tv.quality = "0";
-        tv.commtotal1 = "0";
-        tv.commtotal2 = "0";
-        tv.show1aud = "800";
-        tv.show2aud = "400";
-        tv.ppvaud = "150";
-        tv.show1att = "9000";
-        tv.show2att = "6000";
-        tv.ppvatt = "15000";
-        tv.opplowestrating = "300";
-        tv.opphighestrating = "600";
-
-        game.roster.table.append(std::vector<std::string>{"Placeholder", "0", "0", "999"});
-        game.main.balance.caption = "1000000";
-        date("Monday", "14", "September", "1998");
-    }
-
-    void set(int item, const std::string& value) { game.world.info[item] = value; }
-
-    void date(const std::string& day, const std::string& number, const std::string& month,
-              const std::string& year) {
-        auto& m = game.main;
-        m.day = day;
-        m.number = number;
-        m.month = month;
-        m.year = year;
+        tv({.quality = "0", .commtotal1 = "0", .commtotal2 = "0", .show1aud = "800", .show2aud = "400", .ppvaud = "150",
+            .show1att = "9000", .show2att = "6000", .ppvatt = "15000"});
     }
 
     // Card slot k as a pick fills it.

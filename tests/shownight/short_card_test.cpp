@@ -96,11 +96,7 @@ struct ShortCardGame {
     }
 
     void date(const std::string& day, const std::string& number, const std::string& month = "May") {
-        auto& m = game.main;
-        m.day = day;
-        m.number = number;
-        m.month = month;
-        m.year = "2000";
+        testing_support::setDate(game, day, number, month, "2000");
     }
 
     // Books singles matches with no title or stipulation until the night

@@ -78,7 +78,7 @@ TEST(ConfirmTest, TheMatchNumberAndHeadingAdvanceByTheDay) {
             EXPECT_EQ(g.game.booking.matchnum.caption, std::to_string(i + 2));
             EXPECT_EQ(g.game.booking.matchlevel.caption, c.levels[i]) << c.day << " " << i;
             EXPECT_TRUE(g.game.booking.visible());
-            EXPECT_EQ(g.game.lineup.match6.visible, std::string(c.day) == "Sunday");
+            EXPECT_EQ(g.game.lineup.row(6).match.visible, std::string(c.day) == "Sunday");
         }
     }
 }
@@ -97,7 +97,7 @@ struct ShowNightTest : ::testing::Test, NightGame {
         slot(1, first, "60", "60");
         slot(2, second, "60", "60");
         game.night.cardList.insert(game.night.cardList.end(), {first, second});
-        auto row = game.lineup.row(n);
+        auto& row = game.lineup.row(n);
         row.matchtype.caption = "Singles Match";
         row.match.caption = std::string(first) + " vs " + second;
         dice.then(100, 50).then(100, 50);
@@ -108,7 +108,7 @@ struct ShowNightTest : ::testing::Test, NightGame {
 };
 
 TEST_F(ShowNightTest, AMondayShowRunsEveryMatchThenTheChainAndHandsOverToTheVenue) {
-    game.results.matchtype6.caption = "older";
+    game.results.row(6).matchtype.caption = "older";
     const char* pairs[][2] = {{"A", "B"}, {"C", "D"}, {"E", "F"}, {"G", "H"}};
     for (int n = 1; n <= 4; ++n) {
         book(n, pairs[n - 1][0], pairs[n - 1][1]);
@@ -126,12 +126,12 @@ TEST_F(ShowNightTest, AMondayShowRunsEveryMatchThenTheChainAndHandsOverToTheVenu
     // 5 x 60, and a main event of 120 takes 75 off.
     EXPECT_EQ(game.night.rating1, "2.72");
     EXPECT_EQ(game.show.attendence.caption, "3068");  // 225 / 660 x 100 x 90
-    EXPECT_EQ(game.results.matchtype5.caption, "Singles Match");
-    EXPECT_EQ(game.results.matchtype6.caption, "older");
+    EXPECT_EQ(game.results.row(5).matchtype.caption, "Singles Match");
+    EXPECT_EQ(game.results.row(6).matchtype.caption, "older");
     EXPECT_EQ(game.booking.matchnum.caption, "1");
     EXPECT_EQ(game.booking.matchlevel.caption, "Opening Match");
     EXPECT_EQ(game.night.totalpop, "0");
-    EXPECT_TRUE(game.lineup.match5.caption.empty());
+    EXPECT_TRUE(game.lineup.row(5).match.caption.empty());
     EXPECT_TRUE(game.night.cardList.empty());
     EXPECT_EQ(game.lineup.numberofmondays, "1");
     EXPECT_EQ(news(), (std::vector<std::string>{
@@ -160,7 +160,7 @@ TEST_F(ShowNightTest, APayPerViewAddsItsHypeOnceAndTheRumbleTakesTheNightOver) {
     EXPECT_EQ(game.main.ppvpromotion, "n");
     EXPECT_EQ(game.ppv.levelofpromotion, "0");
     EXPECT_EQ(game.ppv.extrapop, "0");
-    EXPECT_EQ(game.results.matchtype7.caption, "Singles Match");
+    EXPECT_EQ(game.results.row(7).matchtype.caption, "Singles Match");
     EXPECT_FALSE(game.venue.visible());
     auto& r = game.rumble;
     EXPECT_TRUE(r.visible());

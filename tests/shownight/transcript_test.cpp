@@ -222,7 +222,7 @@ struct MondayShow {
         }
         ASSERT_EQ(game.desktop.top(), &game.results);
         for (int k = 1; k <= 7; ++k) {
-            auto row = game.results.row(k);
+            auto& row = game.results.row(k);
             if (row.match.visible)
                 transcript.push_back("result " + std::to_string(k) + " " + row.matchtype.caption + " | " +
                                      row.match.caption);

@@ -163,7 +163,7 @@ TEST(PlaybackCases, ResultsOkOpensTheRumbleOnlyAfterARumbleWasHeldTonight) {
         n.angle2 = {"unplayed"};
         n.match2 = {"kept"};
         auto& r = g.game.results;
-        for (ui::Label* l : {&r.match6, &r.matchtype6, &r.match7, &r.matchtype7}) l->visible = true;
+        for (int k : {6, 7}) ui::setVisible({&r.row(k).match, &r.row(k).matchtype}, true);
         g.game.show.ppvCaption.visible = true;
         g.game.booking.showPicture.visible = false;
         r.show();
@@ -175,7 +175,7 @@ TEST(PlaybackCases, ResultsOkOpensTheRumbleOnlyAfterARumbleWasHeldTonight) {
         EXPECT_FALSE(g.game.rumble.heldTonight);
         EXPECT_TRUE(n.angle2.empty());
         EXPECT_EQ(n.match2, std::vector<std::string>{"kept"});
-        EXPECT_FALSE(r.match6.visible || r.matchtype7.visible);
+        EXPECT_FALSE(r.row(6).match.visible || r.row(7).matchtype.visible);
         EXPECT_FALSE(g.game.show.ppvCaption.visible);
         EXPECT_TRUE(g.game.booking.showPicture.visible);
     }

@@ -103,6 +103,16 @@ struct PlayerDialogs : platform::Dialogs {
     std::string input(const std::string&, const std::string&, const std::string&) override { return "Ann"; }
 };
 
+// The calendar the main screen shows: "Monday", "14", "September", "1998".
+inline void setDate(game::Game& game, const std::string& day, const std::string& number, const std::string& month,
+                    const std::string& year) {
+    auto& m = game.main;
+    m.day = day;
+    m.number = number;
+    m.month = month;
+    m.year = year;
+}
+
 // The scripted platform and a Game on it. Construct, fill the folder, then use
 // `game`. Every draw and every box must be scripted on `dice` and `dialogs`.
 // A fixture for TEST_F derives from both ::testing::Test and TestGame.
@@ -121,6 +131,10 @@ struct TestGame {
     template <class F>
     bool run(F&& f) {
         return game.dispatch(std::forward<F>(f));
+    }
+
+    void date(const std::string& day, const std::string& number, const std::string& month, const std::string& year) {
+        setDate(game, day, number, month, year);
     }
 };
 

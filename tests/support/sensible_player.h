@@ -408,7 +408,7 @@ private:
         const int pages = (w.wcw.count() + w.wwf.count() + w.ecw.count() + w.other.count()) / otherrosters::kRows + 1;
         for (int page = 0; page < pages; ++page) {
             for (int k = 1; k <= otherrosters::kRows; ++k) {
-                const auto row = o.row(k);
+                const auto& row = o.row(k);
                 const std::string& name = row.name.caption;
                 // A star's permission is a long shot at any price.
                 if (name.empty() || (!stars && state::val(row.pop.caption) > 90) ||
