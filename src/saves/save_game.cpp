@@ -158,9 +158,9 @@ Moved moveTheirs(const platform::Files& files, const std::string& from, const st
 // one rename or removal, so a stop anywhere leaves the rest to be done again.
 // What could not be cleared, if anything.
 std::optional<Moved> clearTheOldFolder(const platform::Files& files, const std::string& folder) {
-    const std::string old = oldFolder(folder);
-    Moved theirs = moveTheirs(files, old, folder, folder);
-    const std::error_code removed = removeOwnFiles(files, old, folder);
+    const std::string aOld = oldFolder(folder);
+    Moved theirs = moveTheirs(files, aOld, folder, folder);
+    const std::error_code removed = removeOwnFiles(files, aOld, folder);
     if (!removed) return std::nullopt;  // A:old is gone, so nothing was left in it
     if (!theirs.why) theirs.why = removed;
     return theirs;
@@ -171,10 +171,10 @@ std::optional<Moved> clearTheOldFolder(const platform::Files& files, const std::
 // is left lies, as the disk has it: a rename can take place and still fail to
 // reach the disk.
 std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& folder, std::error_code* failed) {
-    const std::string old = oldFolder(folder), kept = freeName(files, "", folder + " (old)", "");
-    const std::error_code e = files.rename(old, kept);
+    const std::string aOld = oldFolder(folder), kept = freeName(files, "", folder + " (old)", "");
+    const std::error_code e = files.rename(aOld, kept);
     if (failed) *failed = e;
-    return files.exists(old) ? old : kept;
+    return files.exists(aOld) ? aOld : kept;
 }
 
 // Rows 2 to 7, each a step of recovery that does nothing outside its row's
@@ -182,9 +182,9 @@ std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& 
 
 // Row 2: A a folder not whole, A:old a whole one.
 std::error_code moveIntoTheOldFolder(const platform::Files& files, const std::string& folder) {
-    const std::string old = oldFolder(folder);
-    if (!files.isFolder(folder) || !files.isFolder(old) || isWhole(files, folder) || !isWhole(files, old)) return {};
-    if (const std::error_code e = moveTheirs(files, folder, old, std::nullopt).why) return e;
+    const std::string aOld = oldFolder(folder);
+    if (!files.isFolder(folder) || !files.isFolder(aOld) || isWhole(files, folder) || !isWhole(files, aOld)) return {};
+    if (const std::error_code e = moveTheirs(files, folder, aOld, std::nullopt).why) return e;
     return files.remove(folder);
 }
 
@@ -221,12 +221,12 @@ std::error_code setAsideTheOldFolder(const platform::Files& files, const std::st
 // Row 7: A:new a folder of the save's own files only: a game not yet in
 // place, whose save no one was told had succeeded.
 std::error_code removeTheUnfinishedSave(const platform::Files& files, const std::string& folder) {
-    const std::string made = newFolder(folder);
-    if (!files.isFolder(made)) return {};
-    const auto names = files.entries(made);
-    if (!std::all_of(names.begin(), names.end(), [&](const auto& n) { return isOwn(files, made, n, folder); }))
+    const std::string aNew = newFolder(folder);
+    if (!files.isFolder(aNew)) return {};
+    const auto names = files.entries(aNew);
+    if (!std::all_of(names.begin(), names.end(), [&](const auto& n) { return isOwn(files, aNew, n, folder); }))
         return {};  // row 1
-    return removeOwnFiles(files, made, folder);
+    return removeOwnFiles(files, aNew, folder);
 }
 
 using Row = std::error_code (*)(const platform::Files&, const std::string&);
@@ -258,7 +258,7 @@ struct Written {
 // A save under way: its names, and what the disk held before it.
 struct Save {
     const platform::Files& files;
-    std::string folder, made, old;  // A, A:new, A:old
+    std::string folder, aNew, aOld;  // A, A:new, A:old
     const std::string* indexFile;   // I, or none for a save no panel lists
     bool replacing = false;         // A was a folder: step 2 sets it aside
     bool hadGame = false;           // ... holding a saved game
@@ -266,7 +266,7 @@ struct Save {
     std::optional<std::string> indexBefore;  // what I held, when it could be read
 
     Save(const platform::Files& f, const std::string& a, const std::string* i)
-        : files(f), folder(a), made(newFolder(a)), old(oldFolder(a)), indexFile(i) {}
+        : files(f), folder(a), aNew(newFolder(a)), aOld(oldFolder(a)), indexFile(i) {}
 
     std::string staged() const { return folder + "/" + *indexFile + std::string(kNew); }
     Outcome unchanged() const { return hadGame ? Outcome::asItWas : Outcome::nothing; }
@@ -286,7 +286,7 @@ bool moved(const platform::Files& files, const std::string& from, const std::str
 Outcome undo(const Save& s, std::error_code& cannotPutBack) {
     const platform::Files& files = s.files;
     // What took place, as the disk has it: a rename can take place and still fail to reach it.
-    const bool newGameInPlace = !files.exists(s.made);
+    const bool newGameInPlace = !files.exists(s.aNew);
     const bool newIndexInPlace = newGameInPlace && s.indexFile && !files.exists(s.staged());
     if (newIndexInPlace) {
         // Step 4: the new index file back beside the new game, then the old one
@@ -297,14 +297,14 @@ Outcome undo(const Save& s, std::error_code& cannotPutBack) {
             return s.newGameKept();  // row 4 lists the new game again
     }
     // Step 3: the new game back aside. Where it stays, row 4 lists it.
-    if (newGameInPlace && !moved(files, s.folder, s.made)) return s.newGameKept();
+    if (newGameInPlace && !moved(files, s.folder, s.aNew)) return s.newGameKept();
     // Step 2: the old folder back in place. Where it stays aside, row 3 puts it back.
     if (s.replacing && !files.exists(s.folder)) {
-        cannotPutBack = files.rename(s.old, s.folder);
+        cannotPutBack = files.rename(s.aOld, s.folder);
         if (!files.isFolder(s.folder)) return s.hadGame ? Outcome::setAside : Outcome::nothing;
     }
     // Step 1's folder goes; what cannot, row 7 removes.
-    removeOwnFiles(files, s.made, s.folder);
+    removeOwnFiles(files, s.aNew, s.folder);
     return s.unchanged();
 }
 
@@ -319,17 +319,18 @@ std::optional<std::string> inTheWay(const platform::Files& files, const std::str
 Written writeSave(game::Game& game, const std::string& folder, const std::string* indexFile) {
     const platform::Files& files = game.files;
     Save s(files, folder, indexFile);
-    // A name whose status cannot be read is left untouched, as recovery leaves it.
+    // Where a status cannot be read, what the name holds is not known: nothing is touched.
     std::error_code looked;
-    for (const std::string& name : {folder, s.made, s.old, indexFile ? *indexFile : folder})
+    for (const std::string& name : {folder, s.aNew, s.aOld, indexFile ? *indexFile : folder})
         if (files.kind(name, &looked); looked) return {looked, Outcome::untouched};
 
     const std::error_code recovery = recoverSave(files, folder);
     s.replacing = files.isFolder(folder);
     s.hadGame = s.replacing && isWhole(files, folder);
     if (recovery) {
-        // The old game set aside by a stopped save, that recovery could not put back, is no name of the player's.
-        if (files.exists(folder) || !files.isFolder(s.old)) return {recovery, s.unchanged()};
+        // The old game a stopped save set aside, which recovery could not put
+        // back, is told as the load panel tells it, not as a name of the player's.
+        if (files.exists(folder) || !files.isFolder(s.aOld)) return {recovery, s.unchanged()};
         Written w({}, Outcome::setAside);
         w.cannotPutBack = recovery;
         return w;
@@ -347,10 +348,10 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
     std::vector<std::pair<std::string, std::string>> texts;
     for (const SavedFile& f : savedFiles()) texts.emplace_back(f.name, fileText(game, f));
     if (indexFile) texts.emplace_back(*indexFile + std::string(kNew), indexText(game, folder));
-    Written w(files.writeFolder(s.made, texts), s.unchanged());  // step 1
+    Written w(files.writeFolder(s.aNew, texts), s.unchanged());  // step 1
     if (w.error) return w;
-    if ((s.replacing && (w.error = files.rename(folder, s.old, Flush::later))) ||  // step 2
-        (w.error = files.rename(s.made, folder)) ||                               // step 3
+    if ((s.replacing && (w.error = files.rename(folder, s.aOld, Flush::later))) ||  // step 2
+        (w.error = files.rename(s.aNew, folder)) ||                               // step 3
         (indexFile && (w.error = files.rename(s.staged(), *indexFile)))) {        // step 4
         w.outcome = undo(s, w.cannotPutBack);
         return w;
