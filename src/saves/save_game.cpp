@@ -205,14 +205,14 @@ std::error_code placeTheIndexFile(const platform::Files& files, const std::strin
 
 // Row 5: A whole, A:old a folder: step 5 again.
 std::error_code finishReplacing(const platform::Files& files, const std::string& folder) {
-    if (!isWhole(files, folder) || !files.isFolder(oldFolder(folder))) return {};
+    if (!files.isFolder(oldFolder(folder)) || !isWhole(files, folder)) return {};
     const std::optional<Moved> left = clearTheOldFolder(files, folder);
     return left ? left->why : std::error_code{};
 }
 
 // Row 6: A whole, A:old that row 5 could not clear.
 std::error_code setAsideTheOldFolder(const platform::Files& files, const std::string& folder) {
-    if (!isWhole(files, folder) || !files.isFolder(oldFolder(folder))) return {};
+    if (!files.isFolder(oldFolder(folder)) || !isWhole(files, folder)) return {};
     std::error_code failed;
     setAsideWhatIsLeft(files, folder, &failed);
     return failed;
