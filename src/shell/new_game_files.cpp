@@ -20,9 +20,9 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
 
 // The slip of the lines field `at` of record `number` shows, told with the
 // comma hint where a long record's line can hold a split text.
-state::LineSlip lineSlip(const state::FieldReader& reader, const state::Field* before,
-                         const std::vector<state::Field>& r, std::size_t at, std::size_t number,
-                         std::span<const state::Column> columns) {
+state::LineSlip slipOfLines(const state::FieldReader& reader, const state::Field* before,
+                            const std::vector<state::Field>& r, std::size_t at, std::size_t number,
+                            std::span<const state::Column> columns) {
     state::LineSlip slip = state::lineSlip(reader, before, r, at, number, columns.size());
     if (slip.line && state::maySplitText(reader.fieldsOf(slip.line), columns))
         slip.told += std::string(" ") + state::kCommaInText;
@@ -39,7 +39,7 @@ std::optional<std::string> misfit(const state::FieldReader& reader, const state:
                                   std::span<const state::Column> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (state::take(r[c], columns[c].kind)) continue;
-        const state::LineSlip slip = lineSlip(reader, before, r, c, number, columns);
+        const state::LineSlip slip = slipOfLines(reader, before, r, c, number, columns);
         if (!slip.told.empty()) return slip.told;
         return state::recordNamed(number, r) + " " +
                state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name,
@@ -153,7 +153,8 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
     } catch (const state::RecordCut& e) {
         // The last line longer than its record leaves the rest of it cut
         // short: told at the long record, as a misfit after it would be.
-        const auto slip = lineSlip(reader, before ? &*before : nullptr, r, r.size() - 1, records.size() + 1, columns);
+        const auto slip =
+            slipOfLines(reader, before ? &*before : nullptr, r, r.size() - 1, records.size() + 1, columns);
         damage = slip.line ? slip.told : e.what();
     } catch (const state::FieldError& e) {
         damage = e.what();

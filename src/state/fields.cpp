@@ -90,13 +90,8 @@ bool FieldReader::isBlankLine(std::size_t line) const {
 
 std::vector<Field> FieldReader::fieldsOf(std::size_t line) const {
     std::vector<Field> fields;
-    const auto text = lineText(line);
-    if (!text) return fields;
-    FieldReader again(*text);
-    do {
-        fields.push_back(again.field());
-        fields.back().line = line;
-    } while (!again.exhausted());
+    FieldReader again(lineText(line).value_or(""));
+    while (!again.exhausted()) fields.push_back(again.field());
     return fields;
 }
 
@@ -201,9 +196,9 @@ LineSlip lineSlip(const FieldReader& reader, const Field* prior, const std::vect
         if (before == 0 && !fromThis && held < 2 * width)
             return {LineSlip::longLine, told("line " + count(line), held), line};
         if (before == 0 || held != width) return {LineSlip::longLine, ""};
-        return {LineSlip::shortLine, told(line - first == 1 ? "line " + count(first)
-                                                           : "lines " + count(first) + " to " + count(line - 1),
-                                          before)};
+        const std::string lines = line - first == 1 ? "line " + count(first)
+                                                    : "lines " + count(first) + " to " + count(line - 1);
+        return {LineSlip::shortLine, told(lines, before)};
     }
 }
 

@@ -51,7 +51,8 @@ public:
     std::size_t fieldsOn(std::size_t line) const;
     // Line `line` holds nothing but blanks.
     bool isBlankLine(std::size_t line) const;
-    // The fields of line `line`, which the reader has read whole, read again.
+    // The fields of line `line`, which the reader has read whole, read again
+    // as a file of that line alone would be.
     std::vector<Field> fieldsOf(std::size_t line) const;
 
 private:
@@ -106,13 +107,13 @@ std::string inQuotes(std::string_view text);
 // shipped ones are: a blank line before it, read as an empty field, or a line
 // that ended before its record did moves every field after it, and a line
 // holding more fields than a record takes can be a text that lost its quotes.
-// A line one record and part of the next long whose record fits is told at
-// that record, as a short one is, not at the next, which the extra fields
+// A line holding a record that fits and part of the next is told at that
+// record, as a short one is, not at the next, which the rest of the line
 // moved.
 struct LineSlip {
     enum Kind { none, blankLine, shortLine, longLine } kind = none;
-    std::string told;       // what a box says of a blank line, or of a short or such a long record
-    std::size_t line = 0;   // such a long record's line, whose fields can show a text split at a comma
+    std::string told;      // what a box says of a blank line, or of a short or such a long record
+    std::size_t line = 0;  // such a long record's line, whose fields can show a text split at a comma
 };
 // Field `at` of record `number` (from 1), `prior` the first field of the
 // record before it (none for the first), of `width` fields each.

@@ -101,7 +101,8 @@ TEST(NewGameSlips, EachIsToldForWhatItIs) {
          std::string("value 6 holds \"Windvale Top Belt Value\", which takes a whole number or nothing. Line 6") +
              kBlankLine},
         // A label left out, and no line holds more than a label and its value.
-        {"a label left out", "newgamedata.qx1", 6, [](std::string l) { return replaced(l, "\"Windvale Top Belt Value\",", ""); },
+        {"a label left out", "newgamedata.qx1", 6,
+         [](std::string l) { return replaced(l, "\"Windvale Top Belt Value\",", ""); },
          "value 6 holds \"Windvale Belt 1 Holder\", which takes a whole number or nothing. The fields are out of place "
          "from the label of value 6 on, where the file holds \"35\": a label or a value was left out or added before "
          "it."},
