@@ -18,17 +18,28 @@ void inform(game::Game& game, const std::string& file, const std::string& damage
     game.dialogs.inform("The file " + inQuotes(file) + " is damaged: " + damage);
 }
 
+// The slip of the lines field `at` of record `number` shows, told with the
+// comma hint where a long record's line can hold a split text.
+state::LineSlip slipOfLines(const state::FieldReader& reader, const state::Field* before,
+                            const std::vector<state::Field>& r, std::size_t at, std::size_t number,
+                            std::span<const state::Column> columns) {
+    state::LineSlip slip = state::lineSlip(reader, before, r, at, number, columns.size());
+    if (slip.line && state::maySplitText(reader.fieldsOf(slip.line), columns))
+        slip.told += std::string(" ") + state::kCommaInText;
+    return slip;
+}
+
 // The first field of record `number` not of its column's kind. A slip that
 // shifts the fields shows here, near where it was made, even when a second
 // slip makes the fields count out to whole records; the lines the fields
-// stand on tell a blank line or a field left out, and whether a text that lost
-// its quotes can be the cause.
+// stand on tell a blank line, a field left out or one too many, and whether a
+// text that lost its quotes can be the cause.
 std::optional<std::string> misfit(const state::FieldReader& reader, const state::Field* before,
                                   std::vector<state::Field>& r, std::size_t number,
                                   std::span<const state::Column> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (state::take(r[c], columns[c].kind)) continue;
-        const state::LineSlip slip = state::lineSlip(reader, before, r, c, number, columns.size());
+        const state::LineSlip slip = slipOfLines(reader, before, r, c, number, columns);
         if (!slip.told.empty()) return slip.told;
         return state::recordNamed(number, r) + " " +
                state::holds(r[c], columns[c].kind, std::string(" in column ") + columns[c].name,
@@ -72,7 +83,7 @@ public:
                            ofBlock(from) + " on, where the file holds " + inQuotes(fields_[from].raw) +
                            ": a label or a value was left out or added before it";
         if (from == 0 || fields_[from].quoted || fields_[from - 1].quoted || !splitLine(from - 1, field)) return told + ".";
-        return told + ", or a comma split a text. A comma inside a text needs the text in double quotes.";
+        return told + ", or a comma split a text. " + state::kCommaInText;
     }
 
 private:
@@ -139,6 +150,12 @@ std::optional<std::vector<state::Record>> readData(game::Game& game, const std::
             if (!r.empty()) before = r.front();
             records.push_back(state::texts(std::move(r)));
         }
+    } catch (const state::RecordCut& e) {
+        // The last line longer than its record leaves the rest of it cut
+        // short: told at the long record, as a misfit after it would be.
+        const auto slip =
+            slipOfLines(reader, before ? &*before : nullptr, r, r.size() - 1, records.size() + 1, columns);
+        damage = slip.line ? slip.told : e.what();
     } catch (const state::FieldError& e) {
         damage = e.what();
     }

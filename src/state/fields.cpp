@@ -88,6 +88,13 @@ bool FieldReader::isBlankLine(std::size_t line) const {
     return text && trimmed(*text).empty();
 }
 
+std::vector<Field> FieldReader::fieldsOf(std::size_t line) const {
+    std::vector<Field> fields;
+    FieldReader again(lineText(line).value_or(""));
+    while (!again.exhausted()) fields.push_back(again.field());
+    return fields;
+}
+
 std::size_t FieldReader::fieldsOn(std::size_t line) const {
     const auto text = lineText(line);
     if (!text) return 0;
@@ -169,10 +176,15 @@ LineSlip lineSlip(const FieldReader& reader, const Field* prior, const std::vect
     for (std::size_t line = first; line <= last; ++line)
         if (reader.isBlankLine(line))
             return {LineSlip::blankLine, "line " + count(line) + kBlankLineMoves};
+    auto told = [&](const std::string& lines, std::size_t held) {
+        return "record " + count(slipped) + " (" + lines + ") holds " + count(held) + " of its " + count(width) +
+               " fields.";
+    };
     // The lines from the record's first make up whole records, or the line
     // that would complete it is a whole record of its own: the lines before
     // it ended short. Past a whole record otherwise, a line holds more fields
-    // than a record takes.
+    // than a record takes; where the record before read whole from it, the
+    // rest of the line moved this one.
     std::size_t before = 0;
     for (std::size_t line = first;; ++line) {
         const std::size_t held = reader.fieldsOn(line);
@@ -181,11 +193,12 @@ LineSlip lineSlip(const FieldReader& reader, const Field* prior, const std::vect
             before += held;
             continue;
         }
+        if (before == 0 && !fromThis && held < 2 * width)
+            return {LineSlip::longLine, told("line " + count(line), held), line};
         if (before == 0 || held != width) return {LineSlip::longLine, ""};
         const std::string lines = line - first == 1 ? "line " + count(first)
                                                     : "lines " + count(first) + " to " + count(line - 1);
-        return {LineSlip::shortLine, "record " + count(slipped) + " (" + lines + ") holds " + count(before) +
-                                         " of its " + count(width) + " fields."};
+        return {LineSlip::shortLine, told(lines, before)};
     }
 }
 
@@ -194,8 +207,8 @@ bool readRecord(FieldReader& reader, int fields, size_t number, std::vector<Fiel
     if (reader.atEnd()) return false;
     for (int k = 0; k < fields; ++k) {
         if (k > 0 && reader.exhausted())
-            throw FieldError("record " + count(number) + " ends after " + text(k) + " of its " +
-                             text(fields) + " fields.");
+            throw RecordCut("record " + count(number) + " ends after " + text(k) + " of its " + text(fields) +
+                            " fields.");
         try {
             record.push_back(reader.field());
         } catch (const FieldError& e) {

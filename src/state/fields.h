@@ -17,6 +17,10 @@ namespace state {
 struct FieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// A file that ends inside a record, which the lines before can explain.
+struct RecordCut : FieldError {
+    using FieldError::FieldError;
+};
 
 struct Field {
     std::string text;  // as stored: an unquoted number in plain decimal form ("075" is "75")
@@ -47,6 +51,9 @@ public:
     std::size_t fieldsOn(std::size_t line) const;
     // Line `line` holds nothing but blanks.
     bool isBlankLine(std::size_t line) const;
+    // The fields of line `line`, which the reader has read whole, read again
+    // as a file of that line alone would be.
+    std::vector<Field> fieldsOf(std::size_t line) const;
 
 private:
     // The text of line `line` (from 1), without its end; none past the file's end.
@@ -100,9 +107,13 @@ std::string inQuotes(std::string_view text);
 // shipped ones are: a blank line before it, read as an empty field, or a line
 // that ended before its record did moves every field after it, and a line
 // holding more fields than a record takes can be a text that lost its quotes.
+// A line holding a record that fits and part of the next is told at that
+// record, as a short one is, not at the next, which the rest of the line
+// moved.
 struct LineSlip {
     enum Kind { none, blankLine, shortLine, longLine } kind = none;
-    std::string told;  // what a box says of a blank or a short line
+    std::string told;      // what a box says of a blank line, or of a short or such a long record
+    std::size_t line = 0;  // such a long record's line, whose fields can show a text split at a comma
 };
 // Field `at` of record `number` (from 1), `prior` the first field of the
 // record before it (none for the first), of `width` fields each.
@@ -110,8 +121,9 @@ LineSlip lineSlip(const FieldReader& reader, const Field* prior, const std::vect
                   std::size_t at, std::size_t number, std::size_t width);
 
 // Reads record `number` (from 1) of `fields` fields into `record`; false when
-// the file has no more. A file that ends inside a record throws FieldError
-// saying which record is cut short, as does a text whose quotes are wrong.
+// the file has no more. A file that ends inside a record throws RecordCut
+// saying which record is cut short, with the fields read in `record`; a text
+// whose quotes are wrong throws FieldError.
 // Read one at a time, a record with a fault the caller finds is told before
 // the end of the file is reached.
 bool readRecord(FieldReader& reader, int fields, size_t number, std::vector<Field>& record);

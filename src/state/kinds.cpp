@@ -165,8 +165,14 @@ std::string holds(const Field& f, Kind kind, const std::string& where, bool comm
     if (tooBig(kind, f.raw))
         return told + ", and this one is too big: the game counts from -2,147,483,647 to 2,147,483,647.";
     told += ".";
-    if (commaSplit && !f.quoted && !misspelt(kind, f.raw)) told += " A comma inside a text needs the text in double quotes.";
+    if (commaSplit && !f.quoted && !misspelt(kind, f.raw)) told += std::string(" ") + kCommaInText;
     return told;
+}
+
+bool maySplitText(const std::vector<Field>& line, std::span<const Column> columns) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].kind == Kind::text && !line[c].quoted && !line[c + 1].quoted) return true;
+    return false;
 }
 
 }  // namespace state

@@ -8,8 +8,10 @@
 // there.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/fields.h"
 
@@ -93,6 +95,14 @@ bool take(Field& f, Kind kind);
 // spelling ("+99999999999" as "99999999999"), so that a year compares as the
 // contract expiries written from it.
 bool takeWritten(Field& f, Kind kind);
+
+// The hint a box gives where a text that lost its quotes can have been split.
+inline constexpr const char* kCommaInText = "A comma inside a text needs the text in double quotes.";
+
+// A line holding more fields than a record, from a record's first, can hold a
+// text split at a comma: a field in a text column unquoted, and the one after
+// it too, as the two halves of a text that lost its quotes are.
+bool maySplitText(const std::vector<Field>& line, std::span<const Column> columns);
 
 // What a field holds that its kind does not take, as the file holds it, for a
 // box: `holds "x"<where>, which takes a whole number.` The comma hint is given

@@ -195,6 +195,21 @@ TEST(FieldReader, ManyBlankLinesAreReadInOnePass) {
     EXPECT_EQ(records.back(), (state::Record{"a", "b", "c", "d", "e", "f", "g", "h"}));
 }
 
+// A record that begins inside a line is judged from the record before it, as
+// far back as that record's first line: a blank line there moved the fields
+// after it on, up to this record.
+TEST(LineSlip, ABlankLineInTheRecordBeforeIsFound) {
+    // Records of three: "a", the blank line's empty field and "b"; then "c",
+    // "d" and "e", after "b" on line 3.
+    state::FieldReader records("a\n\nb,c,d,e\n");
+    std::vector<state::Field> before, record;
+    ASSERT_TRUE(state::readRecord(records, 3, 1, before));
+    ASSERT_TRUE(state::readRecord(records, 3, 2, record));
+    const auto slip = state::lineSlip(records, &before[0], record, 2, 2, 3);
+    EXPECT_EQ(slip.kind, state::LineSlip::blankLine);
+    EXPECT_EQ(slip.told, std::string("line 2") + state::kBlankLineMoves);
+}
+
 TEST(LineFiles, ReadAnyLineEndAndWriteCrLf) {
     using L = std::vector<std::string>;
     EXPECT_EQ(state::splitLines("a\r\nb\nc\rd"), (L{"a", "b", "c", "d"}));
