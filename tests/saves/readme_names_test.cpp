@@ -53,6 +53,19 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
              EXPECT_EQ(read("Kept/diary.txt"), "mine");
              EXPECT_TRUE(nextStart("Kept"));
          }},
+        {"A folder `<name>:old` that holds a whole saved game, where `<name>` is missing or holds none, is that game: "
+         "it takes back the name `<name>`, and files of your own in `<name>` move into it.",
+         [&] {
+             for (const bool missing : {true, false}) {
+                 fs::rename(folder.path() / "Kept", folder.path() / "Kept:old");
+                 if (!missing) folder.write("Kept/diary.txt", "mine");
+                 openPanel();
+                 EXPECT_FALSE(exists("Kept:old"));
+                 EXPECT_EQ(saveFolder("Kept").size(), saves::savedFiles().size() + !missing);
+                 EXPECT_TRUE(nextStart("Kept"));
+             }
+             EXPECT_EQ(read("Kept/diary.txt"), "mine");
+         }},
         {"A folder `<name>:new` that holds only a saved game's files is an unfinished save, and is deleted.",
          [&] {
              fs::copy(folder.path() / "Kept", folder.path() / "Kept:new");
