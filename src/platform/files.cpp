@@ -26,24 +26,16 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 // there is nothing more to do for them.
 std::error_code flushToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? std::error_code{} : lastError(); }
 
-std::optional<std::string> Files::read(const std::string& name, std::error_code* error) const {
-    std::error_code ec;
-    const Kind k = kind(name, &ec);
-    if (!ec && k == Kind::folder) ec = std::make_error_code(std::errc::is_a_directory);
-    if (!ec && k == Kind::other) ec = std::make_error_code(std::errc::invalid_argument);  // a pipe would block
-    if (!ec && k == Kind::file) ec = beforeLook(Look::read, name);
-    std::optional<std::string> content;
-    if (!ec && k == Kind::file) {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream ss;
-        if (in) ss << in.rdbuf();
-        if (!in || in.bad())
-            ec = std::make_error_code(std::errc::io_error);
-        else
-            content = std::move(ss).str();
-    }
-    if (error) *error = ec;
-    if (content && content->starts_with(kByteOrderMark)) content->erase(0, kByteOrderMark.size());
+std::optional<std::string> Files::read(const std::string& name) const {
+    // Not a folder, nor a pipe, which would block.
+    if (kind(name) != Kind::file || beforeLook(Look::read, name)) return std::nullopt;
+    std::ifstream in(path(name), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    std::string content = std::move(ss).str();
+    if (content.starts_with(kByteOrderMark)) content.erase(0, kByteOrderMark.size());
     return content;
 }
 

@@ -24,10 +24,9 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path path(const std::string& name) const { return folder_ / name; }
 
-    // The whole file, or nothing when it is missing or unreadable (why, in
-    // `error`, when given and it is there). A UTF-8 byte-order mark at its
-    // start, which some editors write, is left out.
-    std::optional<std::string> read(const std::string& name, std::error_code* error = nullptr) const;
+    // The whole file, or nothing when it is missing or unreadable. A UTF-8
+    // byte-order mark at its start, which some editors write, is left out.
+    std::optional<std::string> read(const std::string& name) const;
     // What a name is, following links: `other` is neither a plain file nor a
     // folder (a device, a pipe). One whose status cannot be read (a link to
     // itself, a disk that fails) counts as none, and says why in `error` when given.

@@ -70,6 +70,9 @@ using Kind = platform::Files::Kind;
 
 constexpr std::string_view kNew = ":new", kOld = ":old";  // of one length
 
+// Where a save makes the new game before it takes its place (A:new).
+std::string newFolder(const std::string& folder) { return folder + std::string(kNew); }
+
 bool isSavedFile(const std::string& name) {
     for (const SavedFile& f : savedFiles())
         if (name == f.name) return true;
@@ -393,7 +396,6 @@ std::string lastLine(const Written& w, const std::string& name) {
 
 }  // namespace
 
-std::string newFolder(const std::string& folder) { return folder + std::string(kNew); }
 std::string oldFolder(const std::string& folder) { return folder + std::string(kOld); }
 
 std::string setAsideText(const std::string& name, std::error_code why) {

@@ -29,10 +29,9 @@ bool saveUnlisted(game::Game& game, const std::string& folder);
 std::error_code recoverSave(const platform::Files& files, const std::string& folder);
 void recoverSaves(const platform::Files& files);
 
-// The save's working names for the folder `folder` (A:new and A:old in the
-// table at the top of save_game.cpp): where the new game is made, and where
-// the old one waits while the new one takes its place.
-std::string newFolder(const std::string& folder);
+// Where a save replacing the saved game `folder` sets the old one aside
+// while the new one takes its place (A:old in the table at the top of
+// save_game.cpp), and where a stop can leave it until recovery puts it back.
 std::string oldFolder(const std::string& folder);
 
 // What the panels say of the saved game `name` that waits in its old folder

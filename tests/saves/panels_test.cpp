@@ -398,7 +398,9 @@ TEST_F(SavePanel, AReplacingSaveWhoseLastStepFailsSaysWhereWhatIsLeftLies) {
         run([&] { m.saveSelected.click(); });
         files.failingLooks.clear();
         EXPECT_EQ(saveFolder(c.where).size(), c.left.size());
-        EXPECT_EQ(*c.oldBefore ? read(std::string(c.oldBefore) + "/diary.txt") : "", *c.oldBefore ? "mine too" : "");
+        if (*c.oldBefore) {
+            EXPECT_EQ(read(std::string(c.oldBefore) + "/diary.txt"), "mine too");
+        }
         for (const auto& name : c.left) EXPECT_TRUE(exists(std::string(c.where) + "/" + name)) << name;
         auto g = freshGame();
         loadThroughPanel(*g, "Whole");
