@@ -1,12 +1,12 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "state/letters.h"
 
@@ -26,15 +26,53 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 // there is nothing more to do for them.
 std::error_code flushToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? std::error_code{} : lastError(); }
 
-std::optional<std::string> Files::read(const std::string& name) const {
-    // Not a folder, nor a pipe, which would block.
-    if (kind(name) != Kind::file || beforeLook(Look::read, name)) return std::nullopt;
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    std::string content = std::move(ss).str();
+std::error_code notAPlainFile() {
+    static const struct : std::error_category {
+        const char* name() const noexcept override { return "files"; }
+        std::string message(int) const override { return "Not a plain file"; }
+    } category;
+    return {1, category};
+}
+
+std::string unreadable(std::error_code why) {
+    if (why == std::errc::no_such_file_or_directory) return "is missing or cannot be read.";
+    return "cannot be read: " + why.message() + ".";
+}
+
+std::optional<std::string> Files::read(const std::string& name, std::error_code* error) const {
+    std::error_code ec;
+    const Kind k = kind(name, &ec);
+    if (!ec && (k == Kind::none || k == Kind::brokenLink)) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    // Not a folder, nor a pipe or a device, which may block or never end.
+    if (!ec && k != Kind::file) ec = k == Kind::folder ? std::make_error_code(std::errc::is_a_directory) : notAPlainFile();
+    std::string content;
+    if (!ec) {
+        // Non-blocking, and checked again once open, in case a pipe took the file's place.
+        const int fd = ::open(path(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0)
+            ec = lastError();
+        else if (::fstat(fd, &st) != 0)
+            ec = lastError();
+        else if (!S_ISREG(st.st_mode))
+            ec = notAPlainFile();
+        // Each call's failure is seen: a stream would end its copy there as at
+        // the file's end, and hand back the bytes read so far as the whole file.
+        char buffer[1 << 16];
+        while (!ec) {
+            if ((ec = beforeLook(Look::read, name))) break;
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0)
+                content.append(buffer, static_cast<size_t>(n));
+            else if (n == 0)
+                break;
+            else if (errno != EINTR)
+                ec = lastError();
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    if (error) *error = ec;
+    if (ec) return std::nullopt;
     if (content.starts_with(kByteOrderMark)) content.erase(0, kByteOrderMark.size());
     return content;
 }
@@ -43,9 +81,14 @@ Files::Kind Files::kind(const std::string& name, std::error_code* error) const {
     std::error_code ec = beforeLook(Look::status, name);
     fs::file_type type = fs::file_type::none;
     if (!ec) type = fs::status(path(name), ec).type();
-    if (type == fs::file_type::not_found) ec.clear();  // a name that is not there is no failure
+    if (type == fs::file_type::not_found) {
+        ec.clear();  // a name that is not there is no failure
+        if (fs::symlink_status(path(name), ec).type() == fs::file_type::symlink) type = fs::file_type::symlink;
+        ec.clear();  // the link itself is looked at only to tell it apart
+    }
     if (error) *error = ec;
     if (ec || type == fs::file_type::not_found) return Kind::none;
+    if (type == fs::file_type::symlink) return Kind::brokenLink;
     if (type == fs::file_type::directory) return Kind::folder;
     return type == fs::file_type::regular ? Kind::file : Kind::other;
 }
@@ -112,9 +155,42 @@ std::error_code Files::remove(const std::string& name) const {
     return ec;
 }
 
+std::error_code renameByLink(const fs::path& from, const fs::path& to) {
+    struct stat st;
+    if (::lstat(from.c_str(), &st) != 0) return lastError();
+    if (!S_ISDIR(st.st_mode)) {
+        if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0 ? std::error_code{} : lastError();
+        if (errno == EEXIST) return lastError();
+        // A file system without hard links: a look, then the rename, as for a folder.
+    }
+    if (::lstat(to.c_str(), &st) == 0) return std::make_error_code(std::errc::file_exists);
+    if (errno != ENOENT) return lastError();
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : lastError();
+}
+
+namespace {
+
+std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    // Only a file system (or a kernel) that cannot refuse to replace gets the fallback.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return lastError();
+    return renameByLink(from, to);
+}
+
+}  // namespace
+
 std::error_code Files::rename(const std::string& from, const std::string& to, Flush when) const {
+    return move(from, to, when, false);
+}
+
+std::error_code Files::replace(const std::string& from, const std::string& to, Flush when) const {
+    return move(from, to, when, true);
+}
+
+std::error_code Files::move(const std::string& from, const std::string& to, Flush when, bool replacing) const {
     std::error_code ec = beforeChange(to);
-    if (!ec) fs::rename(path(from), path(to), ec);
+    if (!ec && replacing) fs::rename(path(from), path(to), ec);
+    else if (!ec) ec = renameWithoutReplacing(path(from), path(to));
     if (ec || when == Flush::later) return ec;
     return flushFolder(fs::path(to).parent_path().string());
 }

@@ -24,13 +24,16 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path path(const std::string& name) const { return folder_ / name; }
 
-    // The whole file, or nothing when it is missing or unreadable. A UTF-8
+    // The whole file, or nothing, and then why in `error` when given: not
+    // there (no_such_file_or_directory), not a plain file, or a read the disk
+    // failed. A failed read is never taken for the file's end. A UTF-8
     // byte-order mark at its start, which some editors write, is left out.
-    std::optional<std::string> read(const std::string& name) const;
+    std::optional<std::string> read(const std::string& name, std::error_code* error = nullptr) const;
     // What a name is, following links: `other` is neither a plain file nor a
-    // folder (a device, a pipe). One whose status cannot be read (a link to
-    // itself, a disk that fails) counts as none, and says why in `error` when given.
-    enum class Kind { none, file, folder, other };
+    // folder (a device, a pipe, a socket), `brokenLink` a link that points
+    // nowhere. One whose status cannot be read (a link to itself, a disk that
+    // fails) counts as none, and says why in `error` when given.
+    enum class Kind { none, file, folder, other, brokenLink };
     Kind kind(const std::string& name, std::error_code* error = nullptr) const;
     bool exists(const std::string& name) const { return kind(name) != Kind::none; }
     bool isFolder(const std::string& name) const { return kind(name) == Kind::folder; }
@@ -49,13 +52,16 @@ public:
     std::error_code writeFolder(const std::string& name,
                                 const std::vector<std::pair<std::string, std::string>>& files) const;
     std::error_code remove(const std::string& name) const;  // a file or an empty folder; none is fine
-    // Renames a file or folder; a folder takes the place of an empty folder
-    // only. With Flush::now the folder it enters is flushed after it, so that
-    // the new name stands after a power cut (the folder it leaves, when
-    // another, may still show the old one); with Flush::later the caller
-    // flushes, or a power cut may undo the rename.
+    // Renames a file or folder, never over anything: where `to` is taken
+    // (even by an empty folder or a link that points nowhere) it fails with
+    // file_exists. With Flush::now the folder it enters is flushed after it,
+    // so that the new name stands after a power cut (the folder it leaves,
+    // when another, may still show the old one); with Flush::later the
+    // caller flushes, or a power cut may undo the rename.
     enum class Flush { now, later };
     std::error_code rename(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
+    // Renames a file over `to`, which it replaces in one step.
+    std::error_code replace(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
     // File names of the folder matching a pattern with * and ?, sorted.
     std::vector<std::string> list(const std::string& pattern) const;
     // Every name in a folder of the working folder ("" for itself), files and
@@ -65,8 +71,9 @@ public:
     std::optional<std::string> findIgnoringCase(const std::string& name) const;
 
 protected:
-    // Asked before each look at the disk (a status, a read, a listing) with the
-    // name it looks at; an error fails the look. A test fails a look here.
+    // Asked before each look at the disk (a status, each read call of a
+    // file, a listing) with the name it looks at; an error fails the look. A
+    // test fails a look here, or a file's read part-way.
     enum class Look { status, read, listing };
     virtual std::error_code beforeLook(Look /*look*/, const std::string& /*name*/) const { return {}; }
     // Asked before each change to the disk with the name it changes; an error
@@ -77,6 +84,7 @@ protected:
     virtual std::error_code flush(int fd, const std::string& name) const;
 
 private:
+    std::error_code move(const std::string& from, const std::string& to, Flush flush, bool replacing) const;
     // Puts a folder's entries (names made, renamed or removed in it) on the disk.
     std::error_code flushFolder(const std::string& name) const;
 
@@ -84,6 +92,19 @@ private:
 };
 
 bool matchesPattern(const std::string& name, const std::string& pattern);
+
+// The rename of a file system that cannot refuse to replace: a file is linked
+// under its new name, which fails where that is taken, then unlinked from its
+// old one; a folder is renamed only where nothing stands under the name.
+std::error_code renameByLink(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The reason a read gives for a name that is there but is not a plain file.
+std::error_code notAPlainFile();
+
+// What a box says after a file's name of a read that failed for `why`: "is
+// missing or cannot be read." where it is not there, else "cannot be read: "
+// and the system's reason.
+std::string unreadable(std::error_code why);
 
 // fsync: what was written to the open file or folder `fd`, on the disk.
 std::error_code flushToDisk(int fd);

@@ -37,6 +37,7 @@ std::optional<std::string> refusal(const platform::Files& files, const std::stri
     std::error_code looked;
     const platform::Files::Kind kind = files.kind(*found, &looked);
     if (looked) return "it cannot be looked at: " + looked.message();
+    if (kind == platform::Files::Kind::brokenLink) return "it is a link that points nowhere";
     if (kind != platform::Files::Kind::folder) return kOwnFile;
     return std::nullopt;
 }
@@ -68,8 +69,8 @@ std::string indexText(game::Game& game, const std::string& name) {
     return state::joinLines({name, summary(game), date, time});
 }
 
-std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::string& file) {
-    auto content = game.files.read(file);
+std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::string& file, std::error_code* why) {
+    auto content = game.files.read(file, why);
     if (!content) return std::nullopt;
     return state::splitLines(*content);
 }
@@ -78,6 +79,13 @@ std::string preview(const std::vector<std::string>& lines) {
     std::string text = state::itemAt(lines, 1);
     if (lines.size() >= kIndexLines) text += "\r\nSaved on " + lines[2] + " at " + lines[3] + ".";
     return text;
+}
+
+std::string previewOf(const std::string& file, const std::optional<std::vector<std::string>>& lines,
+                      std::error_code why) {
+    if (lines) return preview(*lines);
+    if (why == std::errc::no_such_file_or_directory) return "";
+    return "The file \"" + file + "\" " + platform::unreadable(why);
 }
 
 bool complete(const std::optional<std::vector<std::string>>& lines) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/fwd.h"
@@ -37,12 +38,18 @@ std::string summary(game::Game& game);
 // The four lines of an index file for the running game, saved now.
 std::string indexText(game::Game& game, const std::string& name);
 
-// The lines of an index file of the working folder; nothing when it cannot be read.
-std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::string& file);
+// The lines of an index file of the working folder; nothing when it cannot
+// be read, and then why in `why` when given.
+std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::string& file,
+                                                  std::error_code* why = nullptr);
 
 // What the panels show for an index file: the summary, then the date and time
 // of the save. A short file shows what it has.
 std::string preview(const std::vector<std::string>& lines);
+// What a panel shows of the index file `file` it read: its preview, nothing
+// where it is gone, or why it cannot be read.
+std::string previewOf(const std::string& file, const std::optional<std::vector<std::string>>& lines,
+                      std::error_code why);
 
 // An index file whose name and lines let it be loaded, saved over or deleted.
 bool complete(const std::optional<std::vector<std::string>>& lines);

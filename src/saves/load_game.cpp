@@ -116,8 +116,9 @@ bool loadgame(game::Game& game) {
     files.reserve(format.size());
     for (const SavedFile& f : format) {
         const std::string path = folder + "/" + f.name;
-        auto text = game.files.read(path);
-        if (!text) return damaged(game, path, "is missing or cannot be read.");
+        std::error_code why;
+        auto text = game.files.read(path, &why);
+        if (!text) return damaged(game, path, platform::unreadable(why));
         std::string problem;
         auto parsed = parseFile(f, *text, problem);
         if (!parsed) return damaged(game, path, problem);
@@ -134,8 +135,9 @@ bool loadgame(game::Game& game) {
         infoFile = staged(files, "world.federation")[0][0] + "info.txt";
         auto found = game.files.findIgnoringCase(infoFile);
         if (found) infoFile = *found;
-        auto text = found ? game.files.read(*found) : std::nullopt;
-        if (!text) return damaged(game, infoFile, "is missing or cannot be read.");
+        std::error_code why = std::make_error_code(std::errc::no_such_file_or_directory);
+        auto text = found ? game.files.read(*found, &why) : std::nullopt;
+        if (!text) return damaged(game, infoFile, platform::unreadable(why));
         info = state::splitLines(*text);
     }
     if (const auto problem = settings::misfit(info)) return damaged(game, infoFile, *problem);

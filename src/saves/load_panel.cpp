@@ -25,7 +25,7 @@ std::vector<ui::Control*> panel(shell::TitleScreen& t) {
 void openloadpanel(game::Game& game) {
     auto& t = game.world;
     ui::setVisible(menu(t), false);
-    recoverSaves(game.files);
+    recoverSaves(game);
     t.saveFiles.items = listIndexFiles(game);
     t.saveFiles.index = -1;
     t.savePreview.caption.clear();
@@ -35,8 +35,10 @@ void openloadpanel(game::Game& game) {
 
 void chooseload(game::Game& game) {
     auto& t = game.world;
-    auto lines = readIndex(game, t.saveFiles.item(t.saveFiles.index));
-    t.savePreview.caption = lines ? preview(*lines) : "";
+    const std::string file = t.saveFiles.item(t.saveFiles.index);
+    std::error_code why;
+    auto lines = readIndex(game, file, &why);
+    t.savePreview.caption = previewOf(file, lines, why);
     t.loadSelected.enabled = complete(lines);
 }
 
@@ -46,9 +48,10 @@ void loadselected(game::Game& game) {
     auto lines = readIndex(game, file);
     if (!complete(lines) || !acceptIndexed(game, file, lines->front())) return;
     const std::string& name = lines->front();
-    const std::error_code failed = recoverSave(game.files, name);  // a save stopped since the list was read
+    const Recovered recovered = recoverSave(game.files, name);  // a save stopped since the list was read
+    if (!recovered.left.empty()) game.dialogs.inform(recovered.left);
     if (!game.files.exists(name) && game.files.isFolder(oldFolder(name))) {
-        game.dialogs.inform(setAsideText(name, failed));
+        game.dialogs.inform(setAsideText(name, recovered.failed));
         return;
     }
     const std::string before = game.main.whichsave;

@@ -79,61 +79,96 @@ bool isSavedFile(const std::string& name) {
     return false;
 }
 
-bool isWhole(const platform::Files& files, const std::string& folder) {
-    const std::vector<std::string> names = files.entries(folder);
+// What a save and recovery see of the disk. The first status, listing or read
+// that fails is kept in `failed`, and what could not be seen counts as there
+// and as no folder, so that nothing is done on it unseen.
+struct Looks {
+    explicit Looks(const platform::Files& f) : files(f) {}
+    const platform::Files& files;
+    std::error_code failed;
+
+    void keep(std::error_code e) {
+        if (e && e != std::errc::no_such_file_or_directory && !failed) failed = e;
+    }
+    bool exists(const std::string& name) {
+        std::error_code e;
+        const bool there = files.kind(name, &e) != Kind::none || e;
+        keep(e);
+        return there;
+    }
+    bool isFolder(const std::string& name) {
+        std::error_code e;
+        const bool folder = files.kind(name, &e) == Kind::folder;
+        keep(e);
+        return folder;
+    }
+    std::vector<std::string> entries(const std::string& folder) {
+        std::error_code e;
+        std::vector<std::string> names = files.entries(folder, &e);
+        keep(e);
+        return names;
+    }
+    std::optional<std::string> read(const std::string& name) {
+        std::error_code e;
+        std::optional<std::string> text = files.read(name, &e);
+        keep(e);
+        return text;
+    }
+};
+
+bool isWhole(Looks& look, const std::string& folder) {
+    if (!look.isFolder(folder)) return false;
+    const std::vector<std::string> names = look.entries(folder);
     return std::all_of(savedFiles().begin(), savedFiles().end(), [&](const SavedFile& f) {
         return std::binary_search(names.begin(), names.end(), std::string(f.name));
     });
 }
 
-// The index file I for which `name`, a file of `folder`, is staged as I:new
-// by a save under `save`, whole: its first line names that save. A file of
-// the player's that merely ends so is not.
-std::optional<std::string> stagedIndex(const platform::Files& files, const std::string& folder,
-                                       const std::string& name, const std::string& save) {
+// The index file I when `name` is I:new, I an index file's name.
+std::optional<std::string> stagedName(const std::string& name) {
     if (!name.ends_with(kNew)) return std::nullopt;
     std::string indexFile = name.substr(0, name.size() - kNew.size());
-    if (!isIndexFile(indexFile)) return std::nullopt;
-    const auto text = files.read(folder + "/" + name);
+    return isIndexFile(indexFile) ? std::optional(std::move(indexFile)) : std::nullopt;
+}
+
+// The index file I for which `name`, a file of `folder`, is staged as I:new
+// by a save under `save`, whole: its first line names that save. A file of
+// the player's that merely ends so is not, nor one that cannot be read.
+std::optional<std::string> stagedIndex(Looks& look, const std::string& folder, const std::string& name,
+                                       const std::string& save) {
+    auto indexFile = stagedName(name);
+    if (!indexFile) return std::nullopt;
+    const auto text = look.read(folder + "/" + name);
     if (!text) return std::nullopt;
     const auto lines = std::optional(state::splitLines(*text));
-    return complete(lines) && lines->front() == save ? std::optional(std::move(indexFile)) : std::nullopt;
+    return complete(lines) && lines->front() == save ? indexFile : std::nullopt;
 }
 
-// In A:new, where only a save writes, a staged index file cut short at any
-// byte is the save's own as well: a stop or a power cut in step 1 leaves one
-// empty, or holding the start of its text, or zeros where its bytes never
-// reached the disk.
-bool isCutShortIndex(const platform::Files& files, const std::string& folder, const std::string& name,
-                     const std::string& save) {
-    if (folder != newFolder(save) || !name.ends_with(kNew) || !isIndexFile(name.substr(0, name.size() - kNew.size())))
-        return false;
-    auto text = files.read(folder + "/" + name);
-    if (!text) return false;
-    while (!text->empty() && text->back() == '\0') text->pop_back();
-    const std::string firstLine = state::joinLines({save});
-    return firstLine.starts_with(*text) || text->starts_with(firstLine);
+// An index file staged in `folder` for the save `save`. In A:new, where only
+// a save writes, any I:new is: a stop or a power cut in step 1 can leave it
+// empty, cut short, or holding zeros or stale bytes where its own never
+// reached the disk. Elsewhere only a whole one naming the save.
+bool isOwnStaged(Looks& look, const std::string& folder, const std::string& name, const std::string& save) {
+    if (folder == newFolder(save)) return stagedName(name).has_value();
+    return stagedIndex(look, folder, name, save).has_value();
 }
 
-// An index file staged in `folder` for the save `save`: whole, or cut short in A:new.
-bool isOwnStaged(const platform::Files& files, const std::string& folder, const std::string& name,
-                 const std::string& save) {
-    return stagedIndex(files, folder, name, save) || isCutShortIndex(files, folder, name, save);
+bool isOwn(Looks& look, const std::string& folder, const std::string& name, const std::string& save) {
+    return isSavedFile(name) || isOwnStaged(look, folder, name, save);
 }
 
-bool isOwn(const platform::Files& files, const std::string& folder, const std::string& name,
-           const std::string& save) {
-    return isSavedFile(name) || isOwnStaged(files, folder, name, save);
-}
-
-// A name for "<stem><extension>" that `folder` does not hold yet: "notes (2).txt"
-// for "notes.txt", and so on.
-std::string freeName(const platform::Files& files, const std::string& folder, const std::string& stem,
-                     const std::string& extension) {
+// Renames `from` into `folder` as "<stem><extension>", or "<stem> (2)<extension>"
+// and so on where that is taken: the rename never replaces, so a name whose
+// status could not be read is never taken for a free one. Where it lies.
+std::pair<std::error_code, std::string> moveToFreeName(const platform::Files& files, const std::string& from,
+                                                       const std::string& folder, const std::string& stem,
+                                                       const std::string& extension, Flush flush) {
+    const std::string in = folder.empty() ? "" : folder + "/";
     std::string free = stem + extension;
-    for (int n = 2; files.exists(folder.empty() ? free : folder + "/" + free); ++n)
+    std::error_code e;
+    for (int n = 2; (e = files.rename(from, in + free, flush)) == std::errc::file_exists && n < 1000; ++n)
         free = stem + " (" + state::text(n) + ")" + extension;
-    return free;
+    return {e, free};
 }
 
 struct Moved {
@@ -147,11 +182,12 @@ struct Moved {
 Moved moveTheirs(const platform::Files& files, const std::string& from, const std::string& to,
                  const std::optional<std::string>& save) {
     std::error_code listed;
+    Looks look{files};
     for (const std::string& name : files.entries(from, &listed)) {
-        if (save && isOwn(files, from, name, *save)) continue;
+        if (save && isOwn(look, from, name, *save)) continue;
         const std::filesystem::path p(name);
-        const std::string free = freeName(files, to, p.stem().string(), p.extension().string());
-        if (auto e = files.rename(from + "/" + name, to + "/" + free, Flush::later)) return {e, name};
+        if (auto e = moveToFreeName(files, from + "/" + name, to, p.stem().string(), p.extension().string(), Flush::later).first)
+            return {e, name};
     }
     return {listed, "", bool(listed)};
 }
@@ -172,69 +208,83 @@ std::optional<Moved> clearTheOldFolder(const platform::Files& files, const std::
 // Row 6: A:old that step 5 could not clear becomes a folder of the player's,
 // "A (old)" under a free name, out of the way of every later save. Where what
 // is left lies, as the disk has it: a rename can take place and still fail to
-// reach the disk.
-std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& folder, std::error_code* failed) {
-    const std::string aOld = oldFolder(folder), kept = freeName(files, "", folder + " (old)", "");
-    const std::error_code e = files.rename(aOld, kept);
-    if (failed) *failed = e;
-    return files.exists(aOld) ? aOld : kept;
+// reach the disk. Only this rename is flushed.
+std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& folder) {
+    const std::string aOld = oldFolder(folder);
+    const std::string kept = moveToFreeName(files, aOld, "", folder + " (old)", "", Flush::now).second;
+    Looks look{files};
+    return look.exists(aOld) ? aOld : kept;
 }
+
+// What recovery of one save folder did, as the rows below record it.
+struct Recovery {
+    explicit Recovery(const platform::Files& files) : look(files) {}
+    Looks look;
+    std::optional<Moved> left;  // what row 5 could not clear
+    std::string leftIn;         // where row 6 left it
+};
 
 // Rows 2 to 7, each a step of recovery that does nothing outside its row's
-// state. Row 1 is the player's: recovery never looks for it.
+// state, nor on a state it could not see whole. Row 1 is the player's:
+// recovery never looks for it.
 
 // Row 2: A a folder not whole, A:old a whole one.
-std::error_code moveIntoTheOldFolder(const platform::Files& files, const std::string& folder) {
+std::error_code moveIntoTheOldFolder(Recovery& r, const std::string& folder) {
     const std::string aOld = oldFolder(folder);
-    if (!files.isFolder(folder) || !files.isFolder(aOld) || isWhole(files, folder) || !isWhole(files, aOld)) return {};
-    if (const std::error_code e = moveTheirs(files, folder, aOld, std::nullopt).why) return e;
-    return files.remove(folder);
+    Looks& look = r.look;
+    if (!look.isFolder(folder) || !look.isFolder(aOld) || isWhole(look, folder) || !isWhole(look, aOld) || look.failed)
+        return {};
+    if (const std::error_code e = moveTheirs(look.files, folder, aOld, std::nullopt).why) return e;
+    return look.files.remove(folder);
 }
 
-// Row 3: A missing, A:old a folder: the old game back in its place.
-std::error_code putTheOldGameBack(const platform::Files& files, const std::string& folder) {
-    if (files.exists(folder) || !files.isFolder(oldFolder(folder))) return {};
-    return files.rename(oldFolder(folder), folder);
+// Row 3: A missing, A:old a folder: the old game back in its place, whatever
+// the folder holds, for step 2 sets aside whatever stood under A.
+std::error_code putTheOldGameBack(Recovery& r, const std::string& folder) {
+    if (r.look.exists(folder) || !r.look.isFolder(oldFolder(folder)) || r.look.failed) return {};
+    return r.look.files.rename(oldFolder(folder), folder);
 }
 
 // Row 4: A whole, holding I:new naming A: the new game's index file in place.
-std::error_code placeTheIndexFile(const platform::Files& files, const std::string& folder) {
-    if (!isWhole(files, folder)) return {};
-    for (const std::string& name : files.entries(folder))
-        if (const auto indexFile = stagedIndex(files, folder, name, folder))
-            if (const std::error_code e = files.rename(folder + "/" + name, *indexFile)) return e;
+std::error_code placeTheIndexFile(Recovery& r, const std::string& folder) {
+    if (!isWhole(r.look, folder) || r.look.failed) return {};
+    for (const std::string& name : r.look.entries(folder))
+        if (const auto indexFile = stagedIndex(r.look, folder, name, folder))
+            if (const std::error_code e = r.look.files.replace(folder + "/" + name, *indexFile)) return e;
     return {};
 }
 
 // Row 5: A whole, A:old a folder: step 5 again.
-std::error_code finishReplacing(const platform::Files& files, const std::string& folder) {
-    if (!files.isFolder(oldFolder(folder)) || !isWhole(files, folder)) return {};
-    const std::optional<Moved> left = clearTheOldFolder(files, folder);
-    return left ? left->why : std::error_code{};
+std::error_code finishReplacing(Recovery& r, const std::string& folder) {
+    if (!r.look.isFolder(oldFolder(folder)) || !isWhole(r.look, folder) || r.look.failed) return {};
+    r.left = clearTheOldFolder(r.look.files, folder);
+    return r.left ? r.left->why : std::error_code{};
 }
 
-// Row 6: A whole, A:old that row 5 could not clear.
-std::error_code setAsideTheOldFolder(const platform::Files& files, const std::string& folder) {
-    if (!files.isFolder(oldFolder(folder)) || !isWhole(files, folder)) return {};
-    std::error_code failed;
-    setAsideWhatIsLeft(files, folder, &failed);
-    return failed;
+// Row 6: A whole, A:old that row 5 could not clear: where it is set aside,
+// the box tells; its own failure leaves A:old, which the box names instead.
+std::error_code setAsideTheOldFolder(Recovery& r, const std::string& folder) {
+    if (r.left) r.leftIn = setAsideWhatIsLeft(r.look.files, folder);
+    return {};
 }
 
 // Row 7: A:new a folder of the save's own files only: a game not yet in
-// place, whose save no one was told had succeeded.
-std::error_code removeTheUnfinishedSave(const platform::Files& files, const std::string& folder) {
+// place, whose save no one was told had succeeded. Whatever stands under A.
+std::error_code removeTheUnfinishedSave(Recovery& r, const std::string& folder) {
     const std::string aNew = newFolder(folder);
-    if (!files.isFolder(aNew)) return {};
-    const auto names = files.entries(aNew);
-    if (!std::all_of(names.begin(), names.end(), [&](const auto& n) { return isOwn(files, aNew, n, folder); }))
+    if (!r.look.isFolder(aNew)) return {};
+    const auto names = r.look.entries(aNew);
+    if (r.look.failed ||
+        !std::all_of(names.begin(), names.end(), [&](const auto& n) { return isOwn(r.look, aNew, n, folder); }))
         return {};  // row 1
-    return removeOwnFiles(files, aNew, folder);
+    return removeOwnFiles(r.look.files, aNew, folder);
 }
 
-using Row = std::error_code (*)(const platform::Files&, const std::string&);
-constexpr std::array<Row, 6> kRows = {moveIntoTheOldFolder, putTheOldGameBack,        placeTheIndexFile,
+using Row = std::error_code (*)(Recovery&, const std::string&);
+constexpr std::array<Row, 6> kRows = {moveIntoTheOldFolder, putTheOldGameBack,    placeTheIndexFile,
                                       finishReplacing,      setAsideTheOldFolder, removeTheUnfinishedSave};
+
+std::string whatIsLeft(const Moved& left, const std::string& leftIn, const std::string& name);
 
 // The disk after a save: what the box's last line says.
 enum class Outcome {
@@ -251,8 +301,7 @@ struct Written {
     std::error_code error;  // the step that failed
     Outcome outcome = Outcome::saved;
     std::string inTheWay;           // a name of the player's the save refused to touch
-    std::optional<Moved> left;      // what step 5 could not clear
-    std::string leftIn;             // where that lies
+    std::string left;               // what step 5 could not clear, and where it lies, as the box tells it
     std::error_code cannotPutBack;  // Outcome::setAside: why
 
     Written(std::error_code e, Outcome o) : error(e), outcome(o) {}
@@ -276,21 +325,25 @@ struct Save {
     Outcome newGameKept() const { return hadGame ? Outcome::mayHaveReplaced : Outcome::mayHaveSaved; }
 };
 
-// True when `from` now lies under `to`, as the disk has it.
+// True when `from` now lies under `to`, as the disk has it; never where it cannot be seen.
 bool moved(const platform::Files& files, const std::string& from, const std::string& to) {
     files.rename(from, to);
-    return !files.exists(from) && files.exists(to);
+    Looks look{files};
+    return !look.exists(from) && look.exists(to) && !look.failed;
 }
 
 // Undoes the steps 4, 3 and 2 that took place, last first, then removes
-// A:new. Where an undo fails, it stops there: the disk then holds a row of
-// the table that ends with one whole game under A. What the box's last line
-// says; `cannotPutBack` says why when the old game waits in A:old.
+// A:new. Where an undo fails, or the disk cannot be seen, it stops there: the
+// disk then holds a row of the table that ends with one whole game under A.
+// What the box's last line says; `cannotPutBack` says why when the old game
+// waits in A:old.
 Outcome undo(const Save& s, std::error_code& cannotPutBack) {
     const platform::Files& files = s.files;
     // What took place, as the disk has it: a rename can take place and still fail to reach it.
-    const bool newGameInPlace = !files.exists(s.aNew);
-    const bool newIndexInPlace = newGameInPlace && s.indexFile && !files.exists(s.staged());
+    Looks look{files};
+    const bool newGameInPlace = !look.exists(s.aNew);
+    const bool newIndexInPlace = newGameInPlace && s.indexFile && !look.exists(s.staged());
+    if (look.failed) return s.newGameKept();
     if (newIndexInPlace) {
         // Step 4: the new index file back beside the new game, then the old one
         // as it was. Without the old one's bytes the new game stays, listed.
@@ -301,22 +354,20 @@ Outcome undo(const Save& s, std::error_code& cannotPutBack) {
     }
     // Step 3: the new game back aside. Where it stays, row 4 lists it.
     if (newGameInPlace && !moved(files, s.folder, s.aNew)) return s.newGameKept();
-    // Step 2: the old folder back in place. Where it stays aside, row 3 puts it back.
-    if (s.replacing && !files.exists(s.folder)) {
-        cannotPutBack = files.rename(s.aOld, s.folder);
-        if (!files.isFolder(s.folder)) return s.hadGame ? Outcome::setAside : Outcome::nothing;
+    // Step 2: the old folder back in place, never over anything: where step 2
+    // did not take place, A stands and A:old is not there. Where it stays
+    // aside, row 3 puts it back.
+    if (s.replacing) {
+        const std::error_code e = files.rename(s.aOld, s.folder);
+        Looks after{files};
+        if (after.exists(s.aOld)) {
+            cannotPutBack = e ? e : after.failed;
+            return s.hadGame ? Outcome::setAside : Outcome::nothing;
+        }
     }
     // Step 1's folder goes; what cannot, row 7 removes.
     removeOwnFiles(files, s.aNew, s.folder);
     return s.unchanged();
-}
-
-// A file, or a folder that is not an unfinished one of the save's, under a
-// name the save needs for a while: recovery has cleared what was the save's.
-std::optional<std::string> inTheWay(const platform::Files& files, const std::string& folder) {
-    for (const std::string& name : {oldFolder(folder), newFolder(folder)})
-        if (files.exists(name)) return name;
-    return std::nullopt;
 }
 
 Written writeSave(game::Game& game, const std::string& folder, const std::string* indexFile) {
@@ -327,26 +378,33 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
     for (const std::string& name : {folder, s.aNew, s.aOld, indexFile ? *indexFile : folder})
         if (files.kind(name, &looked); looked) return {looked, Outcome::untouched};
 
-    const std::error_code recovery = recoverSave(files, folder);
-    s.replacing = files.isFolder(folder);
-    s.hadGame = s.replacing && isWhole(files, folder);
-    if (recovery) {
+    const Recovered recovery = recoverSave(files, folder);
+    Looks look{files};
+    s.replacing = look.isFolder(folder);
+    s.hadGame = s.replacing && isWhole(look, folder);
+    if (recovery.failed) {
         // The old game a stopped save set aside, which recovery could not put
         // back, is told as the load panel tells it, not as a name of the player's.
-        if (files.exists(folder) || !files.isFolder(s.aOld)) return {recovery, s.unchanged()};
-        Written w({}, Outcome::setAside);
-        w.cannotPutBack = recovery;
+        Written w(recovery.failed, s.unchanged());
+        w.left = recovery.left;
+        if (look.exists(folder) || !look.isFolder(s.aOld)) return w;
+        w.error = {};
+        w.outcome = Outcome::setAside;
+        w.cannotPutBack = recovery.failed;
         return w;
     }
-    if (auto name = inTheWay(files, folder)) {
-        Written w({}, s.unchanged());
-        w.inTheWay = std::move(*name);
-        return w;
-    }
+    for (const std::string& name : {s.aOld, s.aNew})
+        if (look.exists(name) && !look.failed) {
+            Written w({}, s.unchanged());
+            w.inTheWay = name;
+            return w;
+        }
+    if (look.failed) return {look.failed, Outcome::untouched};
 
     if (indexFile) {
-        s.indexWasThere = files.exists(*indexFile);
-        s.indexBefore = files.read(*indexFile);
+        std::error_code why;
+        s.indexBefore = files.read(*indexFile, &why);
+        s.indexWasThere = s.indexBefore || why != std::errc::no_such_file_or_directory;
     }
     std::vector<std::pair<std::string, std::string>> texts;
     for (const SavedFile& f : savedFiles()) texts.emplace_back(f.name, fileText(game, f));
@@ -355,29 +413,28 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
     if (w.error) return w;
     if ((s.replacing && (w.error = files.rename(folder, s.aOld, Flush::later))) ||  // step 2
         (w.error = files.rename(s.aNew, folder)) ||                               // step 3
-        (indexFile && (w.error = files.rename(s.staged(), *indexFile)))) {        // step 4
+        (indexFile && (w.error = files.replace(s.staged(), *indexFile)))) {       // step 4
         w.outcome = undo(s, w.cannotPutBack);
         return w;
     }
     w.outcome = Outcome::saved;
     if (!s.replacing) return w;
-    w.left = clearTheOldFolder(files, folder);  // step 5
-    if (w.left) w.leftIn = setAsideWhatIsLeft(files, folder, nullptr);
+    if (const auto left = clearTheOldFolder(files, folder))  // step 5
+        w.left = whatIsLeft(*left, setAsideWhatIsLeft(files, folder), folder);
     return w;
 }
 
 std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
 
-std::string whatIsLeft(const Written& w, const std::string& name) {
-    if (!w.left) return "";
-    const std::string why = w.left->why.message(), where = inQuotes(w.leftIn);
-    if (!w.left->file.empty())
-        return "\nYour file " + inQuotes(w.left->file) + " could not be moved into the folder " + inQuotes(name) +
-               ": " + why + ".\nIt lies in the folder " + where + ".";
-    if (w.left->listing)
-        return "\nThe old save folder could not be listed: " + why + ".\nWhat it holds, with any files of your own " +
+std::string whatIsLeft(const Moved& left, const std::string& leftIn, const std::string& name) {
+    const std::string why = left.why.message(), where = inQuotes(leftIn);
+    if (!left.file.empty())
+        return "Your file " + inQuotes(left.file) + " could not be moved into the folder " + inQuotes(name) + ": " +
+               why + ".\nIt lies in the folder " + where + ".";
+    if (left.listing)
+        return "The old save folder could not be listed: " + why + ".\nWhat it holds, with any files of your own " +
                "that were in it, lies in the folder " + where + ".";
-    return "\nThe old save folder could not be cleared: " + why + ".\nWhat it holds lies in the folder " + where + ".";
+    return "The old save folder could not be cleared: " + why + ".\nWhat it holds lies in the folder " + where + ".";
 }
 
 std::string lastLine(const Written& w, const std::string& name) {
@@ -411,30 +468,36 @@ std::error_code removeOwnFiles(const platform::Files& files, const std::string& 
     };
     // The saved files by name, so that they go even when the folder cannot be listed.
     for (const SavedFile& f : savedFiles()) remove(f.name);
-    for (const std::string& name : files.entries(folder))
-        if (isOwnStaged(files, folder, name, save)) remove(name);
+    Looks look{files};
+    for (const std::string& name : look.entries(folder))
+        if (isOwnStaged(look, folder, name, save)) remove(name);
     const std::error_code gone = files.remove(folder);
-    return failed && gone ? failed : gone;
+    if (!gone) return {};
+    // Told by what kept a file there, before the folder's "not empty".
+    return failed ? failed : look.failed ? look.failed : gone;
 }
 
-std::error_code recoverSave(const platform::Files& files, const std::string& folder) {
+Recovered recoverSave(const platform::Files& files, const std::string& folder) {
     if (folder.find(':') != std::string::npos) return {};
-    if (const Kind kind = files.kind(folder); kind != Kind::none && kind != Kind::folder) return {};  // the player's
+    Recovery r(files);
     std::error_code failed;
-    for (const Row row : kRows)
-        if (const std::error_code e = row(files, folder); e && !failed) failed = e;
-    return failed;
+    for (const Row row : kRows) {
+        const std::error_code e = row(r, folder);
+        if (!failed) failed = r.look.failed ? r.look.failed : e;
+    }
+    return {failed, r.left ? whatIsLeft(*r.left, r.leftIn, folder) : ""};
 }
 
-void recoverSaves(const platform::Files& files) {
+void recoverSaves(game::Game& game) {
     std::set<std::string> folders;
-    for (const std::string& name : files.entries("")) {
+    for (const std::string& name : game.files.entries("")) {
         if (name.ends_with(kNew) || name.ends_with(kOld))
             folders.insert(name.substr(0, name.size() - kOld.size()));
         else if (name.find(':') == std::string::npos)
             folders.insert(name);
     }
-    for (const std::string& folder : folders) recoverSave(files, folder);
+    for (const std::string& folder : folders)
+        if (const Recovered r = recoverSave(game.files, folder); !r.left.empty()) game.dialogs.inform(r.left);
 }
 
 bool saveUnlisted(game::Game& game, const std::string& folder) {
@@ -450,7 +513,7 @@ bool savegame(game::Game& game, const std::string& indexFile) {
                ", and is left as it is: move or rename it, then save again.";
     else if (w.error)
         box += "\n" + w.error.message() + ".";
-    box += whatIsLeft(w, name);
+    if (!w.left.empty()) box += "\n" + w.left;
     if (w.outcome != Outcome::saved) box += "\n" + lastLine(w, name);
     game.dialogs.inform(box);
     return w.outcome == Outcome::saved;

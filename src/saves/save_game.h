@@ -22,12 +22,18 @@ bool savegame(game::Game& game, const std::string& indexFile);
 bool saveUnlisted(game::Game& game, const std::string& folder);
 
 // Puts right what a stopped or failed save left of the save folder `folder`,
-// or of every save folder of the working folder, by the rows of the table at
-// the top of save_game.cpp. Nothing the player was told had been saved is
-// removed, and no file of his in the save folder; what stands under the
-// working names is taken as a save's. The first step that failed, if any.
-std::error_code recoverSave(const platform::Files& files, const std::string& folder);
-void recoverSaves(const platform::Files& files);
+// by the rows of the table at the top of save_game.cpp. Nothing the player
+// was told had been saved is removed, and no file of his in the save folder;
+// what stands under the working names is taken as a save's. Where the disk
+// cannot be looked at, it does nothing more.
+struct Recovered {
+    std::error_code failed;  // the first look or step that failed, if any
+    std::string left;        // what an old folder set aside held, and where it lies, as a box tells it
+};
+Recovered recoverSave(const platform::Files& files, const std::string& folder);
+// The same for every save folder of the working folder, as a panel opens: a
+// box tells of each old folder set aside.
+void recoverSaves(game::Game& game);
 
 // Where a save replacing the saved game `folder` sets the old one aside
 // while the new one takes its place (A:old in the table at the top of

@@ -31,7 +31,7 @@ void togglesavepanel(game::Game& game) {
         closePanel(game);
         return;
     }
-    recoverSaves(game.files);
+    recoverSaves(game);
     m.saveFiles.items = listIndexFiles(game);
     m.saveFiles.index = -1;
     m.saveSelected.enabled = m.deleteSave.enabled = false;
@@ -43,9 +43,11 @@ void togglesavepanel(game::Game& game) {
 
 void choosesave(game::Game& game) {
     auto& m = game.main;
-    auto lines = readIndex(game, selectedFile(game));
+    const std::string file = selectedFile(game);
+    std::error_code why;
+    auto lines = readIndex(game, file, &why);
     if (lines && !lines->empty()) m.whichsave = lines->front();
-    m.savePreview.caption = lines ? preview(*lines) : "";
+    m.savePreview.caption = previewOf(file, lines, why);
     m.saveSelected.enabled = m.deleteSave.enabled = complete(lines);
 }
 

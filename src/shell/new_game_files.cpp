@@ -128,8 +128,9 @@ const PromotionFiles& filesOf(Promotion p) {
 }
 
 std::optional<std::string> readFile(game::Game& game, const std::string& file) {
-    auto content = game.files.read(file);
-    if (!content) game.dialogs.inform("The file " + inQuotes(file) + " is missing or cannot be read.");
+    std::error_code why;
+    auto content = game.files.read(file, &why);
+    if (!content) game.dialogs.inform("The file " + inQuotes(file) + " " + platform::unreadable(why));
     return content;
 }
 

@@ -123,9 +123,10 @@ TEST_F(StoppedSave, ASaveOverAFolderOfThePlayersFilesOnlyKeepsThemAndBlocksNoLat
 }
 
 // A stop or a power cut while step 1 writes the staged index file leaves it
-// empty, cut short at any byte, or holding zeros: the unfinished folder is
-// the save's all the same, and goes, so that the next save succeeds. One
-// staged for another save is the player's, and stays.
+// empty, cut short at any byte, or holding zeros or stale bytes: in the
+// unfinished folder, where only a save writes, it is the save's whatever its
+// bytes, and goes, so that the next save succeeds. A file of the player's
+// there keeps the folder his, in the save's way.
 TEST_F(StoppedSave, AStagedIndexFileCutShortBlocksNoLaterSave) {
     saveAs("Old");
     const std::string whole = "Old\r\nPat (first item 1) 6 July 1999\r\n2026-12-12\r\n10:30:00\r\n";
@@ -133,6 +134,8 @@ TEST_F(StoppedSave, AStagedIndexFileCutShortBlocksNoLaterSave) {
     for (std::size_t n = 0; n < whole.size(); n += 3) cut.push_back(whole.substr(0, n));
     cut.push_back(std::string(whole.size(), '\0'));
     cut.push_back("Old\r\nPat" + std::string(20, '\0'));
+    cut.push_back("Ol\x93\xff stale blocks");
+    cut.push_back("Other\r\nPat (first item 1) 6 July 1999\r\n2026-12-12\r\n10:30:00\r\n");
     game.main.balance.caption = "777";
     const Stores after = saves_test::allStores(game);
     for (const std::string& staged : cut) {
@@ -145,14 +148,16 @@ TEST_F(StoppedSave, AStagedIndexFileCutShortBlocksNoLaterSave) {
     }
 
     fs::copy(folder.path() / "Old", folder.path() / "Old:new");
-    folder.write("Old:new/Old.sav:new", "Other\r\n");
+    folder.write("Old:new/notes.txt", "mine");
+    run([&] { game.main.toggleSavePanel.click(); });
     dialogs.expectInput("Old");
     dialogs.expectQuestion(true);
     dialogs.expectMessage("The game could not be saved.\n\"Old:new\" is in the way of a save under the name \"Old\", "
                           "and is left as it is: move or rename it, then save again.\nYour saved game \"Old\" is as it "
                           "was.");
     run([&] { game.main.newSave.click(); });
-    EXPECT_EQ(read("Old:new/Old.sav:new"), "Other\r\n");
+    EXPECT_EQ(read("Old:new/notes.txt"), "mine");
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 }  // namespace
