@@ -81,11 +81,14 @@ std::string preview(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::string unreadableIndex(const std::string& file, std::error_code why) {
+    if (!why || why == std::errc::no_such_file_or_directory) return "";
+    return "The file \"" + file + "\" " + platform::unreadable(why);
+}
+
 std::string previewOf(const std::string& file, const std::optional<std::vector<std::string>>& lines,
                       std::error_code why) {
-    if (lines) return preview(*lines);
-    if (why == std::errc::no_such_file_or_directory) return "";
-    return "The file \"" + file + "\" " + platform::unreadable(why);
+    return lines ? preview(*lines) : unreadableIndex(file, why);
 }
 
 bool complete(const std::optional<std::vector<std::string>>& lines) {

@@ -79,7 +79,9 @@ void deletesave(game::Game& game) {
         closePanel(game);
         return;
     }
-    auto lines = readIndex(game, file);
+    std::error_code why;
+    auto lines = readIndex(game, file, &why);
+    if (const std::string told = unreadableIndex(file, why); !told.empty()) game.dialogs.inform(told);
     if (complete(lines) && acceptIndexed(game, file, lines->front())) {
         m.whichsave = lines->front();
         const platform::Files& files = game.files;

@@ -87,6 +87,55 @@ TEST_F(DamagedLoad, EachFileMissingCutShortOrGarbled) {
     EXPECT_TRUE(tryLoad(*g));
 }
 
+// A read the disk fails, at any read call of a load, is never taken for the
+// end of a file: the load is refused, naming the file and the system's
+// reason, and the game at its title screen stays as it was; an index file
+// that cannot be read says so in the preview; a picture's costs only the
+// picture. What loads is always the whole saved game.
+TEST_F(DamagedLoad, AReadThatFailsAnywhereIsNeverTakenForTheEndOfAFile) {
+    const auto saved = allStores(game);
+    std::set<std::string> refused;  // the files named
+    int k = 0;
+    for (;; ++k) {
+        SCOPED_TRACE("failing read call " + std::to_string(k));
+        auto g = freshGame();
+        auto& t = g->world;
+        const auto before = allStores(*g);
+        run([&] { t.openLoadPanel.click(); }, g.get());
+        const auto& items = t.saveFiles.items;
+        const int entry = static_cast<int>(std::find(items.begin(), items.end(), "Kept.sav") - items.begin());
+        files.reads = 0;
+        files.failReadAt = k;
+        dialogs.clear();
+        dialogs.expectMessage();
+        run([&] { t.saveFiles.pick(entry); }, g.get());
+        run([&] { t.loadSelected.click(); }, g.get());
+        files.failReadAt = -1;
+        const bool failed = files.reads > k;
+        if (g->main.visible()) {
+            EXPECT_TRUE(allStores(*g) == saved);
+            EXPECT_TRUE(dialogs.shown().empty());
+        } else {
+            ASSERT_TRUE(failed);
+            EXPECT_TRUE(before == allStores(*g));
+            if (!t.loadSelected.enabled) {
+                EXPECT_EQ(t.savePreview.caption, "The file \"Kept.sav\" cannot be read: Input/output error.");
+                refused.insert("Kept.sav");
+            } else {
+                ASSERT_EQ(dialogs.shown().size(), 1u);
+                const std::string& box = dialogs.shown()[0].text;
+                const std::string file = box.substr(box.find('"') + 1, box.rfind('"') - box.find('"') - 1);
+                const std::string told = "The file \"" + file + "\" cannot be read: Input/output error.";
+                EXPECT_EQ(box, file == "Kept.sav" ? told : std::string(saves::kDamaged) + "\n" + told);
+                refused.insert(file);
+            }
+        }
+        if (!failed) break;
+    }
+    EXPECT_TRUE(refused.contains("Kept.sav"));
+    for (const auto& f : saves::savedFiles()) EXPECT_TRUE(refused.contains("Kept/" + std::string(f.name))) << f.name;
+}
+
 // A roster without its reserved row would have the rules take a wrestler for
 // it, or nobody: refused, whichever roster it is, but the source roster of the
 // player's own promotion, which each day empties.

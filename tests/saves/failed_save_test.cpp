@@ -16,6 +16,7 @@ using Stores = std::map<std::string, saves::Columns>;
 
 struct FailedSave : ::testing::Test, SavesGame {
     std::function<void()> beforeClick = [] {};  // once the entry is chosen
+    std::vector<std::string> boxes;  // every box a failed save showed
 
     // "Save" over the entry "Whole.sav", or "New Save" under "Whole" when
     // there is none: the box it showed.
@@ -45,6 +46,7 @@ struct FailedSave : ::testing::Test, SavesGame {
     }
     void diskWorks() {
         files.failAt = files.failFlushAt = files.failFrom = files.failFlushesFrom = -1;
+        files.failLookAt = files.failReadAt = -1;
         files.failingLooks.clear();
         beforeClick = [] {};
     }
@@ -53,7 +55,7 @@ struct FailedSave : ::testing::Test, SavesGame {
     // by `reached(k)` being false): over an earlier save and the player's
     // notes, or the first under its name. The last lines of the boxes shown.
     template <class Fail, class Reached>
-    std::set<std::string> failEach(bool replacing, Fail fail, Reached reached) {
+    std::set<std::string> failEach(bool replacing, Fail fail, Reached reached, int atLeast = 20) {
         std::set<std::string> told;
         int k = 0;
         for (;; ++k) {
@@ -75,6 +77,7 @@ struct FailedSave : ::testing::Test, SavesGame {
             const bool failed = reached(k);
             diskWorks();
             told.insert(box.substr(box.rfind('\n') + 1));
+            boxes.push_back(box);
             const auto now = nextStart("Whole");
             if (box.ends_with("is as it was."))
                 EXPECT_TRUE(now == before) << box;
@@ -98,7 +101,7 @@ struct FailedSave : ::testing::Test, SavesGame {
             EXPECT_EQ(notes(), replacing ? "mine" : "");
             if (!failed || k > 300) break;
         }
-        EXPECT_GT(k, 20);
+        EXPECT_GT(k, atLeast);
         return told;
     }
     std::set<std::string> failChange(bool replacing) {
@@ -172,6 +175,37 @@ TEST_F(FailedSave, AnIndexFileThatCouldNotBeReadIsNeverRemoved) {
         },
         [&](int k) { return files.flushes > k; });
     EXPECT_TRUE(told.contains("The new game may have taken the place of the saved game \"Whole\"."));
+    // Read part-way, with bytes read before the failure: they are never written back as the whole file.
+    const auto partWay = failEach(
+        true,
+        [&](int k) {
+            files.failFlushAt = k;
+            beforeClick = [&] {
+                files.reads = 0;
+                files.failReadAt = 1;
+            };
+        },
+        [&](int k) { return files.flushes > k; });
+    EXPECT_TRUE(partWay.contains("The new game may have taken the place of the saved game \"Whole\"."));
+}
+
+// A status, a listing or a read that fails anywhere in a save is told in the
+// system's words, never taken for what it would have seen: no rename is tried
+// on a folder the save could not see, so no box blames "Directory not empty.".
+TEST_F(FailedSave, EachLookFailedIsToldInTheSystemsWords) {
+    const auto failLook = [&](int k) {
+        beforeClick = [this, k] {
+            files.looks = 0;
+            files.failLookAt = k;
+        };
+    };
+    const auto reached = [&](int k) { return files.looks > k; };
+    failEach(true, failLook, reached);
+    failEach(false, failLook, reached, 10);
+    for (const std::string& box : boxes) {
+        EXPECT_EQ(box.find("Directory not empty"), std::string::npos) << box;
+        EXPECT_EQ(box.find("File exists"), std::string::npos) << box;
+    }
 }
 
 }  // namespace

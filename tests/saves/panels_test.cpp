@@ -1,5 +1,7 @@
 // The save panel of the main screen and the load panel of the title screen:
 // their states, refused names, replacing, failing and deleting saves.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 
@@ -746,4 +748,81 @@ TEST_F(SavePanel, ARefusedCharacterIsQuoted) {
                               "\".");
         run([&] { m.newSave.click(); });
     }
+}
+
+// A name that stands for no folder is refused for what it is, typed or read
+// from an index file, and nothing is changed.
+TEST_F(SavePanel, ANameThatIsNoFolderIsRefusedForWhatItIs) {
+    ASSERT_EQ(::mkfifo((folder.path() / "Pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "Zero");
+    std::filesystem::create_symlink("nowhere", folder.path() / "Dang");
+    folder.write("Plain", "mine");
+    const std::string own = "it is the name of one of the game's own files";
+    const std::pair<const char*, std::string> cases[] = {
+        {"Pipe", own}, {"Zero", own}, {"Plain", own}, {"Dang", "it is a link that points nowhere"}};
+    toggle();
+    const auto before = workingFolder();
+    for (const auto& [name, why] : cases) {
+        SCOPED_TRACE(name);
+        dialogs.expectInput(name);
+        dialogs.expectMessage("\"" + std::string(name) + "\" cannot be the name of a saved game: " + why + ".");
+        run([&] { m.newSave.click(); });
+        EXPECT_EQ(workingFolder(), before);
+        if (m.toggleSavePanel.caption == "Save Game") toggle();
+    }
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// Recovery moves a player's file only where nothing stands under the name it
+// gives it, whatever a look at that name returned: a status that fails there
+// never lets the move take the place of the file standing there.
+TEST_F(SavePanel, AFailedLookNeverLetsAMoveReplaceAPlayersFile) {
+    saveAs("Old");
+    std::filesystem::rename(folder.path() / "Old", folder.path() / "Old:old");  // stopped between steps 2 and 3
+    folder.write("Old:old/notes.txt", "one");
+    folder.write("Old/notes.txt", "two");
+    files.failingLooks = {"status Old:old/notes.txt", "status Old/notes.txt"};
+    toggle();
+    files.failingLooks.clear();
+    EXPECT_FALSE(exists("Old:old"));
+    std::set<std::string> notes;
+    for (const auto& [name, text] : saveFolder("Old"))
+        if (name.starts_with("notes")) notes.insert(text);
+    EXPECT_EQ(notes, (std::set<std::string>{"one", "two"}));
+    EXPECT_TRUE(nextStart("Old"));
+}
+
+// A panel whose recovery cannot clear the old folder of a stopped save sets
+// it aside and names it, once. A save that meets such a folder tells the
+// first failure of its recovery, before a later one.
+TEST_F(SavePanel, RecoveryThatSetsAnOldFolderAsideSaysWhereOnce) {
+    saveAs("Whole");
+    const auto stoppedInStep5 = [&] {
+        std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+        folder.write("Whole:old/notes.txt", "mine");
+    };
+    stoppedInStep5();
+    files.failing = "Whole/notes.txt";
+    dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
+                          "device.\nIt lies in the folder \"Whole (old)\".");
+    toggle();
+    toggle();
+    toggle();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
+    EXPECT_FALSE(exists("Whole:old"));
+
+    // The old folder cannot be listed (row 5), then the unfinished one cannot be removed (row 7).
+    stoppedInStep5();
+    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:new");
+    files.failingLooks = {"listing Whole:old"};
+    files.failing = "Whole:new/info.txt";
+    pick("Whole.sav");
+    dialogs.expectMessage("The game could not be saved.\nInput/output error.\nThe old save folder could not be "
+                          "listed: Input/output error.\nWhat it holds, with any files of your own that were in it, "
+                          "lies in the folder \"Whole (old) (2)\".\nYour saved game \"Whole\" is as it was.");
+    run([&] { m.saveSelected.click(); });
+    files.failingLooks.clear();
+    EXPECT_EQ(read("Whole (old) (2)/notes.txt"), "mine");
+    EXPECT_TRUE(nextStart("Whole"));
 }

@@ -45,6 +45,10 @@ struct FailingFiles : platform::Files {
     int failFlushesFrom = -1;  // every flush once this many changes were asked for
     // Looks that fail, while they are listed: "status Whole", "read Whole.sav", "listing Whole:old".
     mutable std::set<std::string> failingLooks;
+    int failLookAt = -1;  // the look that fails, counted from 0: a status, a listing or a read call
+    int failReadAt = -1;  // the read call that fails, counted from 0 (each file takes two or more)
+    mutable int looks = 0;  // looks asked for so far
+    mutable int reads = 0;  // read calls asked for so far
     mutable int changes = 0;  // changes asked for so far
     mutable int flushes = 0;  // flushes asked for so far
     mutable std::vector<std::string> log;  // "change <name>" and "flush <name>" ("" the working folder), in order
@@ -52,7 +56,9 @@ struct FailingFiles : platform::Files {
 protected:
     std::error_code beforeLook(Look look, const std::string& name) const override {
         static constexpr const char* kLooks[] = {"status ", "read ", "listing "};
-        if (failingLooks.contains(kLooks[static_cast<int>(look)] + name)) return std::make_error_code(std::errc::io_error);
+        const bool failingRead = look == Look::read && reads++ == failReadAt;
+        if (looks++ == failLookAt || failingRead || failingLooks.contains(kLooks[static_cast<int>(look)] + name))
+            return std::make_error_code(std::errc::io_error);
         return {};
     }
     std::error_code beforeChange(const std::string& name) const override {

@@ -123,6 +123,19 @@ TEST(StartNewGameBadInput, TellsWhatIsWrongLeavesTheTitleAndASecondTryWorks) {
          "The file \"otherbig.qx1\" is damaged: record 3 ends after 3 of its 16 fields."},
         {"wcwmanagers.qx1", [](NewGameFolder& t) { t.folder.write("wcwmanagers.qx1", "Mgr Alpha,m\nMgr Beta\n"); },
          "The file \"wcwmanagers.qx1\" is damaged: record 2 ends after 1 of its 2 fields."},
+        // Reading /proc/self/mem from its start fails as a failing disk does.
+        {"wwf.qx1",
+         [](NewGameFolder& t) {
+             t.remove("wwf.qx1");
+             std::filesystem::create_symlink("/proc/self/mem", t.folder.path() / "wwf.qx1");
+         },
+         "The file \"wwf.qx1\" cannot be read: Input/output error."},
+        {"wcw.qx1",
+         [](NewGameFolder& t) {
+             t.remove("wcw.qx1");
+             std::filesystem::create_directory(t.folder.path() / "wcw.qx1");
+         },
+         "The file \"wcw.qx1\" cannot be read: Is a directory."},
         {"wwf.qx1", [](NewGameFolder& t) { t.folder.write("wwf.qx1", "\n"); },
          "The file \"wwf.qx1\" holds no records. The first record of a roster is a reserved row that is never "
          "shown, and the game cannot do without it."},

@@ -27,7 +27,11 @@ struct NewGameFolder : testing_support::TestGame {
         game.world.show();
     }
     void remove(const std::string& name) { std::filesystem::remove(folder.path() / name); }
-    void mend(const std::string& name) { folder.write(name, fixture(name)); }
+    // Whatever the file was made into (a link, a folder) goes first.
+    void mend(const std::string& name) {
+        std::filesystem::remove_all(folder.path() / name);
+        folder.write(name, fixture(name));
+    }
     // The first `n` lines of a fixture file.
     void cut(const std::string& name, int n) {
         std::istringstream in(fixture(name));
