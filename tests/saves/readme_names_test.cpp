@@ -53,24 +53,40 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
              EXPECT_EQ(read("Kept/diary.txt"), "mine");
              EXPECT_TRUE(nextStart("Kept"));
          }},
-        {"A folder `<name>:old` that holds a whole saved game, where `<name>` is missing or holds none, is that game: "
-         "it takes back the name `<name>`, and files of your own in `<name>` move into it.",
+        {"A folder `<name>:old` where `<name>` is missing takes back the name `<name>`, whatever it holds, for a save "
+         "sets aside whatever stood under the name.",
          [&] {
-             for (const bool missing : {true, false}) {
-                 fs::rename(folder.path() / "Kept", folder.path() / "Kept:old");
-                 if (!missing) folder.write("Kept/diary.txt", "mine");
-                 openPanel();
-                 EXPECT_FALSE(exists("Kept:old"));
-                 EXPECT_EQ(saveFolder("Kept").size(), saves::savedFiles().size() + !missing);
-                 EXPECT_TRUE(nextStart("Kept"));
-             }
+             fs::rename(folder.path() / "Kept", folder.path() / "Kept:old");
+             folder.write("Photos:old/beach.txt", "mine");
+             openPanel();
+             EXPECT_FALSE(exists("Kept:old") || exists("Photos:old"));
+             EXPECT_TRUE(nextStart("Kept"));
+             EXPECT_EQ(read("Photos/beach.txt"), "mine");
+             fs::remove_all(folder.path() / "Photos");
+         }},
+        {"A folder `<name>:old` that holds a whole saved game, where `<name>` holds none, is that game: it takes back "
+         "the name `<name>`, and files of your own in `<name>` move into it.",
+         [&] {
+             fs::rename(folder.path() / "Kept", folder.path() / "Kept:old");
+             folder.write("Kept/diary.txt", "mine");
+             openPanel();
+             EXPECT_FALSE(exists("Kept:old"));
+             EXPECT_EQ(saveFolder("Kept").size(), saves::savedFiles().size() + 1);
+             EXPECT_TRUE(nextStart("Kept"));
              EXPECT_EQ(read("Kept/diary.txt"), "mine");
          }},
-        {"A folder `<name>:new` that holds only a saved game's files is an unfinished save, and is deleted.",
+        {"A folder `<name>:new` that holds only a saved game's files is an unfinished save, and is deleted, even where "
+         "`<name>` is a file.",
          [&] {
              fs::copy(folder.path() / "Kept", folder.path() / "Kept:new");
+             folder.write("Lone", "mine");
+             fs::copy(folder.path() / "Kept", folder.path() / "Lone:new");
+             fs::copy(folder.path() / "Kept", folder.path() / "Lone:old");
              openPanel();
-             EXPECT_FALSE(exists("Kept:new"));
+             EXPECT_FALSE(exists("Kept:new") || exists("Lone:new"));
+             EXPECT_EQ(read("Lone"), "mine");
+             EXPECT_EQ(saveFolder("Lone:old").size(), saves::savedFiles().size());  // row 1: left as it is
+             for (const char* name : {"Lone", "Lone:old"}) fs::remove_all(folder.path() / name);
          }},
         {"A file named `<name>:old` or `<name>:new`, a folder `<name>:new` that holds a file of your own, or a folder "
          "`<name>:old` beside a `<name>` when neither holds a whole saved game, is left as it is, and a save under "
@@ -87,8 +103,7 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
          }},
         {"Should a save's last step fail to clear the old folder, the game is saved all the same, and the old folder "
          "is renamed `<name> (old)` (or `<name> (old) (2)`, and so on, where that is taken): it may hold your files "
-         "and files of the old game, the box names it, and from then on it is yours, and the game never touches it "
-         "again.",
+         "and files of the old game, the box names it, and from then on it is yours.",
          [&] {
              for (const char* kept : {"Kept (old)", "Kept (old) (2)"}) {
                  folder.write("Kept/notes.txt", "mine");
@@ -100,10 +115,41 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
                  EXPECT_EQ(read(std::string(kept) + "/notes.txt"), "mine");
                  EXPECT_TRUE(exists(std::string(kept) + "/info.txt"));
              }
+         }},
+        {"A panel that finds such an old folder left by a save that was cut short does the same, and a box names "
+         "where it put it.",
+         [&] {
+             fs::copy(folder.path() / "Kept", folder.path() / "Kept:old");
+             folder.write("Kept:old/notes.txt", "mine");
+             files.failing = "Kept/notes.txt";
+             dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Kept\": No space "
+                                   "left on device.\nIt lies in the folder \"Kept (old)\".");
+             openPanel();
+             EXPECT_EQ(read("Kept (old)/notes.txt"), "mine");
+             EXPECT_FALSE(exists("Kept:old"));
+         }},
+        {"The game never touches that folder again unless you save under its name: \"New Save\" then asks whether to "
+         "replace it, as for any name that is taken, and on Yes saves the game into it, keeping your files there and "
+         "deleting the old game's.",
+         [&] {
+             fs::copy(folder.path() / "Kept", folder.path() / "Kept (old)");
+             fs::remove(folder.path() / "Kept (old)" / "save1.qx1");  // what step 5 could not clear
+             folder.write("Kept (old)/notes.txt", "mine");
              const auto left = saveFolder("Kept (old)");
              EXPECT_EQ(saveOver(), "Save successful.");
              openPanel();
              EXPECT_EQ(saveFolder("Kept (old)"), left);
+
+             game.main.balance.caption = "4321";
+             run([&] { game.main.toggleSavePanel.click(); });
+             dialogs.expectInput("Kept (old)");
+             dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
+             dialogs.expectMessage("Save successful.");
+             run([&] { game.main.newSave.click(); });
+             EXPECT_EQ(read("Kept (old)/notes.txt"), "mine");
+             EXPECT_EQ(saveFolder("Kept (old)").size(), saves::savedFiles().size() + 1);
+             EXPECT_TRUE(nextStart("Kept (old)") == saves_test::allStores(game));
+             for (const char* name : {"Kept (old)", "Kept (old).sav"}) fs::remove_all(folder.path() / name);
          }},
         {"Files of your own in a save's folder are always kept.",
          [&] {
@@ -118,7 +164,9 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
         EXPECT_NE(text.find(s.text), std::string::npos) << "the README no longer says it";
         saveAs("Kept");
         s.check();
-        for (const char* name : {"Kept", "Kept.sav", "Kept:old", "Kept:new"}) fs::remove_all(folder.path() / name);
+        for (const char* name : {"Kept", "Kept.sav", "Kept:old", "Kept:new", "Kept (old)", "Kept (old) (2)"})
+            fs::remove_all(folder.path() / name);
+        EXPECT_EQ(dialogs.remaining(), 0u);
     }
 }
 
