@@ -81,7 +81,11 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
                                                                         : ec.message());
             continue;
         }
-        if (fs::exists(fs::symlink_status(target, ignored))) continue;  // the player's, whatever he made of it
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
+            if (!ec) continue;  // the player's, whatever he made of it
+            // A name that cannot be looked at may hold the player's edit: never written over.
+            return folder + " cannot be filled: " + quoted(name) + " cannot be looked at: " + ec.message();
+        }
         // A start that stopped mid-copy may have left its temporary file; it is
         // ours to replace, and the target appears only when whole.
         ec = files.write(name.string(), [&](NewFile& out) { return copyBytes(it->path(), out); });

@@ -5,10 +5,11 @@
 //      I:new; each file is flushed to the disk, then the folder.
 //   2. A, when there, is renamed A:old (flushed with step 3, in the same folder).
 //   3. A:new is renamed A and the working folder flushed: the new game counts.
-//   4. A/I:new is renamed I and the working folder flushed.
+//   4. A/I:new is renamed I, over the old one, and the working folder flushed.
 //   5. The player's own files in A:old move into A (under a free name where A
 //      holds the name already), the old game's files go, then A:old. None of
 //      this is flushed but the rename of row 6: a stop or a power cut leaves row 5.
+// Every rename but step 4's refuses to take the place of anything.
 // A save name holds no colon, so A:new and A:old are the game's own working
 // names: what stands under them is taken as a save's, by the rows below.
 //
@@ -16,7 +17,9 @@
 // the start of a save and of a load, and on every folder when a panel opens)
 // does with it, row by row in this order. "Whole" is a folder holding every
 // saved file; "the save's own" are the saved files and the index file staged
-// for A.
+// for A: in A:new, where only a save writes, any I:new, whatever its bytes.
+// A status, listing or read that fails stops recovery there: nothing is done
+// on what could not be seen, and a save tells it in the system's words.
 //   row  state                            arises                           recovery
 //   1    A:old a file; A:new a file, or   made by the player               left alone; a save under A
 //        a folder holding a file not the                                   refuses, naming it
@@ -24,8 +27,8 @@
 //        folders, neither whole
 //   2    A a folder not whole, A:old a    made by the player while a       A's files move into A:old (free
 //        whole one                        stopped save waited              names) and A goes: row 3
-//   3    A missing, A:old a folder        stopped between steps 2 and 3,   A:old renamed A: the old game back
-//                                         or an undo of step 2 failed
+//   3    A missing, A:old a folder,       stopped between steps 2 and 3,   A:old renamed A: the old game back
+//        whatever it holds                or an undo of step 2 failed
 //   4    A whole, holding I:new naming A  stopped between steps 3 and 4,   I:new renamed I
 //                                         a power cut after step 4, or
 //                                         an undo of step 3 or 4 failed
@@ -33,11 +36,11 @@
 //                                                                          files go, the player's move in
 //   6    A whole, A:old that step 5       a move or removal of step 5      A:old renamed "A (old)" (a free
 //        cannot clear (a file that        failed, or its listing           name), out of every later save's
-//        cannot move or go, or a                                           way: the save's box says where
-//        listing that fails)
+//        cannot move or go, or a                                           way: the save's box, or the
+//        listing that fails)                                               panel's, says where
 //   7    A:new a folder of the save's     stopped in step 1 (I:new cut     its files, then it, removed: no
-//        own files only                   short at any byte, or empty),    one was told it was saved
-//                                         or an undo failed at its end
+//        own files only, whatever         short, empty or stale), or an    one was told it was saved
+//        stands under A                   undo failed at its end
 // A step from 2 to 4 that fails is undone at once, last step first (undo).
 // Where an undo fails, the undo stops, and the disk holds row 3, 4, 5 or 7:
 // one whole game under A, the old or the new, listed. The box says which.
