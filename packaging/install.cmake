@@ -35,7 +35,8 @@ set(entries ${CMAKE_INSTALL_DATADIR}/applications)
 set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 set(metainfo ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(man ${CMAKE_INSTALL_MANDIR}/man6)
-# The README's pictures keep their place beside it, so its links hold.
+# The README's pictures and the developers' page keep their place beside it,
+# so its links hold.
 set(pictures ${CMAKE_INSTALL_DOCDIR}/docs)
 # Every folder the rules below put files in.
 set(quoted "")

@@ -63,7 +63,7 @@ layout() {
     echo "share/metainfo/$app_id.metainfo.xml"
     echo "share/man/man6/brawlhaven.6.gz"
     for doc in README.md copyright changelog.Debian.gz; do echo "share/doc/brawlhaven/$doc"; done
-    (cd "$root" && ls docs/*.png | sed 's|^|share/doc/brawlhaven/|')
+    (cd "$root" && ls docs/* | sed 's|^|share/doc/brawlhaven/|')
 }
 
 echo "-- install into a temporary prefix"

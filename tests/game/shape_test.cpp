@@ -4,26 +4,19 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "matches/engine/lines.h"
+#include "support/file_text.h"
 #include "support/harness.h"
 
 namespace fs = std::filesystem;
+using testing_support::fileText;
 using testing_support::sourceDir;
 
 namespace {
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Files of the scanned folders, outside the allowed paths, where the pattern
 // matches at least `distinct` different texts.
