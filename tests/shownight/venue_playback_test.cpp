@@ -69,13 +69,29 @@ TEST_F(VenueTest, NoLeavesTheVenueScreenUpAndBooksNothing) {
 
 TEST_F(VenueTest, TheScreenListsEveryVenueWithItsFigures) {
     auto& v = game.venue;
-    EXPECT_EQ(v.row(1).venue.caption, "Civic Centre, Philadelphia");
     EXPECT_EQ(v.row(1).venue.name(), "Label2");
-    EXPECT_EQ(v.row(15).hireCost.caption, "$1,000,000");
     EXPECT_EQ(v.row(16).venue.name(), "Label52");
     EXPECT_EQ(v.row(16).capacity.name(), "Label51");
-    EXPECT_EQ(v.row(16).capacity.caption, "40,000");
     EXPECT_THROW(v.row(17), std::out_of_range);
+    // The figures come from the numbers booking pays and sells by; a group of
+    // noughts inside a number keeps its three places.
+    struct Case {
+        int row;
+        const char* venue;
+        const char* capacity;
+        const char* hire;
+    } cases[] = {
+        {1, "Civic Centre, Philadelphia", "5,000", "$200,000"},
+        {7, "Scope Arena, Virginia", "12,000", "$540,000"},
+        {11, "Orlando Arena, Florida", "15,000", "$675,000"},
+        {15, "Chicago United Centre", "23,000", "$1,000,000"},
+        {16, "Georgia Dome", "40,000", "$1,500,000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(v.row(c.row).venue.caption, c.venue);
+        EXPECT_EQ(v.row(c.row).capacity.caption, c.capacity) << c.venue;
+        EXPECT_EQ(v.row(c.row).hireCost.caption, c.hire) << c.venue;
+    }
 }
 
 struct PlaybackTest : ::testing::Test, NightGame {
