@@ -23,7 +23,7 @@ constexpr double kMerchandiseAHead = 7;
 
 // A whole number of 0 or more with its thousands marked off: "1,500,000".
 std::string grouped(int n) {
-    std::string digits = std::to_string(n);
+    std::string digits = text(n);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
     return digits;
 }
