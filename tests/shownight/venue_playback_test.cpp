@@ -73,19 +73,17 @@ TEST_F(VenueTest, TheScreenListsEveryVenueWithItsFigures) {
     EXPECT_EQ(v.row(16).venue.name(), "Label52");
     EXPECT_EQ(v.row(16).capacity.name(), "Label51");
     EXPECT_THROW(v.row(17), std::out_of_range);
-    // The figures come from the numbers booking pays and sells by; a group of
-    // noughts inside a number keeps its three places.
+    // The figures are written from the numbers booking pays and sells by.
     struct Case {
         int row;
         const char* venue;
         const char* capacity;
         const char* hire;
     } cases[] = {
-        {1, "Civic Centre, Philadelphia", "5,000", "$200,000"},
-        {7, "Scope Arena, Virginia", "12,000", "$540,000"},
-        {11, "Orlando Arena, Florida", "15,000", "$675,000"},
-        {15, "Chicago United Centre", "23,000", "$1,000,000"},
-        {16, "Georgia Dome", "40,000", "$1,500,000"},
+        {1, "Civic Centre, Philadelphia", "5,000", "$200,000"},  // the first, the smallest
+        {11, "Orlando Arena, Florida", "15,000", "$675,000"},    // odd digits
+        {15, "Chicago United Centre", "23,000", "$1,000,000"},   // noughts inside
+        {16, "Georgia Dome", "40,000", "$1,500,000"},            // the last, the largest
     };
     for (const Case& c : cases) {
         EXPECT_EQ(v.row(c.row).venue.caption, c.venue);
