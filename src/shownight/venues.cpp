@@ -21,28 +21,41 @@ namespace {
 constexpr double kTicketPrice = 25;
 constexpr double kMerchandiseAHead = 7;
 
+// A whole number of 0 or more with its thousands marked off: "1,500,000".
+std::string grouped(int n) {
+    std::string digits = text(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
 }  // namespace
+
+Venue::Venue(std::string_view name, int seats, int dollars, std::string_view where)
+    : caption(name),
+      capacity(seats),
+      hire(dollars),
+      place(where),
+      capacityCaption(grouped(seats)),
+      hireCaption("$" + grouped(dollars)) {}
 
 const std::array<Venue, 16>& venues() {
     static const std::array<Venue, 16> table = {{
-        {"Civic Centre, Philadelphia", "5,000", "$200,000", 5000, 200000, "The Civic Centre, Philadelphia"},
-        {"Charleston Coliseum", "7,000", "$300,000", 7000, 300000, "The Charleston Coliseum"},
-        {"Municipal Auditorium, Nashville", "7,000", "$300,000", 7000, 300000, "The Municipal Auditorium, Nashville"},
-        {"Civic Centre, North Carolina", "7,000", "$300,000", 7000, 300000, "The Civic Centre, North Carolina"},
-        {"Bayfront Centre, Florida", "10,000", "$450,000", 10000, 450000, "The Bayfront Centre, Florida"},
-        {"MGM Grand Garden Arena, Las Vegas", "10,000", "$450,000", 10000, 450000,
-         "The MGM Grand Garden Arena, Las Vegas"},
-        {"Scope Arena, Virginia", "12,000", "$540,000", 12000, 540000, "The Scope Arena, Virginia"},
-        {"Kestrelmoor Arena, Detroit", "14,000", "$630,000", 14000, 630000, "The Kestrelmoor Arena, Detroit"},
-        {"U.S. Air Arena, Maryland", "14,000", "$630,000", 14000, 630000, "The U.S. Air Arena, Maryland"},
-        {"The Baltimore Arena", "14,000", "$630,000", 14000, 630000, "The Baltimore Arena"},
-        {"Orlando Arena, Florida", "15,000", "$675,000", 15000, 675000, "The Orlando Arena, Florida"},
-        {"Hartford Civic Centre, Connecticut", "15,000", "$675,000", 15000, 675000,
-         "The Hartford Civic Centre, Connecticut"},
-        {"Pittsburgh Civic Arena", "15,000", "$675,000", 15000, 675000, "The Pittsburgh Civic Arena"},
-        {"Madison Square Garden", "18,000", "$800,000", 18000, 800000, "Madison Square Garden"},
-        {"Chicago United Centre", "23,000", "$1,000,000", 23000, 1000000, "The Chicago United Centre"},
-        {"Georgia Dome", "40,000", "$1,500,000", 40000, 1500000, "The Georgia Dome"},
+        {"Civic Centre, Philadelphia", 5000, 200000, "The Civic Centre, Philadelphia"},
+        {"Charleston Coliseum", 7000, 300000, "The Charleston Coliseum"},
+        {"Municipal Auditorium, Nashville", 7000, 300000, "The Municipal Auditorium, Nashville"},
+        {"Civic Centre, North Carolina", 7000, 300000, "The Civic Centre, North Carolina"},
+        {"Bayfront Centre, Florida", 10000, 450000, "The Bayfront Centre, Florida"},
+        {"MGM Grand Garden Arena, Las Vegas", 10000, 450000, "The MGM Grand Garden Arena, Las Vegas"},
+        {"Scope Arena, Virginia", 12000, 540000, "The Scope Arena, Virginia"},
+        {"Kestrelmoor Arena, Detroit", 14000, 630000, "The Kestrelmoor Arena, Detroit"},
+        {"U.S. Air Arena, Maryland", 14000, 630000, "The U.S. Air Arena, Maryland"},
+        {"The Baltimore Arena", 14000, 630000, "The Baltimore Arena"},
+        {"Orlando Arena, Florida", 15000, 675000, "The Orlando Arena, Florida"},
+        {"Hartford Civic Centre, Connecticut", 15000, 675000, "The Hartford Civic Centre, Connecticut"},
+        {"Pittsburgh Civic Arena", 15000, 675000, "The Pittsburgh Civic Arena"},
+        {"Madison Square Garden", 18000, 800000, "Madison Square Garden"},
+        {"Chicago United Centre", 23000, 1000000, "The Chicago United Centre"},
+        {"Georgia Dome", 40000, 1500000, "The Georgia Dome"},
     }};
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The arenas a show can be booked into, and the booking.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "game/fwd.h"
@@ -8,12 +9,16 @@
 namespace shownight {
 
 struct Venue {
+    Venue(std::string_view name, int seats, int dollars, std::string_view where);
+
     std::string_view caption;  // as the venue screen lists it
-    std::string_view capacityCaption;
-    std::string_view hireCaption;
     int capacity;
     int hire;  // whole dollars
     std::string_view place;  // after "Live From " or "From " on the show screen
+    // The figures as the venue screen lists them, written from the numbers
+    // so the two cannot disagree: "5,000", "$200,000".
+    std::string capacityCaption;
+    std::string hireCaption;
 };
 
 // The sixteen venues, in the screen's row order.

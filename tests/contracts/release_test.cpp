@@ -12,32 +12,19 @@
 #include "shell/exit.h"
 #include "shell/main_screen.h"
 #include "shell/settings.h"
-#include "support/harness.h"
+#include "support/rivals_game.h"
 
 namespace {
 
 namespace settings = shell::settings;
 using Lines = std::vector<std::string>;
 
-struct Release : ::testing::Test, testing_support::TestGame {
-    Release() {
-        auto& info = game.world.info;
-        settings::write(info, settings::rivalCode, "RIV");
-        settings::write(info, settings::rivalDisplayName, "Rival Wrestling");
-        settings::write(info, settings::thirdCode, "THR");
-        settings::write(info, settings::thirdDisplayName, "Third Wrestling");
-        settings::write(info, settings::profile, "1");
-        for (auto* r : {&game.world.wcw, &game.world.wwf, &game.world.ecw, &game.world.other})
-            r->append(std::vector<std::string>{"Nobody"});
-        game.roster.table.append(std::vector<std::string>{"Placeholder"});
+struct Release : ::testing::Test, testing_support::RivalsGame {
+    Release() : RivalsGame({"RIV", "Rival Wrestling"}, {"THR", "Third Wrestling"}) {
         game.roster.table.append(std::vector<std::string>{"Stays", "99"});
         own("50", "50", "April 2001");
         today("Monday", "26", "March", "2001");
         game.main.balance.caption = "100000";
-        auto& tv = game.tv;
-        tv.opphighestrating = "600";
-        tv.opplowestrating = "300";
-        tv.show1aud = tv.show1att = tv.show2aud = tv.show2att = tv.ppvaud = tv.ppvatt = "1000";
         game.profile.wrestlername.caption = "Own Man";
         booking::opencontract(game);  // the profile's "Contract": the own-wrestler options
     }
@@ -59,10 +46,6 @@ struct Release : ::testing::Test, testing_support::TestGame {
         game.main.year = year;
     }
     void click() { ASSERT_TRUE(run([&] { n().giveRelease.click(); })); }
-    Lines audience() const {
-        const auto& tv = game.tv;
-        return {tv.show1aud, tv.show1att, tv.show2aud, tv.show2att, tv.ppvaud, tv.ppvatt};
-    }
 };
 
 TEST_F(Release, CostIsOneWeeksWageForEveryWholeWeekLeftAndAtLeastOne) {

@@ -6,7 +6,7 @@
 #include "market/contract_expiry.h"
 #include "market/departures.h"
 #include "shell/settings.h"
-#include "support/harness.h"
+#include "support/rivals_game.h"
 
 namespace {
 
@@ -20,21 +20,8 @@ Row rosterRow(const std::string& name, const std::string& pop, const std::string
             "Crew", "Manny", "a chair", "s", "Flyer", "4"};
 }
 
-struct Departures : ::testing::Test, testing_support::TestGame {
-    Departures() {
-        auto& info = game.world.info;
-        settings::write(info, settings::rivalCode, "WCW");
-        settings::write(info, settings::rivalDisplayName, "Titan Circuit");
-        settings::write(info, settings::thirdCode, "ECW");
-        settings::write(info, settings::thirdDisplayName, "Extreme League");
-        settings::write(info, settings::profile, "1");
-        for (auto* r : {&game.world.wcw, &game.world.wwf, &game.world.ecw, &game.world.other})
-            r->append(Row{"Nobody"});
-        game.roster.table.append(Row{"Placeholder"});
-        auto& tv = game.tv;
-        tv.opphighestrating = "600";
-        tv.opplowestrating = "300";
-        tv.show1aud = tv.show1att = tv.show2aud = tv.show2att = tv.ppvaud = tv.ppvatt = "1000";
+struct Departures : ::testing::Test, testing_support::RivalsGame {
+    Departures() : RivalsGame({"WCW", "Titan Circuit"}, {"ECW", "Extreme League"}) {
         game.main.month = "March";
         game.main.year = "2001";
     }
@@ -42,10 +29,6 @@ struct Departures : ::testing::Test, testing_support::TestGame {
         std::vector<std::string> out;
         for (const auto& w : game.roster.table) out.push_back(w.names);
         return out;
-    }
-    std::vector<std::string> audience() const {
-        const auto& tv = game.tv;
-        return {tv.show1aud, tv.show1att, tv.show2aud, tv.show2att, tv.ppvaud, tv.ppvatt};
     }
 };
 

@@ -1,11 +1,12 @@
 #pragma once
-// A game with three other promotions, each roster holding its placeholder row,
-// and a roster table holding only its own.
+// The market tests' game: the rival and the third promotion, the names the
+// transfer news and the rival's object go by and $1000 in the bank; and the
+// rows they build.
 #include <string>
 #include <vector>
 
 #include "shell/settings.h"
-#include "support/harness.h"
+#include "support/rivals_game.h"
 
 namespace market_test {
 
@@ -25,27 +26,12 @@ inline Row sourceRow(const std::string& name, const std::string& pop, const std:
             "Slam", "no", "a bat", "s", "Brawler", "5"};
 }
 
-struct MarketGame : testing_support::TestGame {
-    MarketGame() {
+struct MarketGame : testing_support::RivalsGame {
+    MarketGame() : RivalsGame({"TCW", "Titan Circuit"}, {"XL", "Extreme League"}) {
         auto& info = game.world.info;
         settings::write(info, settings::transferNewsName, "the Titans");
-        settings::write(info, settings::rivalCode, "TCW");
         settings::write(info, settings::rivalObjectName, "Titan Circuit Wrestling");
-        settings::write(info, settings::rivalDisplayName, "Titan Circuit");
-        settings::write(info, settings::thirdCode, "XL");
-        settings::write(info, settings::thirdDisplayName, "Extreme League");
-        settings::write(info, settings::profile, "1");
-        for (auto* r : rosters()) r->append(Row{"Nobody"});
-        game.roster.table.append(Row{"Placeholder"});
-        auto& tv = game.tv;
-        tv.opphighestrating = "600";
-        tv.opplowestrating = "300";
-        tv.show1aud = tv.show1att = tv.show2aud = tv.show2att = tv.ppvaud = tv.ppvatt = "1000";
         game.main.balance.caption = "1000";
-    }
-    std::vector<shell::SourceRoster*> rosters() {
-        auto& w = game.world;
-        return {&w.wcw, &w.wwf, &w.ecw, &w.other};
     }
     shell::SourceRoster& set(const std::string& name) {
         auto& w = game.world;
@@ -55,10 +41,6 @@ struct MarketGame : testing_support::TestGame {
         Row out;
         for (const auto& w : table) out.push_back(w.names);
         return out;
-    }
-    Row audience() const {
-        const auto& tv = game.tv;
-        return {tv.show1aud, tv.show1att, tv.show2aud, tv.show2att, tv.ppvaud, tv.ppvatt};
     }
     Row rivalRange() const { return {game.tv.opphighestrating, game.tv.opplowestrating}; }
 };

@@ -5,8 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,16 +20,9 @@ namespace {
 
 const QSize kSize(1280, 960);
 
-struct TournamentScreens : ::testing::Test {
-    testing_support::TempFolder folder;
-    platform::RandomDice dice{38};
-    testing_support::PlayerDialogs dialogs;
-    platform::FixedClock clock{{2026, 12, 12, 10, 30, 0}};
-    platform::SignaturePictures pictures;
-    platform::Files files{folder.path()};
-    std::unique_ptr<game::Game> gamePtr =
-        std::make_unique<game::Game>(platform::Services{dice, dialogs, clock, pictures, files});
-    game::Game& game = *gamePtr;
+struct TournamentScreens : ::testing::Test,
+                           testing_support::GameOn<platform::RandomDice, testing_support::PlayerDialogs> {
+    TournamentScreens() : GameOn(38) {}
 
     void run(const std::function<void()>& f) { ASSERT_TRUE(game.dispatch(f)); }
 
@@ -125,13 +117,9 @@ TEST_F(TournamentScreens, ATvNightTournamentForABeltFromThePicksToTheNextDay) {
 }
 
 TEST_F(TournamentScreens, TheJuneKingOfTheRingFromThePicksToTheNextDay) {
-    auto& m = game.main;
-    m.day = "Saturday";
-    m.number = "20";
-    m.month = "June";
-    m.year = "1999";
+    date("Saturday", "20", "June", "1999");
     const std::string worldChampion = game.champions.holder(1).caption;
-    run([&] { m.nextDay.click(); });
+    run([&] { game.main.nextDay.click(); });
     ASSERT_EQ(game.desktop.top(), &game.roster);
     EXPECT_EQ(dialogs.texts.back(),
               "Choose the 8 wrestlers to be involved in the King Of The Ring tournament, in the order that they "

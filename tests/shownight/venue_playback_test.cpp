@@ -69,13 +69,27 @@ TEST_F(VenueTest, NoLeavesTheVenueScreenUpAndBooksNothing) {
 
 TEST_F(VenueTest, TheScreenListsEveryVenueWithItsFigures) {
     auto& v = game.venue;
-    EXPECT_EQ(v.row(1).venue.caption, "Civic Centre, Philadelphia");
     EXPECT_EQ(v.row(1).venue.name(), "Label2");
-    EXPECT_EQ(v.row(15).hireCost.caption, "$1,000,000");
     EXPECT_EQ(v.row(16).venue.name(), "Label52");
     EXPECT_EQ(v.row(16).capacity.name(), "Label51");
-    EXPECT_EQ(v.row(16).capacity.caption, "40,000");
     EXPECT_THROW(v.row(17), std::out_of_range);
+    // The figures are written from the numbers booking pays and sells by.
+    struct Case {
+        int row;
+        const char* venue;
+        const char* capacity;
+        const char* hire;
+    } cases[] = {
+        {1, "Civic Centre, Philadelphia", "5,000", "$200,000"},  // the first, the smallest
+        {11, "Orlando Arena, Florida", "15,000", "$675,000"},    // odd digits
+        {15, "Chicago United Centre", "23,000", "$1,000,000"},   // noughts inside
+        {16, "Georgia Dome", "40,000", "$1,500,000"},            // the last, the largest
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(v.row(c.row).venue.caption, c.venue);
+        EXPECT_EQ(v.row(c.row).capacity.caption, c.capacity) << c.venue;
+        EXPECT_EQ(v.row(c.row).hireCost.caption, c.hire) << c.venue;
+    }
 }
 
 struct PlaybackTest : ::testing::Test, NightGame {

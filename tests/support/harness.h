@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -113,13 +114,17 @@ inline void setDate(game::Game& game, const std::string& day, const std::string&
     m.year = year;
 }
 
-// The scripted platform and a Game on it. Construct, fill the folder, then use
-// `game`. Every draw and every box must be scripted on `dice` and `dialogs`.
-// A fixture for TEST_F derives from both ::testing::Test and TestGame.
-struct TestGame {
+// A Game on the platform's services, with the dice and dialogs of the
+// caller's choice; the dice are made from the constructor's arguments.
+// Construct, fill the folder, then use `game`.
+template <class DiceT, class DialogsT>
+struct GameOn {
+    template <class... DiceArgs>
+    explicit GameOn(DiceArgs&&... diceArgs) : dice(std::forward<DiceArgs>(diceArgs)...) {}
+
     TempFolder folder;
-    platform::ScriptedDice dice;
-    platform::ScriptedDialogs dialogs;
+    DiceT dice;
+    DialogsT dialogs;
     platform::FixedClock clock{{2026, 12, 12, 10, 30, 0}};
     platform::SignaturePictures pictures;
     platform::Files files{folder.path()};
@@ -137,5 +142,10 @@ struct TestGame {
         setDate(game, day, number, month, year);
     }
 };
+
+// The scripted platform and a Game on it: every draw and every box must be
+// scripted on `dice` and `dialogs`. A fixture for TEST_F derives from both
+// ::testing::Test and TestGame.
+using TestGame = GameOn<platform::ScriptedDice, platform::ScriptedDialogs>;
 
 }  // namespace testing_support
