@@ -158,11 +158,11 @@ TEST_P(StartingWages, PaidOnTheFirstFriday) {
     ASSERT_NE(readmeText().find("Friday: the week's wages, the sum of your roster's (Wolfridge's starting roster "
                                 "$403,300, Windvale's $409,900)."),
               std::string::npos);
-    const auto [logo, wages] = GetParam();
+    ui::Image& logo = GetParam().first == 1 ? g.promotionChoice.firstLogo : g.promotionChoice.secondLogo;
     folder.fillFrom(testing_support::shippedData());
     g.world.show();
     run([&] { g.world.startNewGame.click(); });
-    run([&] { (logo == 1 ? g.promotionChoice.firstLogo : g.promotionChoice.secondLogo).click(); });
+    run([&] { logo.click(); });
     ASSERT_EQ(g.desktop.top(), &g.main);
     play::Booker anyone{g, [](int) { return 0; }};
     double before = 0;
@@ -174,7 +174,7 @@ TEST_P(StartingWages, PaidOnTheFirstFriday) {
         }
         play::backToMain(g);
     }
-    EXPECT_EQ(before - state::val(g.main.balance.caption), wages);
+    EXPECT_EQ(before - state::val(g.main.balance.caption), GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadmeWages, StartingWages,
