@@ -115,7 +115,7 @@ struct FirstWeek : events_test::NewGame, ::testing::WithParamInterface<std::tupl
 };
 
 TEST_P(FirstWeek, LosesWhatTheReadmeSays) {
-    const std::string text = readmeText();
+    const std::string& text = readmeText();
     EXPECT_NE(text.find(cardSentence()), std::string::npos) << cardSentence();
     EXPECT_NE(text.find(c.sentence), std::string::npos) << c.sentence;
 
@@ -186,7 +186,7 @@ struct Wolfridge : events_test::NewGame {
 
 // A buy rate of 1.00, 1.38 and 1.40, as a pay-per-view's draw and audience give it.
 TEST_F(Wolfridge, PayPerViewBuysAndGrossAsTheReadmeSays) {
-    const std::string text = readmeText();
+    const std::string& text = readmeText();
     struct Case {
         const char* sentence;
         const char* audience;  // a full draw's buy rate, in hundredths
