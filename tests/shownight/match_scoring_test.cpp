@@ -183,6 +183,7 @@ TEST(ScoringCases, InjuryDrawsOnePerParticipantAndNeverTheReferee) {
         {"3", "Special Guest Referee", "100", {1, 1}, {"A", "B"}},
         {"4", "None", "40", {2, 3, 4, 1}, {"D"}},
         {"6", "None", "10", {1, 2, 2, 2, 2, 1}, {"S1", "S6"}},
+        {"2", "None", "1", {1, 1}, {"A", "B"}},  // a risk of 1 hurts every time
         {"2", "None", "0", {}, {}},  // a risk below 1 hurts no one
         {"5", "None", "100", {}, {}},
     };
