@@ -1,24 +1,15 @@
 // What the README tells the player of the names a save works under, each
 // sentence as it stands there and what the game does.
-#include <fstream>
 #include <functional>
-#include <regex>
 
 #include "saves/save_game.h"
 #include "saves_fixture.h"
+#include "support/readme.h"
 
 using saves_test::SavesGame;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The README with every run of blanks and line ends as one blank.
-std::string readme() {
-    std::ifstream in(testing_support::sourceDir() / "README.md");
-    std::stringstream s;
-    s << in.rdbuf();
-    return std::regex_replace(s.str(), std::regex(R"(\s+)"), " ");
-}
 
 struct ReadmeNames : ::testing::Test, SavesGame {
     void openPanel() {
@@ -158,7 +149,7 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
              EXPECT_EQ(read("Kept/letter.txt"), "mine");
          }},
     };
-    const std::string text = readme();
+    const std::string& text = testing_support::readmeText();
     for (const Sentence& s : sentences) {
         SCOPED_TRACE(s.text);
         EXPECT_NE(text.find(s.text), std::string::npos) << "the README no longer says it";

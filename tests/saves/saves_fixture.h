@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "saves/format.h"
 #include "saves/index_file.h"
+#include "support/file_text.h"
 #include "support/harness.h"
 
 namespace saves_test {
@@ -190,12 +191,7 @@ struct SavesGame {
     }
 
     std::string path(const std::string& name) const { return (folder.path() / name).string(); }
-    std::string read(const std::string& name) const {
-        std::ifstream in(folder.path() / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read(const std::string& name) const { return testing_support::fileText(folder.path() / name); }
     bool exists(const std::string& name) const { return fs::exists(folder.path() / name); }
 
     // Every file of a save folder by name, with its bytes.
