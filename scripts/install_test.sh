@@ -195,14 +195,17 @@ SOURCE_DATE_EPOCH="$builders" package "$build" "$work/builders.deb"
     fail "a package built with SOURCE_DATE_EPOCH=$builders does not carry its time: $(stamps "$work/builders.deb")"
 
 echo "-- the same package from a copy of the sources, elsewhere, later"
-# The copy's files are as new as the copy, and its build folder lies elsewhere;
-# the compiler cache still serves it from the copy's own root.
+# The copy's files are as new as the copy, and its build folder lies elsewhere,
+# but as deep inside the copy as the first one inside the sources: the cache
+# sees the compile lines relative to the copy's own root and still serves it.
 copy="$work/copy"
 mkdir "$copy"
 umask 022
 tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xmf -
-CCACHE_BASEDIR="$copy" build_game "$copy" "$copy/build"
-package "$copy/build" "$work/again.deb"
+copy_build="$copy/$(realpath -m --relative-to="$root" "$build")"
+[[ "$copy_build" == "$copy"/../* ]] && copy_build="$copy/build"
+CCACHE_BASEDIR="$copy" build_game "$copy" "$copy_build"
+package "$copy_build" "$work/again.deb"
 cmp -s "$deb" "$work/again.deb" ||
     fail "two builds of the same sources give different packages; their listings differ by:
 $(diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$work/again.deb"))"
