@@ -19,6 +19,13 @@ constexpr const char* kOwnFile = "it is the name of one of the game's own files"
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + state::text(n); }
 
+// Why the index file `file` could not be read, as a box or a preview tells
+// it; nothing where it is gone.
+std::string unreadableIndex(const std::string& file, std::error_code why) {
+    if (!why || why == std::errc::no_such_file_or_directory) return "";
+    return "The file \"" + file + "\" " + platform::unreadable(why);
+}
+
 }  // namespace
 
 std::optional<std::string> refusal(const platform::Files& files, const std::string& name) {
@@ -81,14 +88,16 @@ std::string preview(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string unreadableIndex(const std::string& file, std::error_code why) {
-    if (!why || why == std::errc::no_such_file_or_directory) return "";
-    return "The file \"" + file + "\" " + platform::unreadable(why);
-}
-
 std::string previewOf(const std::string& file, const std::optional<std::vector<std::string>>& lines,
                       std::error_code why) {
     return lines ? preview(*lines) : unreadableIndex(file, why);
+}
+
+std::optional<std::vector<std::string>> readIndexTelling(game::Game& game, const std::string& file) {
+    std::error_code why;
+    auto lines = readIndex(game, file, &why);
+    if (const std::string told = unreadableIndex(file, why); !told.empty()) game.dialogs.inform(told);
+    return lines;
 }
 
 bool complete(const std::optional<std::vector<std::string>>& lines) {

@@ -46,9 +46,9 @@ std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::s
 // What the panels show for an index file: the summary, then the date and time
 // of the save. A short file shows what it has.
 std::string preview(const std::vector<std::string>& lines);
-// Why the index file `file` could not be read, as a box or a preview tells
-// it; nothing where it is gone.
-std::string unreadableIndex(const std::string& file, std::error_code why);
+// The lines of the index file `file` a panel acts on: where it cannot be
+// read, a box says why (nothing where it is gone).
+std::optional<std::vector<std::string>> readIndexTelling(game::Game& game, const std::string& file);
 // What a panel shows of the index file `file` it read: its preview, nothing
 // where it is gone, or why it cannot be read.
 std::string previewOf(const std::string& file, const std::optional<std::vector<std::string>>& lines,

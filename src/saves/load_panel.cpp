@@ -45,9 +45,7 @@ void chooseload(game::Game& game) {
 void loadselected(game::Game& game) {
     auto& t = game.world;
     const std::string file = t.saveFiles.item(t.saveFiles.index);
-    std::error_code why;
-    auto lines = readIndex(game, file, &why);
-    if (const std::string told = unreadableIndex(file, why); !told.empty()) game.dialogs.inform(told);
+    auto lines = readIndexTelling(game, file);
     if (!complete(lines) || !acceptIndexed(game, file, lines->front())) return;
     const std::string& name = lines->front();
     const Recovered recovered = recoverSave(game.files, name);  // a save stopped since the list was read

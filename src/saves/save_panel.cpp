@@ -79,9 +79,7 @@ void deletesave(game::Game& game) {
         closePanel(game);
         return;
     }
-    std::error_code why;
-    auto lines = readIndex(game, file, &why);
-    if (const std::string told = unreadableIndex(file, why); !told.empty()) game.dialogs.inform(told);
+    auto lines = readIndexTelling(game, file);
     if (complete(lines) && acceptIndexed(game, file, lines->front())) {
         m.whichsave = lines->front();
         const platform::Files& files = game.files;
