@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "state/letters.h"
+#include "state/value.h"
 
 namespace fs = std::filesystem;
 
@@ -93,25 +94,92 @@ Files::Kind Files::kind(const std::string& name, std::error_code* error) const {
     return type == fs::file_type::regular ? Kind::file : Kind::other;
 }
 
-std::error_code Files::write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill) const {
-    const std::string tmp = name + ".tmp";
-    std::error_code ec = beforeChange(tmp);
-    if (ec) return ec;
-    {
-        NewFile out(path(tmp));
-        ec = out.error();
-        if (!ec) ec = fill(out);
-        const std::error_code finished = out.finish([&](int fd) { return flush(fd, tmp); });
-        if (!ec) ec = finished;
+namespace {
+
+// The working names of write: "<name>:tmp", "<name>:tmp2", and on.
+constexpr std::string_view kWorking = ":tmp";
+constexpr int kWorkingNames = 100;
+
+std::string workingName(const std::string& name, int n) {
+    return name + std::string(kWorking) + (n > 1 ? state::count(static_cast<size_t>(n)) : "");
+}
+
+bool isWorkingName(std::string_view name) {
+    const size_t at = name.rfind(kWorking);
+    if (at == std::string_view::npos || at == 0) return false;
+    const std::string_view number = name.substr(at + kWorking.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A plain file as the disk has it now, told apart from any other by where it lies.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> plainFile(const fs::path& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Identity{st.st_dev, st.st_ino};
+}
+
+int createExclusively(const fs::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to);
+
+}  // namespace
+
+std::error_code Files::write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill,
+                             Target target) const {
+    std::string tmp;
+    std::optional<NewFile> out;
+    std::optional<Identity> ours;
+    for (int n = 1; !out && n <= kWorkingNames; ++n) {
+        tmp = workingName(name, n);
+        // A stopped write's file is removed once and its name tried again.
+        for (bool cleared = false; !out;) {
+            if (std::error_code ec = beforeChange(tmp)) return ec;
+            const int fd = createExclusively(path(tmp));
+            if (fd < 0 && errno != EEXIST) return lastError();
+            if (fd >= 0) {
+                struct stat st;
+                if (::fstat(fd, &st) == 0) ours = Identity{st.st_dev, st.st_ino};
+                out.emplace(fd);
+            } else if (cleared || !(cleared = clearLeftover(tmp))) {
+                break;  // the player's: the next name
+            }
+        }
     }
+    if (!out) return std::make_error_code(std::errc::file_exists);
+    std::error_code ec = out->error();
+    if (!ec) ec = fill(*out);
+    const std::error_code finished = out->finish([&](int fd) { return flush(fd, tmp); });
+    if (!ec) ec = finished;
     if (!ec) ec = beforeChange(name);
-    if (!ec) fs::rename(path(tmp), path(name), ec);
+    // Only the file made here moves: whatever took its name meanwhile is not ours.
+    if (!ec && (!ours || plainFile(path(tmp)) != ours)) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!ec && target == Target::replace) fs::rename(path(tmp), path(name), ec);
+    else if (!ec) ec = renameWithoutReplacing(path(tmp), path(name));
     if (ec) {
-        std::error_code ignored;
-        fs::remove(path(tmp), ignored);
+        if (ours && !beforeChange(tmp) && plainFile(path(tmp)) == ours) ::unlink(path(tmp).c_str());
         return ec;
     }
     return flushFolder(fs::path(name).parent_path().string());
+}
+
+bool Files::clearLeftover(const std::string& name) const {
+    if (beforeLook(Look::status, name) || !plainFile(path(name))) return false;
+    if (beforeChange(name)) return false;
+    return ::unlink(path(name).c_str()) == 0 || errno == ENOENT;
+}
+
+void Files::clearLeftovers(const std::string& folder) const {
+    std::error_code ignored;  // what cannot be listed stays, and a write passes it by
+    for (const std::string& name : entries(folder, &ignored))
+        if (isWorkingName(name)) clearLeftover(folder.empty() ? name : folder + "/" + name);
 }
 
 std::error_code Files::write(const std::string& name, const std::string& content) const {
@@ -259,7 +327,9 @@ std::vector<std::string> Files::entries(const std::string& folder, std::error_co
     return out;
 }
 
-NewFile::NewFile(const fs::path& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+NewFile::NewFile(const fs::path& path) : NewFile(createExclusively(path)) {}
+
+NewFile::NewFile(int fd) : fd_(fd) {
     if (fd_ < 0) error_ = lastError();
 }
 

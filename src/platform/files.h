@@ -37,16 +37,29 @@ public:
     Kind kind(const std::string& name, std::error_code* error = nullptr) const;
     bool exists(const std::string& name) const { return kind(name) != Kind::none; }
     bool isFolder(const std::string& name) const { return kind(name) == Kind::folder; }
-    // Writes `name` whole: the bytes go to a temporary file beside it, which
-    // is flushed to the disk and renamed over the target, and the folder is
+    // Writes `name` whole: the bytes go to a working file beside it, which is
+    // flushed to the disk and renamed over the target, and the folder is
     // flushed after, so that a failed or stopped write never leaves half a
     // file in its place. `fill` writes the bytes. A failure removes the
-    // temporary file and leaves the target as it was.
-    std::error_code write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill) const;
+    // working file and leaves the target as it was; Target::keep also leaves
+    // a target that appeared meanwhile, failing with file_exists.
+    // The working file is made afresh, never through a link, under the first
+    // working name free: `<name>:tmp`, then `<name>:tmp2` and on. A name with
+    // a colon is the game's own, so a plain file under one is what a stopped
+    // write left, and is removed; a link or a folder there is the player's,
+    // and passed by. Nothing but the target is ever written through,
+    // replaced or emptied.
+    enum class Target { replace, keep };
+    std::error_code write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill,
+                          Target target = Target::replace) const;
     // Content that begins with a byte-order mark of its own is written with
     // one more, which read leaves out, so that what is written always reads
     // back as it was.
     std::error_code write(const std::string& name, const std::string& content) const;
+    // Removes every plain file under a working name of write in `folder` (""
+    // for the working folder itself): what writes that stopped left. One that
+    // cannot go stays, and a later write passes it by.
+    void clearLeftovers(const std::string& folder) const;
     // Makes the new folder `name` holding the files given (name, content), every
     // one and the folder on the disk before this returns. A failure removes what it made.
     std::error_code writeFolder(const std::string& name,
@@ -85,6 +98,9 @@ protected:
 
 private:
     std::error_code move(const std::string& from, const std::string& to, Flush flush, bool replacing) const;
+    // Removes `name`, a working name, when it is a plain file: true when it is
+    // gone. Never a link, whatever it points at, nor a folder.
+    bool clearLeftover(const std::string& name) const;
     // Puts a folder's entries (names made, renamed or removed in it) on the disk.
     std::error_code flushFolder(const std::string& name) const;
 
@@ -109,12 +125,17 @@ std::string unreadable(std::error_code why);
 // fsync: what was written to the open file or folder `fd`, on the disk.
 std::error_code flushToDisk(int fd);
 
-// A file being made: created (or emptied), written, then flushed to the disk
-// and closed by finish(), through the flush it is given. Left unfinished, it
-// is closed as it is.
+// A file being made: created, written, then flushed to the disk and closed by
+// finish(), through the flush it is given. Left unfinished, it is closed as it
+// is.
 class NewFile {
 public:
+    // Creates the file, never through a link nor over anything: where a name
+    // is taken, even by a link that points nowhere, it fails with file_exists.
     explicit NewFile(const std::filesystem::path& path);
+    // Takes over `fd`, a file open for writing, as open returned it: where it
+    // is -1, errno says why.
+    explicit NewFile(int fd);
     ~NewFile();
     NewFile(NewFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
     NewFile(const NewFile&) = delete;

@@ -68,30 +68,36 @@ std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play
         return folder + " cannot be made: " + ec.message();
     }
     const Files files(play);
+    // What a start that stopped mid-copy, or a save's undo cut short, left
+    // under a working name goes at the next start, in every folder filled.
+    files.clearLeftovers("");
     std::error_code walk;
     for (fs::recursive_directory_iterator it(shipped, walk), end; !walk && it != end; it.increment(walk)) {
         const fs::path name = it->path().lexically_relative(shipped);
         const fs::path target = play / name;
         if (it->is_directory(ignored)) {
-            if (fs::is_directory(target, ignored)) continue;
-            fs::create_directory(target, ec);
+            if (!fs::is_directory(target, ignored)) fs::create_directory(target, ec);
             if (!fs::is_directory(target, ignored))
                 return folder + " cannot be filled: the folder " + quoted(name) + " cannot be made: " +
                        (fs::exists(fs::symlink_status(target, ignored)) ? "a file of that name is in the way"
                                                                         : ec.message());
+            files.clearLeftovers(name.string());
             continue;
         }
-        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
+        const auto theirs = [&] { return fs::symlink_status(target, ec).type() != fs::file_type::not_found; };
+        if (theirs()) {
             if (!ec) continue;  // the player's, whatever he made of it
             // A name that cannot be looked at may hold the player's edit: never written over.
             return folder + " cannot be filled: " + quoted(name) + " cannot be looked at: " + ec.message();
         }
-        // A start that stopped mid-copy may have left its temporary file; it is
-        // ours to replace, and the target appears only when whole.
-        ec = files.write(name.string(), [&](NewFile& out) { return copyBytes(it->path(), out); });
-        if (ec)
+        // The target appears only when whole, and never over a file the
+        // player put there while it was copied.
+        const std::error_code written = files.write(
+            name.string(), [&](NewFile& out) { return copyBytes(it->path(), out); }, Files::Target::keep);
+        if (written == std::errc::file_exists && theirs() && !ec) continue;
+        if (written)
             return folder + " cannot be filled: " + quoted(name) + " cannot be copied from " + quoted(shipped) + ": " +
-                   ec.message();
+                   written.message();
     }
     if (walk)
         return folder + " cannot be filled: the shipped data in " + quoted(shipped) +

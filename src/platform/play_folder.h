@@ -44,8 +44,10 @@ public:
     PlayFolder prepare(const std::filesystem::path& program, const std::filesystem::path& installedData,
                        const char* xdgDataHome, const char* home) const;
 
-    // Copies every file under `shipped` that `play` lacks, each to a temporary
-    // name first, flushed to the disk and renamed only when whole. Empty, or
+    // Copies every file under `shipped` that `play` lacks, each to a working
+    // name first (Files::write), flushed to the disk and renamed only when
+    // whole, never over a file the player has; and removes what writes that
+    // stopped left under a working name in every folder it fills. Empty, or
     // what went wrong, in the system's words.
     std::string fill(const std::filesystem::path& shipped, const std::filesystem::path& play) const;
 

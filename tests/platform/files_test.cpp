@@ -1,5 +1,6 @@
 // The files layer's looks and moves: a read returns the whole file or says
-// why it could not, and a rename never takes the place of anything.
+// why it could not, a rename never takes the place of anything, and a write
+// never writes through or over anything but the file it writes.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -8,8 +9,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "platform/files.h"
+#include "platform/play_folder.h"
 #include "support/harness.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +142,168 @@ TEST(FilesRename, NeverTakesThePlaceOfAnything) {
     ASSERT_FALSE(files.replace("index.sav:new", "index.sav"));
     EXPECT_EQ(files.read("index.sav"), "new");
     EXPECT_FALSE(files.exists("index.sav:new"));
+}
+
+// What stands beside a file the game writes whole, at its working names
+// (`<name>:tmp`, `<name>:tmp2`), or under it.
+struct Beside {
+    testing_support::TempFolder folder;
+    fs::path outside = folder.path() / "outside/Other.sav";
+    Beside() {
+        folder.write("outside/Other.sav", "theirs");
+        folder.write("Mine.sav", "old index");
+        folder.write("Mine.sav.tmp", "mine");  // once the working name: the player's now
+    }
+    void link(const std::string& name, const fs::path& to) const { fs::create_symlink(to, folder.path() / name); }
+    std::string bytes(const fs::path& file) const {
+        return platform::Files{file.parent_path()}.read(file.filename().string()).value_or("(none)");
+    }
+    // Every plain file under a working name, as a write that stopped leaves it.
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (e.symlink_status().type() == fs::file_type::regular &&
+                e.path().filename().string().find(":tmp") != std::string::npos)
+                found.push_back(e.path().filename().string());
+        return found;
+    }
+    // The file written, and nothing of the player's changed.
+    void expectWrittenAndTheirsKept(const std::string& written = "new index") const {
+        EXPECT_EQ(fs::symlink_status(folder.path() / "Mine.sav").type(), fs::file_type::regular);
+        EXPECT_EQ(bytes(folder.path() / "Mine.sav"), written);
+        EXPECT_EQ(bytes(outside), "theirs");
+        EXPECT_EQ(bytes(folder.path() / "Mine.sav.tmp"), "mine");
+    }
+};
+
+// A write makes its working file afresh, never through a link and never over
+// anything: a link or a folder at a working name is the player's and is passed
+// by, a plain file there is what a stopped write left and goes. A link under
+// the name written is replaced, never written through.
+TEST(FilesWrite, NeverWritesThroughOrOverAnythingBesideTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const Beside&)> make;
+        std::function<void(const Beside&)> kept;
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, nullptr},
+        {"a link to the player's file at the working name",
+         [](const Beside& b) { b.link("Mine.sav:tmp", b.outside); },
+         [](const Beside& b) { EXPECT_EQ(fs::read_symlink(b.folder.path() / "Mine.sav:tmp"), b.outside); }},
+        {"a link that points nowhere", [](const Beside& b) { b.link("Mine.sav:tmp", "nowhere"); },
+         [](const Beside& b) { EXPECT_EQ(fs::read_symlink(b.folder.path() / "Mine.sav:tmp"), "nowhere"); }},
+        {"a folder", [](const Beside& b) { b.folder.write("Mine.sav:tmp/notes.txt", "mine"); },
+         [](const Beside& b) { EXPECT_EQ(b.bytes(b.folder.path() / "Mine.sav:tmp/notes.txt"), "mine"); }},
+        {"a stopped write's file", [](const Beside& b) { b.folder.write("Mine.sav:tmp", "half"); }, nullptr},
+        {"a stopped write's file behind a link",
+         [](const Beside& b) {
+             b.link("Mine.sav:tmp", b.outside);
+             b.folder.write("Mine.sav:tmp2", "half");
+         },
+         [](const Beside& b) { EXPECT_TRUE(fs::is_symlink(b.folder.path() / "Mine.sav:tmp")); }},
+        {"a plain file at the working name that is a second name of the player's",
+         [](const Beside& b) { fs::create_hard_link(b.outside, b.folder.path() / "Mine.sav:tmp"); }, nullptr},
+        {"a link under the name written", [](const Beside& b) {
+             fs::remove(b.folder.path() / "Mine.sav");
+             b.link("Mine.sav", b.outside);
+         }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Beside b;
+        if (c.make) c.make(b);
+        const platform::Files files{b.folder.path()};
+        ASSERT_FALSE(files.write("Mine.sav", "new index"));
+        b.expectWrittenAndTheirsKept();
+        if (c.kept) c.kept(b);
+        EXPECT_EQ(b.leftovers(), std::vector<std::string>{});
+    }
+}
+
+// Stops the program before one change, or fails changes, counted from 0 in
+// the order asked; sees the flushes.
+struct Stopped {};
+struct StoppingFiles : platform::Files {
+    using platform::Files::Files;
+    int stopAt = -1, failAt = -1, failFrom = -1;
+    mutable std::function<void()> onFlush;  // what happens on the disk while the write waits for it
+    mutable int changes = 0;
+
+protected:
+    std::error_code beforeChange(const std::string&) const override {
+        const int n = changes++;
+        if (n == stopAt) throw Stopped{};
+        if (n == failAt || (failFrom >= 0 && n >= failFrom)) return std::make_error_code(std::errc::io_error);
+        return {};
+    }
+    std::error_code flush(int fd, const std::string& name) const override {
+        if (onFlush) std::exchange(onFlush, nullptr)();
+        return platform::Files::flush(fd, name);
+    }
+};
+
+// With a link at `Mine.sav:tmp`, a write of `Mine.sav` asks to change
+// `Mine.sav:tmp` (taken), makes `Mine.sav:tmp2`, renames it `Mine.sav`, and,
+// where that fails, removes it. Stopped or failing on the way, it leaves the
+// target as it was, and at most its own file, which the next write of the
+// name or the play folder's next fill removes; neither touches the player's.
+TEST(FilesWrite, WhatAStoppedOrFailedWriteLeftGoesNextTime) {
+    struct Case {
+        const char* what;
+        int stopAt, failAt, failFrom;
+        bool leftover;
+    };
+    const Case cases[] = {
+        {"stopped before the rename", 2, -1, -1, true},
+        {"the rename failing, stopped before removing its file", 3, 2, -1, true},
+        {"the rename and the removal failing", -1, -1, 2, true},
+        {"the rename failing", -1, 2, -1, false},
+    };
+    const testing_support::TempFolder shipped;
+    for (const bool byTheFill : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (byTheFill ? ", then the fill" : ", then a write"));
+            const Beside b;
+            b.link("Mine.sav:tmp", b.outside);
+            StoppingFiles files{b.folder.path()};
+            files.stopAt = c.stopAt;
+            files.failAt = c.failAt;
+            files.failFrom = c.failFrom;
+            std::error_code written;
+            try {
+                written = files.write("Mine.sav", "new index");
+            } catch (const Stopped&) {
+                written = std::make_error_code(std::errc::interrupted);
+            }
+            EXPECT_TRUE(written);
+            EXPECT_EQ(b.bytes(b.folder.path() / "Mine.sav"), "old index");
+            EXPECT_EQ(b.leftovers(), c.leftover ? std::vector<std::string>{"Mine.sav:tmp2"} : std::vector<std::string>{});
+
+            if (byTheFill)
+                EXPECT_EQ(platform::PlayFolderFiller().fill(shipped.path(), b.folder.path()), "");
+            else
+                ASSERT_FALSE(platform::Files{b.folder.path()}.write("Mine.sav", "new index"));
+            b.expectWrittenAndTheirsKept(byTheFill ? "old index" : "new index");
+            EXPECT_EQ(fs::read_symlink(b.folder.path() / "Mine.sav:tmp"), b.outside);
+            EXPECT_EQ(b.leftovers(), std::vector<std::string>{});
+        }
+}
+
+// Only the file the write made takes the name's place: a link put at its
+// working name while it waited on the disk stays where it is, and so does
+// the file written before.
+TEST(FilesWrite, OnlyItsOwnFileTakesThePlace) {
+    const Beside b;
+    StoppingFiles files{b.folder.path()};
+    files.onFlush = [&] {
+        fs::rename(b.folder.path() / "Mine.sav:tmp", b.folder.path() / "moved away");
+        b.link("Mine.sav:tmp", b.outside);
+    };
+    EXPECT_EQ(files.write("Mine.sav", "new index"), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(b.bytes(b.folder.path() / "Mine.sav"), "old index");
+    EXPECT_EQ(fs::read_symlink(b.folder.path() / "Mine.sav:tmp"), b.outside);
+    EXPECT_EQ(b.bytes(b.outside), "theirs");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The play folder found from the environment and filled from the shipped
 // data: what a player has stays, what he lacks comes back whole or not at all.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -29,11 +30,15 @@ std::string bytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Plain files under the game's working names (`<name>:tmp`, `<name>:tmp2`):
+// what a copy left half-done.
 std::vector<std::string> leftovers(const fs::path& folder) {
     std::vector<std::string> found;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".tmp") found.push_back(it->path().string());
+        if (it->symlink_status().type() == fs::file_type::regular &&
+            it->path().filename().string().find(":tmp") != std::string::npos)
+            found.push_back(it->path().string());
     return found;
 }
 
@@ -119,8 +124,39 @@ const Case kCases[] = {
          expectShippedIn(m.play);
          EXPECT_NE(fs::status(m.play / "wwf.qx1").permissions() & fs::perms::owner_write, fs::perms::none);
      }},
-    {"what a stopped start left half-copied is replaced", [](Machine& m) { m.put(m.play / "wwf.qx1.tmp", "\"reser"); },
+    {"what a stopped start left half-copied is removed", [](Machine& m) { m.put(m.play / "wwf.qx1:tmp", "\"reser"); },
      nullptr, [](const Machine& m, const platform::PlayFolder&) { expectShippedIn(m.play); }},
+    {"what stopped writes left goes in every folder filled, beside the player's files too",
+     [](Machine& m) {
+         m.put(m.play / "wwf.qx1", "mine");
+         m.put(m.play / "wwf.qx1:tmp", "half");
+         m.put(m.play / "Ann.sav:tmp", "a save's index file, half put back");
+         m.put(m.play / "pics/logo.png:tmp2", "half");
+     },
+     nullptr,
+     [](const Machine& m, const platform::PlayFolder&) {
+         EXPECT_EQ(bytes(m.play / "wwf.qx1"), "mine");
+         expectShippedIn(m.play, {"wwf.qx1"});
+     }},
+    {"what stands at a working name but a plain file is the player's, and an old version's .tmp",
+     [](Machine& m) {
+         m.put(m.root.path() / "outside.txt", "theirs");
+         fs::create_directories(m.play);
+         fs::create_symlink(m.root.path() / "outside.txt", m.play / "wwf.qx1:tmp");
+         fs::create_symlink("nowhere", m.play / "titlescreen.jpg:tmp");
+         m.put(m.play / "pics/logo.png:tmp/notes.txt", "mine");
+         m.put(m.play / "wwf.qx1.tmp", "mine");
+     },
+     nullptr,
+     [](const Machine& m, const platform::PlayFolder&) {
+         expectShippedIn(m.play);
+         for (const auto& [name, content] : kShipped) EXPECT_FALSE(fs::is_symlink(m.play / name)) << name;
+         EXPECT_EQ(bytes(m.root.path() / "outside.txt"), "theirs");
+         EXPECT_EQ(fs::read_symlink(m.play / "wwf.qx1:tmp"), m.root.path() / "outside.txt");
+         EXPECT_EQ(fs::read_symlink(m.play / "titlescreen.jpg:tmp"), "nowhere");
+         EXPECT_EQ(bytes(m.play / "pics/logo.png:tmp/notes.txt"), "mine");
+         EXPECT_EQ(bytes(m.play / "wwf.qx1.tmp"), "mine");
+     }},
     {"XDG_DATA_HOME set names the folder", [](Machine& m) { m.xdg = (m.root.path() / "xdg").string(); }, nullptr,
      [](const Machine& m, const platform::PlayFolder& p) {
          EXPECT_EQ(p.folder, m.root.path() / "xdg/brawlhaven");
@@ -217,13 +253,59 @@ TEST(PlayFolderCopy, ACopyFailingHalfwayLeavesNothingHalfBuilt) {
     expectShippedIn(m.play);
 }
 
+// A start stopped mid-copy leaves its working file, under the next name free
+// where the player has a link at the first; the next start removes it and
+// copies again, the link and what it points at untouched.
+TEST(PlayFolderCopy, WhatAStoppedCopyLeftGoesAtTheNextStart) {
+    struct CopyStopped {};
+    struct StoppingFiller : platform::PlayFolderFiller {
+        std::error_code copyBytes(const fs::path& from, platform::NewFile& out) const override {
+            if (from.filename() != "titlescreen.jpg") return PlayFolderFiller::copyBytes(from, out);
+            out.append(bytes(from).substr(0, 4));
+            throw CopyStopped{};
+        }
+    };
+    Machine m;
+    m.put(m.root.path() / "outside.txt", "theirs");
+    fs::create_directories(m.play);
+    fs::create_symlink(m.root.path() / "outside.txt", m.play / "titlescreen.jpg:tmp");
+    EXPECT_THROW(m.start(StoppingFiller()), CopyStopped);
+    EXPECT_FALSE(fs::exists(m.play / "titlescreen.jpg"));
+    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{(m.play / "titlescreen.jpg:tmp2").string()});
+
+    EXPECT_EQ(m.start().error, "");
+    expectShippedIn(m.play);
+    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{});
+    EXPECT_EQ(bytes(m.root.path() / "outside.txt"), "theirs");
+    EXPECT_TRUE(fs::is_symlink(m.play / "titlescreen.jpg:tmp"));
+}
+
+// A file the player puts under a shipped name while the game copies it is
+// his: the copy gives way, and the start goes on.
+TEST(PlayFolderCopy, AFileThePlayerPutsInPlaceMeanwhileIsKept) {
+    struct PlayerMeanwhile : platform::PlayFolderFiller {
+        fs::path play;
+        std::error_code copyBytes(const fs::path& from, platform::NewFile& out) const override {
+            if (from.filename() == "wwf.qx1") std::ofstream(play / "wwf.qx1") << "mine";
+            return PlayFolderFiller::copyBytes(from, out);
+        }
+    };
+    Machine m;
+    PlayerMeanwhile filler;
+    filler.play = m.play;
+    EXPECT_EQ(m.start(filler).error, "");
+    EXPECT_EQ(bytes(m.play / "wwf.qx1"), "mine");
+    expectShippedIn(m.play, {"wwf.qx1"});
+    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{});
+}
+
 // The copy onto a disk that fills up reports what the system says of the
 // write, not a short copy taken for an input/output error.
 TEST(PlayFolderCopy, AFullDiskSaysSo) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     struct OntoAFullDisk : platform::PlayFolderFiller {
         std::error_code copyBytes(const fs::path& from, platform::NewFile&) const override {
-            platform::NewFile full("/dev/full");
+            platform::NewFile full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
             return PlayFolderFiller::copyBytes(from, full);
         }
     };

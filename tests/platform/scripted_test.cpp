@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(Files, AWriteThatCannotTakeItsPlaceFails) {
     const platform::Files files{folder.path()};
     EXPECT_EQ(files.write("taken", "text"), std::errc::is_a_directory);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "taken.tmp"));
+    EXPECT_EQ(files.entries(""), std::vector<std::string>{"taken"});
     EXPECT_FALSE(files.write("free.txt", "text"));
 }
 
@@ -123,7 +124,7 @@ TEST(Files, AFolderIsWrittenWholeOrNotAtAllAndNeverOverAnother) {
 // A full disk is told in the system's words, not as an input/output error.
 TEST(Files, AWriteOntoAFullDiskSaysSo) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    platform::NewFile full("/dev/full");
+    platform::NewFile full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
     EXPECT_EQ(full.append("a saved game"), std::errc::no_space_on_device);
     EXPECT_EQ(full.finish().message(), "No space left on device");
 }
@@ -149,7 +150,7 @@ TEST(Files, AWriteIsFlushedBeforeItTakesItsPlaceAndItsFolderAfter) {
     const Watched files{folder.path()};
     folder.write("sub/kept.txt", "old");
     ASSERT_FALSE(files.write("sub/kept.txt", "new"));
-    EXPECT_EQ(files.log, (std::vector<std::string>{"change sub/kept.txt.tmp", "flush sub/kept.txt.tmp",
+    EXPECT_EQ(files.log, (std::vector<std::string>{"change sub/kept.txt:tmp", "flush sub/kept.txt:tmp",
                                                    "change sub/kept.txt", "flush sub"}));
     files.failFlush = true;
     EXPECT_EQ(files.write("sub/kept.txt", "newer"), std::errc::io_error);

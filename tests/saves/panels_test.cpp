@@ -510,7 +510,7 @@ TEST_F(SavePanel, AFailedSavePutsTheIndexFileBack) {
         {"Whole:new", "", false},
         {"Whole.sav", "", false},
         // Nor can the old index file be written back: the new game stays, and the entry lists it.
-        {"", "Whole.sav.tmp", true},
+        {"", "Whole.sav:tmp", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.thenFlushFailingAfter) + c.failing);

@@ -40,7 +40,7 @@ struct StoppedSave : ::testing::Test, SavesGame {
     void expectNoLeftovers() {
         for (auto& e : fs::directory_iterator(folder.path())) {
             const std::string n = e.path().filename().string();
-            EXPECT_FALSE(n.ends_with(":new") || n.ends_with(":old") || n.ends_with(".tmp")) << n;
+            EXPECT_FALSE(n.ends_with(":new") || n.ends_with(":old") || n.ends_with(":tmp")) << n;
         }
     }
 
