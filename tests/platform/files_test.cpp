@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/play_folder.h"
 #include "support/harness.h"
+#include "support/leftovers.h"
 
 namespace fs = std::filesystem;
 using Kind = platform::Files::Kind;
@@ -158,15 +159,7 @@ struct Beside {
     std::string bytes(const fs::path& file) const {
         return platform::Files{file.parent_path()}.read(file.filename().string()).value_or("(none)");
     }
-    // Every plain file under a working name, as a write that stopped leaves it.
-    std::vector<std::string> leftovers() const {
-        std::vector<std::string> found;
-        for (const auto& e : fs::directory_iterator(folder.path()))
-            if (e.symlink_status().type() == fs::file_type::regular &&
-                e.path().filename().string().find(":tmp") != std::string::npos)
-                found.push_back(e.path().filename().string());
-        return found;
-    }
+    std::vector<std::string> leftovers() const { return testing_support::leftovers(folder.path()); }
     // The file written, and nothing of the player's changed.
     void expectWrittenAndTheirsKept(const std::string& written = "new index") const {
         EXPECT_EQ(fs::symlink_status(folder.path() / "Mine.sav").type(), fs::file_type::regular);

@@ -13,8 +13,10 @@
 #include "platform/files.h"
 #include "platform/play_folder.h"
 #include "support/harness.h"
+#include "support/leftovers.h"
 
 namespace fs = std::filesystem;
+using testing_support::leftovers;
 
 namespace {
 
@@ -28,18 +30,6 @@ const std::map<std::string, std::string> kShipped = {
 std::string bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Plain files under the game's working names (`<name>:tmp`, `<name>:tmp2`):
-// what a copy left half-done.
-std::vector<std::string> leftovers(const fs::path& folder) {
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->symlink_status().type() == fs::file_type::regular &&
-            it->path().filename().string().find(":tmp") != std::string::npos)
-            found.push_back(it->path().string());
-    return found;
 }
 
 // An installed game: the program in usr/bin, its data in usr/share/brawlhaven,
@@ -271,7 +261,7 @@ TEST(PlayFolderCopy, WhatAStoppedCopyLeftGoesAtTheNextStart) {
     fs::create_symlink(m.root.path() / "outside.txt", m.play / "titlescreen.jpg:tmp");
     EXPECT_THROW(m.start(StoppingFiller()), CopyStopped);
     EXPECT_FALSE(fs::exists(m.play / "titlescreen.jpg"));
-    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{(m.play / "titlescreen.jpg:tmp2").string()});
+    EXPECT_EQ(leftovers(m.root.path()), std::vector<std::string>{"home/.local/share/brawlhaven/titlescreen.jpg:tmp2"});
 
     EXPECT_EQ(m.start().error, "");
     expectShippedIn(m.play);
