@@ -7,6 +7,7 @@
 #include "platform/play_folder.h"
 #include "saves_fixture.h"
 #include "support/leftovers.h"
+#include "support/readme.h"
 
 using saves_test::SavesGame;
 namespace fs = std::filesystem;
@@ -58,6 +59,9 @@ struct TemporaryNames : ::testing::Test, SavesGame {
 // Whatever stands at the working name, the old index file comes back as it
 // was, and the player's link, link to nowhere or folder there stays as it is.
 TEST_F(TemporaryNames, PuttingTheIndexFileBackNeverWritesThroughOrOverWhatStandsBesideIt) {
+    EXPECT_NE(testing_support::readmeText().find("A link or a folder under such a name is yours, left as it is, and "
+                                                 "never written through."),
+              std::string::npos);
     struct Case {
         const char* what;
         std::function<void(TemporaryNames&)> make;
@@ -90,6 +94,9 @@ TEST_F(TemporaryNames, PuttingTheIndexFileBackNeverWritesThroughOrOverWhatStands
 // game's own index file is then listed, and the next start, or the next
 // put-back of the same file, removes what was left and nothing else.
 TEST_F(TemporaryNames, WhatAPutBackCutShortLeftGoesNextTime) {
+    EXPECT_NE(testing_support::readmeText().find("A file under such a name is what a write cut short left, and the "
+                                                 "next start deletes it"),
+              std::string::npos);
     put("Mine.sav:tmp", theirs);
     // Where the put-back asks to rename its file `Mine.sav`, counted as the fixture counts changes.
     files.changes = 0;
