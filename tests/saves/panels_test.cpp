@@ -812,12 +812,13 @@ TEST_F(SavePanel, RecoveryThatSetsAnOldFolderAsideSaysWhereOnce) {
     EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
     EXPECT_FALSE(exists("Whole:old"));
 
-    // The old folder cannot be listed (row 5), then the unfinished one cannot be removed (row 7).
+    // Stopped since the entry was chosen: the old folder cannot be listed
+    // (row 5), then the unfinished one cannot be removed (row 7).
+    pick("Whole.sav");
     stoppedInStep5();
     std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:new");
     files.failingLooks = {"listing Whole:old"};
     files.failing = "Whole:new/info.txt";
-    pick("Whole.sav");
     dialogs.expectMessage("The game could not be saved.\nInput/output error.\nThe old save folder could not be "
                           "listed: Input/output error.\nWhat it holds, with any files of your own that were in it, "
                           "lies in the folder \"Whole (old) (2)\".\nYour saved game \"Whole\" is as it was.");
