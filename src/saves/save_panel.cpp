@@ -61,8 +61,7 @@ void erase(game::Game& game, const std::string& indexFile, const std::string& na
     if (!files.entries(name, &listed).empty() && !listed)
         game.dialogs.inform("The folder " + inQuotes(name) + " holds other files and has been kept.");
     else
-        game.dialogs.inform("The folder " + inQuotes(name) + " could not be removed: " +
-                            (listed ? listed : removed).message() + ".");
+        game.dialogs.inform("The folder " + inQuotes(name) + " could not be removed: " + removed.message() + ".");
 }
 
 }  // namespace
