@@ -226,12 +226,10 @@ bool matchesPattern(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-std::vector<std::string> Files::list(const std::string& pattern, std::error_code* error, Entries which) const {
+std::vector<std::string> Files::list(const std::string& pattern, std::error_code* error) const {
     std::error_code ec;
     std::vector<std::string> out = entries("", &ec);
-    std::erase_if(out, [&](const std::string& name) {
-        return !matchesPattern(name, pattern) || (which == Entries::files && kind(name) != Kind::file);
-    });
+    std::erase_if(out, [&](const std::string& name) { return !matchesPattern(name, pattern) || kind(name) != Kind::file; });
     if (error) *error = ec;
     return out;
 }

@@ -65,12 +65,9 @@ public:
     std::error_code rename(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
     // Renames a file over `to`, which it replaces in one step.
     std::error_code replace(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
-    // Names of the working folder matching a pattern with * and ?, sorted:
-    // plain files only, or every kind of entry with Entries::all. A listing
-    // that fails says why in `error`, when given.
-    enum class Entries { files, all };
-    std::vector<std::string> list(const std::string& pattern, std::error_code* error = nullptr,
-                                  Entries which = Entries::files) const;
+    // Plain files of the working folder matching a pattern with * and ?,
+    // sorted; a listing that fails says why in `error`, when given.
+    std::vector<std::string> list(const std::string& pattern, std::error_code* error = nullptr) const;
     // Every name in a folder of the working folder ("" for itself), files and
     // folders, sorted; a listing that fails says why in `error`, when given.
     std::vector<std::string> entries(const std::string& folder, std::error_code* error = nullptr) const;
