@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "platform/files.h"
 #include "shell/startup.h"
 
 namespace game {
@@ -26,12 +27,15 @@ bool Game::dispatch(const std::function<void()>& handler) {
 }
 
 bool loadPicture(Game& game, ui::Image& image, const std::string& file) {
-    auto path = game.pictures.load(game.files, file);
+    std::error_code why;
+    auto path = game.pictures.load(game.files, file, &why);
     if (!path) {
         image.picture.clear();
+        const std::string cause = why && why != std::errc::no_such_file_or_directory
+                                      ? "the file " + platform::unreadable(why)
+                                      : "the file is missing or is not a picture.";
         game.dialogs.inform(file.empty() ? std::string("A picture could not be shown: no picture file is named for it.")
-                                         : "The picture \"" + file +
-                                               "\" could not be shown: the file is missing or is not a picture.");
+                                         : "The picture \"" + file + "\" could not be shown: " + cause);
         return false;
     }
     image.picture = *path;

@@ -50,6 +50,9 @@ public:
     std::vector<std::string> texts() const;
     size_t remaining() const { return script_.size(); }
     void clear() { shown_.clear(); }
+    // Drops what is scripted and not yet shown, for a test that scripted more
+    // boxes than a run may show.
+    void dropScript() { script_.clear(); }
 
 private:
     struct Expect {

@@ -294,26 +294,25 @@ bool matchesPattern(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-std::vector<std::string> Files::list(const std::string& pattern) const {
-    std::vector<std::string> out;
+std::vector<std::string> Files::list(const std::string& pattern, std::error_code* error) const {
     std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string name = it->path().filename().string();
-        if (matchesPattern(name, pattern)) out.push_back(name);
-    }
-    std::sort(out.begin(), out.end());
+    std::vector<std::string> out = entries("", &ec);
+    std::erase_if(out, [&](const std::string& name) { return !matchesPattern(name, pattern) || kind(name) != Kind::file; });
+    if (error) *error = ec;
     return out;
 }
 
-std::optional<std::string> Files::findIgnoringCase(const std::string& name) const {
-    if (exists(name)) return name;
+std::optional<std::string> Files::findIgnoringCase(const std::string& name, std::error_code* error) const {
     std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string f = it->path().filename().string();
-        if (state::sameLetters(f, name)) return f;
-    }
-    return std::nullopt;
+    std::optional<std::string> found;
+    if (kind(name, &ec) != Kind::none) found = name;
+    for (const std::string& f : found || ec ? std::vector<std::string>{} : entries("", &ec))
+        if (state::sameLetters(f, name)) {
+            found = f;
+            break;
+        }
+    if (error) *error = ec;
+    return found;
 }
 
 std::vector<std::string> Files::entries(const std::string& folder, std::error_code* error) const {

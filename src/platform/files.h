@@ -35,6 +35,9 @@ public:
     // fails) counts as none, and says why in `error` when given.
     enum class Kind { none, file, folder, other, brokenLink };
     Kind kind(const std::string& name, std::error_code* error = nullptr) const;
+    // Shorthands of kind() that take a name which cannot be looked at for
+    // none: only for a look whose failure another look reports, or where
+    // acting as if nothing stood there changes nothing on the disk.
     bool exists(const std::string& name) const { return kind(name) != Kind::none; }
     bool isFolder(const std::string& name) const { return kind(name) == Kind::folder; }
     // Writes `name` whole: the bytes go to a working file beside it, which is
@@ -75,13 +78,15 @@ public:
     std::error_code rename(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
     // Renames a file over `to`, which it replaces in one step.
     std::error_code replace(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
-    // File names of the folder matching a pattern with * and ?, sorted.
-    std::vector<std::string> list(const std::string& pattern) const;
+    // Plain files of the working folder matching a pattern with * and ?,
+    // sorted; a listing that fails says why in `error`, when given.
+    std::vector<std::string> list(const std::string& pattern, std::error_code* error = nullptr) const;
     // Every name in a folder of the working folder ("" for itself), files and
     // folders, sorted; a listing that fails says why in `error`, when given.
     std::vector<std::string> entries(const std::string& folder, std::error_code* error = nullptr) const;
-    // The name of a file of the folder equal to `name` regardless of letter case.
-    std::optional<std::string> findIgnoringCase(const std::string& name) const;
+    // The name of a file of the folder equal to `name` regardless of letter
+    // case; where the folder cannot be listed, nothing, and why in `error`.
+    std::optional<std::string> findIgnoringCase(const std::string& name, std::error_code* error = nullptr) const;
 
 protected:
     // Asked before each look at the disk (a status, each read call of a

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-std::optional<std::string> SignaturePictures::load(const Files& files, const std::string& name) {
+std::optional<std::string> SignaturePictures::load(const Files& files, const std::string& name, std::error_code* why) {
     if (name.empty()) return std::nullopt;
-    auto data = files.read(name);
+    auto data = files.read(name, why);
     if (!data) return std::nullopt;
     const std::string& d = *data;
     auto starts = [&](const std::string& sig) { return d.compare(0, sig.size(), sig) == 0; };

@@ -1,5 +1,7 @@
 #include "qt/pictures.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -8,13 +10,17 @@
 
 namespace qtfront {
 
-std::optional<std::string> QtPictures::load(const platform::Files& files, const std::string& name) {
+std::optional<std::string> QtPictures::load(const platform::Files& files, const std::string& name, std::error_code* why) {
     if (name.empty()) return std::nullopt;
-    const QString path = QString::fromStdString(files.path(name).string());
-    QImageReader reader(path);
+    // Read as every file of the game is, so that a read the disk fails is told as one.
+    const auto bytes = files.read(name, why);
+    if (!bytes) return std::nullopt;
+    QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (!QFileInfo(path).isFile() || reader.read().isNull()) return std::nullopt;
-    return QFileInfo(path).absoluteFilePath().toStdString();
+    if (reader.read().isNull()) return std::nullopt;
+    return QFileInfo(QString::fromStdString(files.path(name).string())).absoluteFilePath().toStdString();
 }
 
 QPixmap cachedPixmap(const std::string& path) {

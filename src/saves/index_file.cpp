@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "platform/files.h"
+#include "saves/save_game.h"
 #include "state/letters.h"
 #include "state/lines.h"
 #include "state/list.h"
@@ -39,11 +40,11 @@ std::optional<std::string> refusal(const platform::Files& files, const std::stri
             return std::string("it holds the character \"") + static_cast<char>(c) + "\"";
     }
     // The game's own data files and pictures lie beside the saves.
-    const auto found = files.findIgnoringCase(name);
-    if (!found) return std::nullopt;
     std::error_code looked;
-    const platform::Files::Kind kind = files.kind(*found, &looked);
+    const auto found = files.findIgnoringCase(name, &looked);
+    const platform::Files::Kind kind = found && !looked ? files.kind(*found, &looked) : platform::Files::Kind::none;
     if (looked) return "it cannot be looked at: " + looked.message();
+    if (!found) return std::nullopt;
     if (kind == platform::Files::Kind::brokenLink) return "it is a link that points nowhere";
     if (kind != platform::Files::Kind::folder) return kOwnFile;
     return std::nullopt;
@@ -108,10 +109,28 @@ bool isIndexFile(const std::string& name) {
     return name.size() >= 3 && state::sameLetters(std::string_view(name).substr(name.size() - 3), "sav");
 }
 
-std::vector<std::string> listIndexFiles(game::Game& game) {
-    std::vector<std::string> names = game.files.list("*");
+std::vector<std::string> listSaves(game::Game& game) {
+    std::error_code failed = recoverSaves(game);
+    std::error_code listed;
+    std::vector<std::string> names = game.files.list("*", &listed);
     std::erase_if(names, [](const std::string& n) { return !isIndexFile(n); });
+    if (!failed) failed = listed;
+    if (failed) game.dialogs.inform("The saved games cannot all be listed: the working folder cannot be read: " +
+                                    failed.message() + ".");
     return names;
+}
+
+Entry chooseEntry(game::Game& game, const std::string& file) {
+    std::error_code why;
+    auto lines = readIndex(game, file, &why);
+    if (complete(lines) && !refusal(game.files, lines->front())) {
+        const std::string name = lines->front();
+        const Recovered recovered = recoverSave(game.files, name);
+        if (!recovered.left.empty()) game.dialogs.inform(recovered.left);
+        if (auto told = unrecovered(game.files, name, recovered)) return {std::nullopt, *told};
+        lines = readIndex(game, file, &why);  // recovery may have put a stopped save's index file in its place
+    }
+    return {lines, previewOf(file, lines, why)};
 }
 
 }  // namespace saves

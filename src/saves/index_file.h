@@ -60,7 +60,19 @@ bool complete(const std::optional<std::vector<std::string>>& lines);
 // A name ending in "sav", letter case ignored, as the panels' index files do.
 bool isIndexFile(const std::string& name);
 
-// Every file of the working folder whose name is an index file's.
-std::vector<std::string> listIndexFiles(game::Game& game);
+// The entries of a panel as it opens: every save folder put right after a
+// stopped save, then every file of the working folder whose name is an index
+// file's. A working folder that cannot be listed is told in a box.
+std::vector<std::string> listSaves(game::Game& game);
+
+// An entry a panel chose: the lines of its index file, read after the save
+// they name is put right, so that what it previews is what loads, and the
+// preview. No lines where the index file cannot be read, or the save cannot
+// be put right, which the preview then says.
+struct Entry {
+    std::optional<std::vector<std::string>> lines;
+    std::string preview;
+};
+Entry chooseEntry(game::Game& game, const std::string& file);
 
 }  // namespace saves

@@ -30,6 +30,14 @@ bool damaged(game::Game& game, const std::string& file, const std::string& probl
     return false;
 }
 
+// A file the save should hold that is not there is damage; one the disk
+// fails to read may be whole, and is told as what it is.
+bool unreadable(game::Game& game, const std::string& file, std::error_code why) {
+    if (why == std::errc::no_such_file_or_directory) return damaged(game, file, platform::unreadable(why));
+    game.dialogs.inform(std::string(kNotLoaded) + "\nThe file \"" + file + "\" " + platform::unreadable(why));
+    return false;
+}
+
 // Where a store lies in the format: its file and its place in that file.
 struct Place {
     size_t file, store;
@@ -118,7 +126,7 @@ bool loadgame(game::Game& game) {
         const std::string path = folder + "/" + f.name;
         std::error_code why;
         auto text = game.files.read(path, &why);
-        if (!text) return damaged(game, path, platform::unreadable(why));
+        if (!text) return unreadable(game, path, why);
         std::string problem;
         auto parsed = parseFile(f, *text, problem);
         if (!parsed) return damaged(game, path, problem);
@@ -133,11 +141,12 @@ bool loadgame(game::Game& game) {
     std::string infoFile = folder + "/info.txt";
     if (state::itemAt(info, settings::firstLabel).empty()) {
         infoFile = staged(files, "world.federation")[0][0] + "info.txt";
-        auto found = game.files.findIgnoringCase(infoFile);
+        std::error_code why;
+        auto found = game.files.findIgnoringCase(infoFile, &why);
         if (found) infoFile = *found;
-        std::error_code why = std::make_error_code(std::errc::no_such_file_or_directory);
+        if (!found && !why) why = std::make_error_code(std::errc::no_such_file_or_directory);
         auto text = found ? game.files.read(*found, &why) : std::nullopt;
-        if (!text) return damaged(game, infoFile, platform::unreadable(why));
+        if (!text) return unreadable(game, infoFile, why);
         info = state::splitLines(*text);
     }
     if (const auto problem = settings::misfit(info)) return damaged(game, infoFile, *problem);

@@ -6,6 +6,7 @@
 namespace saves {
 
 inline constexpr const char* kDamaged = "This saved game is damaged and cannot be loaded.";
+inline constexpr const char* kNotLoaded = "This saved game cannot be loaded.";
 
 // Reads the save folder named by the current save name into every store and
 // opens the main screen. Every file is read and checked before any store

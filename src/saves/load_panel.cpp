@@ -25,8 +25,7 @@ std::vector<ui::Control*> panel(shell::TitleScreen& t) {
 void openloadpanel(game::Game& game) {
     auto& t = game.world;
     ui::setVisible(menu(t), false);
-    recoverSaves(game);
-    t.saveFiles.items = listIndexFiles(game);
+    t.saveFiles.items = listSaves(game);
     t.saveFiles.index = -1;
     t.savePreview.caption.clear();
     t.loadSelected.enabled = false;
@@ -36,10 +35,9 @@ void openloadpanel(game::Game& game) {
 void chooseload(game::Game& game) {
     auto& t = game.world;
     const std::string file = t.saveFiles.item(t.saveFiles.index);
-    std::error_code why;
-    auto lines = readIndex(game, file, &why);
-    t.savePreview.caption = previewOf(file, lines, why);
-    t.loadSelected.enabled = complete(lines);
+    const Entry entry = chooseEntry(game, file);
+    t.savePreview.caption = entry.preview;
+    t.loadSelected.enabled = complete(entry.lines);
 }
 
 void loadselected(game::Game& game) {
@@ -48,10 +46,10 @@ void loadselected(game::Game& game) {
     auto lines = readIndexTelling(game, file);
     if (!complete(lines) || !acceptIndexed(game, file, lines->front())) return;
     const std::string& name = lines->front();
-    const Recovered recovered = recoverSave(game.files, name);  // a save stopped since the list was read
+    const Recovered recovered = recoverSave(game.files, name);  // a save stopped since the entry was chosen
     if (!recovered.left.empty()) game.dialogs.inform(recovered.left);
-    if (!game.files.exists(name) && game.files.isFolder(oldFolder(name))) {
-        game.dialogs.inform(setAsideText(name, recovered.failed));
+    if (const auto told = unrecovered(game.files, name, recovered)) {
+        game.dialogs.inform(*told);
         return;
     }
     const std::string before = game.main.whichsave;

@@ -82,6 +82,8 @@ bool isSavedFile(const std::string& name) {
     return false;
 }
 
+std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
+
 // What a save and recovery see of the disk. The first status, listing or read
 // that fails is kept in `failed`, and what could not be seen counts as there
 // and as no folder, so that nothing is done on it unseen.
@@ -89,32 +91,35 @@ struct Looks {
     explicit Looks(const platform::Files& f) : files(f) {}
     const platform::Files& files;
     std::error_code failed;
+    std::string failedOn;  // the look that failed, as a box tells it: "\"A/x\" cannot be read"
 
-    void keep(std::error_code e) {
-        if (e && e != std::errc::no_such_file_or_directory && !failed) failed = e;
+    void keep(std::error_code e, const char* look, const std::string& name) {
+        if (!e || e == std::errc::no_such_file_or_directory || failed) return;
+        failed = e;
+        failedOn = (name.empty() ? std::string("the working folder") : inQuotes(name)) + " cannot be " + look;
     }
     bool exists(const std::string& name) {
         std::error_code e;
         const bool there = files.kind(name, &e) != Kind::none || e;
-        keep(e);
+        keep(e, "looked at", name);
         return there;
     }
     bool isFolder(const std::string& name) {
         std::error_code e;
         const bool folder = files.kind(name, &e) == Kind::folder;
-        keep(e);
+        keep(e, "looked at", name);
         return folder;
     }
     std::vector<std::string> entries(const std::string& folder) {
         std::error_code e;
         std::vector<std::string> names = files.entries(folder, &e);
-        keep(e);
+        keep(e, "listed", folder);
         return names;
     }
     std::optional<std::string> read(const std::string& name) {
         std::error_code e;
         std::optional<std::string> text = files.read(name, &e);
-        keep(e);
+        keep(e, "read", name);
         return text;
     }
 };
@@ -214,9 +219,13 @@ std::optional<Moved> clearTheOldFolder(const platform::Files& files, const std::
 // reach the disk. Only this rename is flushed.
 std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& folder) {
     const std::string aOld = oldFolder(folder);
-    const std::string kept = moveToFreeName(files, aOld, "", folder + " (old)", "", Flush::now).second;
+    const auto [renamed, kept] = moveToFreeName(files, aOld, "", folder + " (old)", "", Flush::now);
     Looks look{files};
-    return look.exists(aOld) ? aOld : kept;
+    const bool stayed = look.exists(aOld);
+    if (!look.failed) return stayed ? aOld : kept;
+    // A:old cannot be seen: where the rename said it went, or where that name shows it.
+    Looks atKept{files};
+    return !renamed || (atKept.isFolder(kept) && !atKept.failed) ? kept : aOld;
 }
 
 // What recovery of one save folder did, as the rows below record it.
@@ -404,6 +413,12 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
         }
     if (look.failed) return {look.failed, Outcome::untouched};
 
+    // An index file's name taken by a folder or a device is the player's.
+    if (const Kind k = indexFile ? files.kind(*indexFile) : Kind::none; k == Kind::folder || k == Kind::other) {
+        Written w({}, s.unchanged());
+        w.inTheWay = *indexFile;
+        return w;
+    }
     if (indexFile) {
         std::error_code why;
         s.indexBefore = files.read(*indexFile, &why);
@@ -426,8 +441,6 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
         w.left = whatIsLeft(*left, setAsideWhatIsLeft(files, folder), folder);
     return w;
 }
-
-std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
 
 std::string whatIsLeft(const Moved& left, const std::string& leftIn, const std::string& name) {
     const std::string why = left.why.message(), where = inQuotes(leftIn);
@@ -483,17 +496,34 @@ std::error_code removeOwnFiles(const platform::Files& files, const std::string& 
 Recovered recoverSave(const platform::Files& files, const std::string& folder) {
     if (folder.find(':') != std::string::npos) return {};
     Recovery r(files);
-    std::error_code failed;
+    Recovered out;
     for (const Row row : kRows) {
         const std::error_code e = row(r, folder);
-        if (!failed) failed = r.look.failed ? r.look.failed : e;
+        if (!out.failed) out.failed = r.look.failed ? r.look.failed : e;
+        // Row 5 that cannot clear the old folder leaves the game under A whole
+        // and listed, and says where the rest lies.
+        if (!out.unsettled.empty()) continue;
+        if (r.look.failed)
+            out.unsettled = r.look.failedOn + ": " + r.look.failed.message();
+        else if (e && row != finishReplacing)
+            out.unsettled = inQuotes(folder) + " cannot be put right: " + e.message();
     }
-    return {failed, r.left ? whatIsLeft(*r.left, r.leftIn, folder) : ""};
+    if (r.left) out.left = whatIsLeft(*r.left, r.leftIn, folder);
+    return out;
 }
 
-void recoverSaves(game::Game& game) {
+std::optional<std::string> unrecovered(const platform::Files& files, const std::string& name,
+                                       const Recovered& recovered) {
+    if (!files.exists(name) && files.isFolder(oldFolder(name))) return setAsideText(name, recovered.failed);
+    if (recovered.unsettled.empty()) return std::nullopt;
+    return "A save under the name " + inQuotes(name) + " was stopped, and what it left cannot be put right: " +
+           recovered.unsettled + ".\nUntil it is, the saved game cannot be loaded.";
+}
+
+std::error_code recoverSaves(game::Game& game) {
+    std::error_code listed;
     std::set<std::string> folders;
-    for (const std::string& name : game.files.entries("")) {
+    for (const std::string& name : game.files.entries("", &listed)) {
         if (name.ends_with(kNew) || name.ends_with(kOld))
             folders.insert(name.substr(0, name.size() - kOld.size()));
         else if (name.find(':') == std::string::npos)
@@ -501,6 +531,17 @@ void recoverSaves(game::Game& game) {
     }
     for (const std::string& folder : folders)
         if (const Recovered r = recoverSave(game.files, folder); !r.left.empty()) game.dialogs.inform(r.left);
+    return listed;
+}
+
+std::vector<std::string> ownFilesLeft(const platform::Files& files, const std::string& folder,
+                                      const std::string& save, std::error_code& failed) {
+    Looks look{files};
+    std::vector<std::string> left;
+    for (const std::string& name : look.entries(folder))
+        if (isOwn(look, folder, name, save)) left.push_back(name);
+    failed = look.failed;
+    return left;
 }
 
 bool saveUnlisted(game::Game& game, const std::string& folder) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "game/fwd.h"
 
@@ -29,11 +31,21 @@ bool saveUnlisted(game::Game& game, const std::string& folder);
 struct Recovered {
     std::error_code failed;  // the first look or step that failed, if any
     std::string left;        // what an old folder set aside held, and where it lies, as a box tells it
+    // Where recovery stopped short of a row's end, so that what the index file
+    // previews may not be the game that loads: what failed, as "\"A/x\" cannot
+    // be read: <reason>". Empty where only clearing the old folder failed.
+    std::string unsettled;
 };
 Recovered recoverSave(const platform::Files& files, const std::string& folder);
+// What the panels say of the saved game `name` after its recovery, when it
+// cannot be previewed or loaded: the old game waits in its old folder, or
+// recovery stopped short.
+std::optional<std::string> unrecovered(const platform::Files& files, const std::string& name,
+                                       const Recovered& recovered);
 // The same for every save folder of the working folder, as a panel opens: a
-// box tells of each old folder set aside.
-void recoverSaves(game::Game& game);
+// box tells of each old folder set aside. Why the working folder could not
+// be listed, when it could not.
+std::error_code recoverSaves(game::Game& game);
 
 // Where a save replacing the saved game `folder` sets the old one aside
 // while the new one takes its place (A:old in the table at the top of
@@ -49,5 +61,10 @@ std::string setAsideText(const std::string& name, std::error_code why);
 // nothing else is left in it, for what else it holds is the player's. When
 // the folder is left, why: the first removal that failed, or the folder's own.
 std::error_code removeOwnFiles(const platform::Files& files, const std::string& folder, const std::string& save);
+
+// The save's own files that stand in the folder `folder`, as the disk has
+// them; a look that fails says why in `failed`.
+std::vector<std::string> ownFilesLeft(const platform::Files& files, const std::string& folder,
+                                      const std::string& save, std::error_code& failed);
 
 }  // namespace saves

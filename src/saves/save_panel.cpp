@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kClosed = "Save Game";
 constexpr const char* kOpen = "Cancel Save";
+constexpr const char* kErased = "All data in this save slot has now been erased.";
 
 void showPanel(shell::MainScreen& m, bool visible) {
     ui::setVisible({&m.saveFiles, &m.saveSelected, &m.newSave, &m.deleteSave, &m.savePreview}, visible);
@@ -23,6 +24,46 @@ void closePanel(game::Game& game) {
 
 std::string selectedFile(game::Game& game) { return game.main.saveFiles.item(game.main.saveFiles.index); }
 
+std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
+
+// Deletes the saved game `name` listed by `indexFile`, the index file first,
+// so that a save whose entry stays is whole, and tells only what went.
+void erase(game::Game& game, const std::string& indexFile, const std::string& name) {
+    const platform::Files& files = game.files;
+    if (const std::error_code e = files.remove(indexFile)) {
+        game.dialogs.inform("The saved game " + inQuotes(indexFile) + " could not be deleted: " + e.message() +
+                            ".\nNothing has been removed: the saved game is kept as it was, and still listed.");
+        return;
+    }
+    const std::error_code removed = removeOwnFiles(files, name, name);
+    if (!removed) {
+        game.dialogs.inform(kErased);
+        return;
+    }
+    std::error_code looked;
+    const std::vector<std::string> left = ownFilesLeft(files, name, name, looked);
+    if (looked) {
+        game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted, but its folder " + inQuotes(name) +
+                            " cannot be looked at: " + looked.message() +
+                            ".\nWhat is left of the saved game lies there.");
+        return;
+    }
+    if (!left.empty()) {
+        std::string names;
+        for (const std::string& f : left) names += (names.empty() ? "" : ", ") + f;
+        game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted, but not all of its saved game " +
+                            "could be erased: " + removed.message() + ".\nThese of its files stay in the folder " +
+                            inQuotes(name) + ": " + names + ".");
+        return;
+    }
+    game.dialogs.inform(kErased);
+    std::error_code listed;
+    if (!files.entries(name, &listed).empty() && !listed)
+        game.dialogs.inform("The folder " + inQuotes(name) + " holds other files and has been kept.");
+    else
+        game.dialogs.inform("The folder " + inQuotes(name) + " could not be removed: " + removed.message() + ".");
+}
+
 }  // namespace
 
 void togglesavepanel(game::Game& game) {
@@ -31,8 +72,7 @@ void togglesavepanel(game::Game& game) {
         closePanel(game);
         return;
     }
-    recoverSaves(game);
-    m.saveFiles.items = listIndexFiles(game);
+    m.saveFiles.items = listSaves(game);
     m.saveFiles.index = -1;
     m.saveSelected.enabled = m.deleteSave.enabled = false;
     m.savePreview.caption.clear();
@@ -44,11 +84,10 @@ void togglesavepanel(game::Game& game) {
 void choosesave(game::Game& game) {
     auto& m = game.main;
     const std::string file = selectedFile(game);
-    std::error_code why;
-    auto lines = readIndex(game, file, &why);
-    if (lines && !lines->empty()) m.whichsave = lines->front();
-    m.savePreview.caption = previewOf(file, lines, why);
-    m.saveSelected.enabled = m.deleteSave.enabled = complete(lines);
+    const Entry entry = chooseEntry(game, file);
+    if (entry.lines && !entry.lines->empty()) m.whichsave = entry.lines->front();
+    m.savePreview.caption = entry.preview;
+    m.saveSelected.enabled = m.deleteSave.enabled = complete(entry.lines);
 }
 
 void saveselected(game::Game& game) {
@@ -82,12 +121,7 @@ void deletesave(game::Game& game) {
     auto lines = readIndexTelling(game, file);
     if (complete(lines) && acceptIndexed(game, file, lines->front())) {
         m.whichsave = lines->front();
-        const platform::Files& files = game.files;
-        files.remove(file);
-        removeOwnFiles(files, m.whichsave, m.whichsave);
-        game.dialogs.inform("All data in this save slot has now been erased.");
-        if (files.exists(m.whichsave))
-            game.dialogs.inform("The folder \"" + m.whichsave + "\" holds other files and has been kept.");
+        erase(game, file, m.whichsave);
     }
     closePanel(game);
 }

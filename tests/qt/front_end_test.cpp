@@ -327,6 +327,11 @@ TEST(QtPictures, LoadsOnlyFilesQtCanDecode) {
     EXPECT_FALSE(qtfront::cachedPixmap(*ok).isNull());
     EXPECT_FALSE(pictures.load(t.files, "broken.jpg"));
     EXPECT_FALSE(pictures.load(t.files, "missing.png"));
+    // Read through the game's files, so that a read that fails says why.
+    std::filesystem::create_directory(t.files.path("folder.png"));
+    std::error_code why;
+    EXPECT_FALSE(pictures.load(t.files, "folder.png", &why));
+    EXPECT_EQ(why, std::errc::is_a_directory);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(DamagedLoad, AReadThatFailsAnywhereIsNeverTakenForTheEndOfAFile) {
                 const std::string& box = dialogs.shown()[0].text;
                 const std::string file = box.substr(box.find('"') + 1, box.rfind('"') - box.find('"') - 1);
                 const std::string told = "The file \"" + file + "\" cannot be read: Input/output error.";
-                EXPECT_EQ(box, file == "Kept.sav" ? told : std::string(saves::kDamaged) + "\n" + told);
+                EXPECT_EQ(box, file == "Kept.sav" ? told : std::string(saves::kNotLoaded) + "\n" + told);
                 refused.insert(file);
             }
         }

@@ -812,12 +812,13 @@ TEST_F(SavePanel, RecoveryThatSetsAnOldFolderAsideSaysWhereOnce) {
     EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
     EXPECT_FALSE(exists("Whole:old"));
 
-    // The old folder cannot be listed (row 5), then the unfinished one cannot be removed (row 7).
+    // Stopped since the entry was chosen: the old folder cannot be listed
+    // (row 5), then the unfinished one cannot be removed (row 7).
+    pick("Whole.sav");
     stoppedInStep5();
     std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:new");
     files.failingLooks = {"listing Whole:old"};
     files.failing = "Whole:new/info.txt";
-    pick("Whole.sav");
     dialogs.expectMessage("The game could not be saved.\nInput/output error.\nThe old save folder could not be "
                           "listed: Input/output error.\nWhat it holds, with any files of your own that were in it, "
                           "lies in the folder \"Whole (old) (2)\".\nYour saved game \"Whole\" is as it was.");
@@ -825,4 +826,89 @@ TEST_F(SavePanel, RecoveryThatSetsAnOldFolderAsideSaysWhereOnce) {
     files.failingLooks.clear();
     EXPECT_EQ(read("Whole (old) (2)/notes.txt"), "mine");
     EXPECT_TRUE(nextStart("Whole"));
+}
+
+// A working folder that cannot be listed is told as each panel opens, never
+// shown as a folder without saves.
+TEST_F(SavePanel, AWorkingFolderThatCannotBeListedIsTold) {
+    saveAs("Listed");
+    const std::string told =
+        "The saved games cannot all be listed: the working folder cannot be read: Input/output error.";
+    files.failingLooks = {"listing "};
+    dialogs.expectMessage(told);
+    toggle();
+    EXPECT_TRUE(m.saveFiles.items.empty());
+    toggle();
+    auto g = freshGame();
+    dialogs.expectMessage(told);
+    run([&] { g->world.openLoadPanel.click(); }, g.get());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    files.failingLooks.clear();
+    toggle();
+    EXPECT_EQ(m.saveFiles.items, std::vector<std::string>{"Listed.sav"});
+}
+
+// What a panel's recovery sets aside is told where it lies, though the disk
+// fails every look once it has moved it: the rename said where.
+TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
+    saveAs("Whole");
+    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+    folder.write("Whole:old/notes.txt", "mine");
+    files.failing = "Whole/notes.txt";
+    files.looksFailAfter = "Whole (old)";
+    dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
+                          "device.\nIt lies in the folder \"Whole (old)\".");
+    dialogs.expectMessage();  // and the folder that could not be listed after
+    toggle();
+    files.looksFailAfter.clear();
+    EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
+}
+
+// An index file's name taken by a folder of the player's is named: the entry
+// says what it is, and a save under its name is refused before it changes
+// anything.
+TEST_F(SavePanel, AFolderUnderAnIndexFilesNameIsNamed) {
+    saveAs("Sun2");
+    std::filesystem::remove(folder.path() / "Sun2.sav");
+    std::filesystem::create_directory(folder.path() / "Sun2.sav");
+    const auto before = workingFolder();
+    toggle();
+    dialogs.expectInput("Sun2");
+    dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
+    dialogs.expectMessage("The game could not be saved.\n\"Sun2.sav\" is in the way of a save under the name "
+                          "\"Sun2\", and is left as it is: move or rename it, then save again.\nYour saved game "
+                          "\"Sun2\" is as it was.");
+    run([&] { m.newSave.click(); });
+    EXPECT_EQ(workingFolder(), before);
+}
+
+// A stopped save whose staged index file cannot be read as an entry is
+// chosen: the entry says so, and Load is refused, rather than previewing the
+// old game and loading the new one.
+TEST_F(SavePanel, AnEntryWhoseStoppedSaveCannotBePutRightSaysSo) {
+    // Stopped between steps 3 and 4: the new game in place, its index file
+    // staged in it, the old game set aside, the old index file listing it.
+    game.main.number = "22";
+    saveAs("Old");
+    std::filesystem::rename(folder.path() / "Old", folder.path() / "Old:old");
+    game.main.number = "27";
+    ASSERT_TRUE(saves::saveUnlisted(game, "Fresh"));
+    std::filesystem::rename(folder.path() / "Fresh", folder.path() / "Old");
+    folder.write("Old/Old.sav:new", saves::indexText(game, "Old"));
+
+    auto g = freshGame();
+    auto& t = g->world;
+    files.failingLooks = {"read Old/Old.sav:new"};
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_EQ(t.savePreview.caption,
+              "A save under the name \"Old\" was stopped, and what it left cannot be put right: \"Old/Old.sav:new\" "
+              "cannot be read: Input/output error.\nUntil it is, the saved game cannot be loaded.");
+    EXPECT_FALSE(t.loadSelected.enabled);
+    files.failingLooks.clear();
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_NE(t.savePreview.caption.find(" 27 "), std::string::npos) << t.savePreview.caption;
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->main.number, "27");
+    EXPECT_FALSE(exists("Old:old") || exists("Old/Old.sav:new"));
 }

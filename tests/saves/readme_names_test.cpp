@@ -92,6 +92,21 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
              EXPECT_EQ(read("Kept:new/info.txt"), "mine");
              fs::remove_all(folder.path() / "Kept:new");
          }},
+        {"In a folder `<name>:new` only the saved game's files and a `.sav` waiting as `<name>.sav:new` are the "
+         "save's, so a `<name>.sav` there is a file of your own, and keeps the folder yours.",
+         [&] {
+             fs::copy(folder.path() / "Kept", folder.path() / "Kept:new");
+             fs::copy(folder.path() / "Kept.sav", folder.path() / "Kept:new" / "Kept.sav");
+             openPanel();
+             EXPECT_TRUE(exists("Kept:new/Kept.sav"));
+             EXPECT_EQ(saveOver(), "The game could not be saved.\n\"Kept:new\" is in the way of a save under the name "
+                                   "\"Kept\", and is left as it is: move or rename it, then save again.\nYour saved "
+                                   "game \"Kept\" is as it was.");
+             fs::remove(folder.path() / "Kept:new" / "Kept.sav");
+             folder.write("Kept:new/Kept.sav:new", "cut sho");
+             openPanel();
+             EXPECT_FALSE(exists("Kept:new"));
+         }},
         {"Should a save's last step fail to clear the old folder, the game is saved all the same, and the old folder "
          "is renamed `<name> (old)` (or `<name> (old) (2)`, and so on, where that is taken): it may hold your files "
          "and files of the old game, the box names it, and from then on it is yours.",

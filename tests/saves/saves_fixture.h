@@ -47,6 +47,8 @@ struct FailingFiles : platform::Files {
     // Looks that fail, while they are listed: "status Whole", "read Whole.sav", "listing Whole:old".
     mutable std::set<std::string> failingLooks;
     int failLookAt = -1;  // the look that fails, counted from 0: a status, a listing or a read call
+    // Every look fails once this change was the last asked for, as on a disk gone bad then.
+    mutable std::string looksFailAfter;
     int failReadAt = -1;  // the read call that fails, counted from 0 (each file takes two or more)
     mutable int looks = 0;  // looks asked for so far
     mutable int reads = 0;  // read calls asked for so far
@@ -58,7 +60,9 @@ protected:
     std::error_code beforeLook(Look look, const std::string& name) const override {
         static constexpr const char* kLooks[] = {"status ", "read ", "listing "};
         const bool failingRead = look == Look::read && reads++ == failReadAt;
-        if (looks++ == failLookAt || failingRead || failingLooks.contains(kLooks[static_cast<int>(look)] + name))
+        const bool goneBad = !looksFailAfter.empty() && lastChange() == "change " + looksFailAfter;
+        if (looks++ == failLookAt || failingRead || goneBad ||
+            failingLooks.contains(kLooks[static_cast<int>(look)] + name))
             return std::make_error_code(std::errc::io_error);
         return {};
     }

@@ -161,3 +161,60 @@ TEST_F(StoppedSave, AStagedIndexFileCutShortBlocksNoLaterSave) {
 }
 
 }  // namespace
+
+// A save over "Old" stopped before each change, then a load panel whose read
+// calls fail, one at a time, as it opens and its entry is chosen: the entry
+// previews the game its Load then loads, or says why it cannot and loads
+// nothing. A read that fails as the panel opens is made up for by the choice.
+TEST_F(StoppedSave, AnEntryPreviewsTheGameItsLoadLoadsWhicheverReadFails) {
+    testing_support::TempFolder kept;
+    const std::vector<std::string> names = {"Old", "Old:new", "Old:old", "Old.sav"};
+    const auto restore = [&](const fs::path& from, const fs::path& to) {
+        for (const std::string& n : names) {
+            fs::remove_all(to / n);
+            if (fs::exists(from / n)) fs::copy(from / n, to / n, fs::copy_options::recursive);
+        }
+    };
+    int k = 0, refused = 0;
+    for (;; ++k) {
+        SCOPED_TRACE("stopped before change " + std::to_string(k));
+        clear("Old");
+        game.main.number = "22";
+        saveAs("Old");
+        game.main.number = "27";
+        const bool stopped = stoppedAt(k, "Old", true);
+        restore(folder.path(), kept.path());
+        for (int j = 0;; ++j) {
+            SCOPED_TRACE("read call " + std::to_string(j) + " failed");
+            restore(kept.path(), folder.path());
+            auto g = freshGame();
+            auto& t = g->world;
+            dialogs.clear();
+            dialogs.expectMessage().expectMessage();  // whatever a failed read shows
+            files.reads = 0;
+            files.failReadAt = j;
+            run([&] { t.openLoadPanel.click(); }, g.get());
+            const auto& items = t.saveFiles.items;
+            const auto it = std::find(items.begin(), items.end(), "Old.sav");
+            ASSERT_NE(it, items.end());
+            run([&] { t.saveFiles.pick(static_cast<int>(it - items.begin())); }, g.get());
+            const bool failed = files.reads > j;
+            files.failReadAt = -1;
+            dialogs.dropScript();
+            const std::string preview = t.savePreview.caption;
+            if (t.loadSelected.enabled) {
+                run([&] { t.loadSelected.click(); }, g.get());
+                ASSERT_EQ(g->desktop.top(), &g->main) << preview;
+                EXPECT_EQ(preview.substr(0, preview.find("\r\n")), saves::summary(*g));
+            } else {
+                EXPECT_TRUE(failed);
+                EXPECT_NE(preview.find("Input/output error."), std::string::npos) << preview;
+                ++refused;
+            }
+            if (!failed) break;
+        }
+        if (!stopped || k > 200) break;
+    }
+    EXPECT_GT(k, 40);
+    EXPECT_GT(refused, 0);
+}
