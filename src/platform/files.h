@@ -47,8 +47,10 @@ public:
     // one more, which read leaves out, so that what is written always reads
     // back as it was.
     std::error_code write(const std::string& name, const std::string& content) const;
-    // Makes the new folder `name` holding the files given (name, content), every
-    // one and the folder on the disk before this returns. A failure removes what it made.
+    // Makes the new folder `name` holding the files given (name, content): every
+    // file, and the folder's list of them, is on the disk before this returns. The
+    // folder's own name is not, until the folder that holds it is flushed (as a
+    // rename with Flush::now into it does). A failure removes what it made.
     std::error_code writeFolder(const std::string& name,
                                 const std::vector<std::pair<std::string, std::string>>& files) const;
     std::error_code remove(const std::string& name) const;  // a file or an empty folder; none is fine
