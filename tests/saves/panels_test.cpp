@@ -89,7 +89,7 @@ TEST_F(SavePanel, ShortOrVanishedIndexFilesPreviewWhatTheyHave) {
 
 TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
     const std::string refused[] = {"   ", ".", "..", "a/b", "../out", "/tmp/x", "a\\b", "x:y", "say \"hi\"",
-                                   "why?", "all*", "a|b", "<a>", "tab\there", std::string("nul\0x", 5),
+                                   "why?", "all*", "a|b", "<a>", "tab\there", std::string("nul\0x", 5), "del\x7fhere",
                                    "wwfinfo.txt", "WWF.QX1", "first.png",
                                    // Too long for a file name, in letters or in bytes of accented ones.
                                    std::string(300, 'x'), std::string(saves::kLongestName + 1, 'x'),
