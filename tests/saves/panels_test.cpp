@@ -213,24 +213,46 @@ TEST_F(SavePanel, AFailedSaveSaysWhyAndLeavesTheOldSaveWhole) {
 }
 
 // A disk that goes bad midway can fail the steps that would put the old game
-// back as well: the box then says the new game may be in its place, and the
-// next panel finds one whole game under the name, never neither.
+// back as well, or the look that would show them done: the box then says
+// what may be under the name, and the next panel finds one whole game under
+// it, never neither.
 TEST_F(SavePanel, AFailedSaveThatCannotBeUndoneSaysSo) {
-    saveAs("Whole");
-    game.main.balance.caption = "1";
-    const auto after = saves_test::allStores(game);
-    files.failing = "Whole.sav";
-    files.thenFailing = "Whole:new";
-    toggle();
-    pick("Whole.sav");
-    dialogs.expectMessage(
-        "The game could not be saved.\nNo space left on device.\nThe new game may have taken the place of the saved "
-        "game \"Whole\".");
-    run([&] { m.saveSelected.click(); });
-    auto g = freshGame();
-    loadThroughPanel(*g, "Whole");
-    EXPECT_TRUE(saves_test::allStores(*g) == after);
-    for (const char* left : {"Whole:new", "Whole:old"}) EXPECT_FALSE(exists(left)) << left;
+    struct Case {
+        const char* failing;
+        const char* thenFailing;
+        const char* thenFailingLook;
+        std::string lastLine;
+        bool newGameLoads;
+    };
+    const Case cases[] = {
+        {"Whole.sav", "Whole:new", "", "The new game may have taken the place of the saved game \"Whole\".", true},
+        // Step 3 fails, then the rename of the old game back, and the look at where it stays.
+        {"Whole", "Whole", "status Whole:old",
+         "The saved game \"Whole\" lies in the folder \"Whole:old\", where a save that was stopped set it aside, and "
+         "cannot be put back in its place: No space left on device.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        for (const char* name : {"Whole", "Whole.sav"}) std::filesystem::remove_all(folder.path() / name);
+        game.main.balance.caption = "0";
+        saveAs("Whole");
+        const auto before = saves_test::allStores(game);
+        game.main.balance.caption = "1";
+        const auto after = saves_test::allStores(game);
+        files.failing = c.failing;
+        files.thenFailing = c.thenFailing;
+        if (*c.thenFailingLook) files.thenFailingLooks = {c.thenFailingLook};
+        toggle();
+        pick("Whole.sav");
+        dialogs.expectMessage("The game could not be saved.\nNo space left on device.\n" + c.lastLine);
+        run([&] { m.saveSelected.click(); });
+        files.failingLooks.clear();
+        auto g = freshGame();
+        loadThroughPanel(*g, "Whole");
+        EXPECT_TRUE(saves_test::allStores(*g) == (c.newGameLoads ? after : before));
+        for (const char* left : {"Whole:new", "Whole:old"}) EXPECT_FALSE(exists(left)) << left;
+    }
 }
 
 // Recovery touches only what a save leaves: a file or folder of the player's

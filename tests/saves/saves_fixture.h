@@ -57,6 +57,7 @@ struct FailingFiles : platform::Files {
     // or a look alike, so that a box can be seen to tell the first.
     std::error_code laterFailure;
     mutable int failures = 0;  // failures so far
+    mutable std::set<std::string> thenFailingLooks;  // joining `failingLooks` once `failing` has failed
 
 protected:
     std::error_code beforeLook(Look look, const std::string& name) const override {
@@ -76,6 +77,7 @@ protected:
         if (changes++ == failAt) return fail(failure);
         if (failing.empty() || (name != failing && fs::path(name).filename() != failing)) return {};
         failing = std::exchange(thenFailing, "");
+        failingLooks.merge(thenFailingLooks);
         return fail(failure);
     }
     std::error_code flush(int fd, const std::string& name) const override {
