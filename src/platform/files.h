@@ -97,7 +97,9 @@ bool matchesPattern(const std::string& name, const std::string& pattern);
 
 // The rename of a file system that cannot refuse to replace: a file is linked
 // under its new name, which fails where that is taken, then unlinked from its
-// old one; a folder is renamed only where nothing stands under the name.
+// old one; a folder is renamed only where nothing stands under the name. An
+// unlink that fails fails the rename, though the file then stands under both
+// names, so that it is never told as moved.
 std::error_code renameByLink(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The reason a read gives for a name that is there but is not a plain file.
