@@ -63,8 +63,10 @@ public:
     // for the working folder itself): what writes that stopped left. One that
     // cannot go stays, and a later write passes it by.
     void clearLeftovers(const std::string& folder) const;
-    // Makes the new folder `name` holding the files given (name, content), every
-    // one and the folder on the disk before this returns. A failure removes what it made.
+    // Makes the new folder `name` holding the files given (name, content): every
+    // file, and the folder's list of them, is on the disk before this returns. The
+    // folder's own name is not, until the folder that holds it is flushed (as a
+    // rename with Flush::now into it does). A failure removes what it made.
     std::error_code writeFolder(const std::string& name,
                                 const std::vector<std::pair<std::string, std::string>>& files) const;
     std::error_code remove(const std::string& name) const;  // a file or an empty folder; none is fine
@@ -116,7 +118,9 @@ bool matchesPattern(const std::string& name, const std::string& pattern);
 
 // The rename of a file system that cannot refuse to replace: a file is linked
 // under its new name, which fails where that is taken, then unlinked from its
-// old one; a folder is renamed only where nothing stands under the name.
+// old one; a folder is renamed only where nothing stands under the name. An
+// unlink that fails fails the rename, though the file then stands under both
+// names, so that it is never told as moved.
 std::error_code renameByLink(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The reason a read gives for a name that is there but is not a plain file.

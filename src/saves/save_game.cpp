@@ -71,7 +71,8 @@ namespace {
 using Flush = platform::Files::Flush;
 using Kind = platform::Files::Kind;
 
-constexpr std::string_view kNew = ":new", kOld = ":old";  // of one length
+constexpr std::string_view kNew = ":new", kOld = ":old";
+static_assert(kNew.size() == kOld.size(), "recoverSaves cuts either off by one length");
 
 // Where a save makes the new game before it takes its place (A:new).
 std::string newFolder(const std::string& folder) { return folder + std::string(kNew); }
@@ -186,7 +187,9 @@ struct Moved {
 };
 
 // Moves every entry of `from` into `to`, under a free name there, but those of
-// the save `save` when one is named.
+// the save `save` when one is named. A staged index file it cannot read counts
+// as the player's and moves with them: a move loses nothing, so a look that
+// fails here need not stop it, and its `failed` is never read.
 Moved moveTheirs(const platform::Files& files, const std::string& from, const std::string& to,
                  const std::optional<std::string>& save) {
     std::error_code listed;
@@ -233,7 +236,7 @@ struct Recovery {
     explicit Recovery(const platform::Files& files) : look(files) {}
     Looks look;
     std::optional<Moved> left;  // what row 5 could not clear
-    std::string leftIn;         // where row 6 left it
+    std::string leftLiesIn;     // where row 6 left it: "A (old)", or A:old where it could not be set aside
 };
 
 // Rows 2 to 7, each a step of recovery that does nothing outside its row's
@@ -276,7 +279,7 @@ std::error_code finishReplacing(Recovery& r, const std::string& folder) {
 // Row 6: A whole, A:old that row 5 could not clear: where it is set aside,
 // the box tells; its own failure leaves A:old, which the box names instead.
 std::error_code setAsideTheOldFolder(Recovery& r, const std::string& folder) {
-    if (r.left) r.leftIn = setAsideWhatIsLeft(r.look.files, folder);
+    if (r.left) r.leftLiesIn = setAsideWhatIsLeft(r.look.files, folder);
     return {};
 }
 
@@ -292,11 +295,25 @@ std::error_code removeTheUnfinishedSave(Recovery& r, const std::string& folder) 
     return removeOwnFiles(r.look.files, aNew, folder);
 }
 
-using Row = std::error_code (*)(Recovery&, const std::string&);
-constexpr std::array<Row, 6> kRows = {moveIntoTheOldFolder, putTheOldGameBack,    placeTheIndexFile,
-                                      finishReplacing,      setAsideTheOldFolder, removeTheUnfinishedSave};
+struct Row {
+    int number;  // in the table at the top
+    std::error_code (*step)(Recovery&, const std::string&);
+};
+constexpr std::array<Row, 6> kRows = {{{2, moveIntoTheOldFolder},
+                                       {3, putTheOldGameBack},
+                                       {4, placeTheIndexFile},
+                                       {5, finishReplacing},
+                                       {6, setAsideTheOldFolder},
+                                       {7, removeTheUnfinishedSave}}};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kRows.size(); ++i)
+            if (kRows[i].number != static_cast<int>(i) + 2) return false;
+        return true;
+    }(),
+    "rows 2 to 7, in the table's order");
 
-std::string whatIsLeft(const Moved& left, const std::string& leftIn, const std::string& name);
+std::string whatIsLeft(const Moved& left, const std::string& liesIn, const std::string& name);
 
 // The disk after a save: what the box's last line says.
 enum class Outcome {
@@ -313,7 +330,7 @@ struct Written {
     std::error_code error;  // the step that failed
     Outcome outcome = Outcome::saved;
     std::string inTheWay;           // a name of the player's the save refused to touch
-    std::string left;               // what step 5 could not clear, and where it lies, as the box tells it
+    std::string oldFolderLeft;      // what step 5 could not clear of A:old, and where it lies, as the box tells it
     std::error_code cannotPutBack;  // Outcome::setAside: why
 
     Written(std::error_code e, Outcome o) : error(e), outcome(o) {}
@@ -323,14 +340,14 @@ struct Written {
 struct Save {
     const platform::Files& files;
     std::string folder, aNew, aOld;  // A, A:new, A:old
-    const std::string* indexFile;   // I, or none for a save no panel lists
+    std::optional<std::string> indexFile;  // I, or none for a save no panel lists
     bool replacing = false;         // A was a folder: step 2 sets it aside
     bool hadGame = false;           // ... holding a saved game
     bool indexWasThere = false;     // I was there, whether or not it could be read
     std::optional<std::string> indexBefore;  // what I held, when it could be read
 
-    Save(const platform::Files& f, const std::string& a, const std::string* i)
-        : files(f), folder(a), aNew(newFolder(a)), aOld(oldFolder(a)), indexFile(i) {}
+    Save(const platform::Files& f, const std::string& a, std::optional<std::string> i)
+        : files(f), folder(a), aNew(newFolder(a)), aOld(oldFolder(a)), indexFile(std::move(i)) {}
 
     std::string staged() const { return folder + "/" + *indexFile + std::string(kNew); }
     Outcome unchanged() const { return hadGame ? Outcome::asItWas : Outcome::nothing; }
@@ -361,8 +378,12 @@ Outcome undo(const Save& s, std::error_code& cannotPutBack) {
         // as it was. Without the old one's bytes the new game stays, listed.
         if (s.indexWasThere && !s.indexBefore) return s.newGameKept();
         if (!moved(files, *s.indexFile, s.staged())) return s.newGameKept();
-        if (s.indexBefore && files.write(*s.indexFile, *s.indexBefore) && files.read(*s.indexFile) != s.indexBefore)
-            return s.newGameKept();  // row 4 lists the new game again
+        if (s.indexBefore) {
+            // A write that fails may still have taken place: what counts is what the file holds.
+            const std::error_code writeFailed = files.write(*s.indexFile, *s.indexBefore);
+            if (writeFailed && files.read(*s.indexFile) != s.indexBefore)
+                return s.newGameKept();  // row 4 lists the new game again
+        }
     }
     // Step 3: the new game back aside. Where it stays, row 4 lists it.
     if (newGameInPlace && !moved(files, s.folder, s.aNew)) return s.newGameKept();
@@ -382,7 +403,7 @@ Outcome undo(const Save& s, std::error_code& cannotPutBack) {
     return s.unchanged();
 }
 
-Written writeSave(game::Game& game, const std::string& folder, const std::string* indexFile) {
+Written writeSave(game::Game& game, const std::string& folder, const std::optional<std::string>& indexFile) {
     const platform::Files& files = game.files;
     Save s(files, folder, indexFile);
     // Where a status cannot be read, what the name holds is not known: nothing is touched.
@@ -397,8 +418,9 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
     if (recovery.failed) {
         // The old game a stopped save set aside, which recovery could not put
         // back, is told as the load panel tells it, not as a name of the player's.
-        Written w(recovery.failed, s.unchanged());
-        w.left = recovery.left;
+        // What the name held is not known where its look failed.
+        Written w(recovery.failed, look.failed ? Outcome::untouched : s.unchanged());
+        w.oldFolderLeft = recovery.left;
         if (look.exists(folder) || !look.isFolder(s.aOld)) return w;
         w.error = {};
         w.outcome = Outcome::setAside;
@@ -438,12 +460,12 @@ Written writeSave(game::Game& game, const std::string& folder, const std::string
     w.outcome = Outcome::saved;
     if (!s.replacing) return w;
     if (const auto left = clearTheOldFolder(files, folder))  // step 5
-        w.left = whatIsLeft(*left, setAsideWhatIsLeft(files, folder), folder);
+        w.oldFolderLeft = whatIsLeft(*left, setAsideWhatIsLeft(files, folder), folder);
     return w;
 }
 
-std::string whatIsLeft(const Moved& left, const std::string& leftIn, const std::string& name) {
-    const std::string why = left.why.message(), where = inQuotes(leftIn);
+std::string whatIsLeft(const Moved& left, const std::string& liesIn, const std::string& name) {
+    const std::string why = left.why.message(), where = inQuotes(liesIn);
     if (!left.file.empty())
         return "Your file " + inQuotes(left.file) + " could not be moved into the folder " + inQuotes(name) + ": " +
                why + ".\nIt lies in the folder " + where + ".";
@@ -497,18 +519,18 @@ Recovered recoverSave(const platform::Files& files, const std::string& folder) {
     if (folder.find(':') != std::string::npos) return {};
     Recovery r(files);
     Recovered out;
-    for (const Row row : kRows) {
-        const std::error_code e = row(r, folder);
+    for (const Row& row : kRows) {
+        const std::error_code e = row.step(r, folder);
         if (!out.failed) out.failed = r.look.failed ? r.look.failed : e;
         // Row 5 that cannot clear the old folder leaves the game under A whole
         // and listed, and says where the rest lies.
         if (!out.unsettled.empty()) continue;
         if (r.look.failed)
             out.unsettled = r.look.failedOn + ": " + r.look.failed.message();
-        else if (e && row != finishReplacing)
+        else if (e && row.number != 5)
             out.unsettled = inQuotes(folder) + " cannot be put right: " + e.message();
     }
-    if (r.left) out.left = whatIsLeft(*r.left, r.leftIn, folder);
+    if (r.left) out.left = whatIsLeft(*r.left, r.leftLiesIn, folder);
     return out;
 }
 
@@ -545,19 +567,19 @@ std::vector<std::string> ownFilesLeft(const platform::Files& files, const std::s
 }
 
 bool saveUnlisted(game::Game& game, const std::string& folder) {
-    return writeSave(game, folder, nullptr).outcome == Outcome::saved;
+    return writeSave(game, folder, std::nullopt).outcome == Outcome::saved;
 }
 
 bool savegame(game::Game& game, const std::string& indexFile) {
     const std::string& name = game.main.whichsave;
-    const Written w = writeSave(game, name, &indexFile);
+    const Written w = writeSave(game, name, indexFile);
     std::string box = w.outcome == Outcome::saved ? kSaved : kNotSaved;
     if (!w.inTheWay.empty())
         box += "\n" + inQuotes(w.inTheWay) + " is in the way of a save under the name " + inQuotes(name) +
                ", and is left as it is: move or rename it, then save again.";
     else if (w.error)
         box += "\n" + w.error.message() + ".";
-    if (!w.left.empty()) box += "\n" + w.left;
+    if (!w.oldFolderLeft.empty()) box += "\n" + w.oldFolderLeft;
     if (w.outcome != Outcome::saved) box += "\n" + lastLine(w, name);
     game.dialogs.inform(box);
     return w.outcome == Outcome::saved;

@@ -2,6 +2,7 @@
 
 #include "day_fixture.h"
 #include "roster/draw_values.h"
+#include "shell/daily.h"
 #include "support/roster_rows.h"
 
 using testing_support::addWrestler;
@@ -36,4 +37,18 @@ TEST_F(DrawValues, DrawValuesDriftByMorale) {
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(t[i + 1].pop, cases[i].after) << "pop " << cases[i].pop << " morale " << cases[i].morale;
     EXPECT_TRUE(queue().empty());
+}
+
+// "Next Day" changes them on the day it steps onto the 17th, and on no other.
+TEST_F(DrawValues, ChangeOnTheSeventeenthOnly) {
+    addWrestler(game, {.names = "W", .pop = "50", .wages = "0", .injury = "0", .morale = "85"});
+    for (const auto& [from, after] : {std::pair{"15", "50"}, std::pair{"16", "51"}, std::pair{"17", "50"}}) {
+        SCOPED_TRACE(std::string("from the ") + from);
+        game.roster.table[1].pop = "50";
+        date("Monday", from, "May", "2000");  // to a Tuesday: no show
+        quietDay();
+        ASSERT_TRUE(run([&] { shell::nextday(game); }));
+        EXPECT_EQ(dice.remaining(), 0u);
+        EXPECT_EQ(game.roster.table[1].pop, after);
+    }
 }

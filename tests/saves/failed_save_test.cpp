@@ -71,7 +71,7 @@ struct FailedSave : ::testing::Test, SavesGame {
             game.main.number = replacing ? "7" : "6";  // so that the entry's preview tells the games apart
             const Stores after = saves_test::allStores(game);
 
-            files.changes = files.flushes = 0;
+            files.changes = files.flushes = files.failures = 0;
             fail(k);
             const std::string box = save();
             const bool failed = reached(k);
@@ -134,17 +134,20 @@ TEST_F(FailedSave, EachFlushFailedLeavesTheTruthAndNoBlock) {
 
 // A disk that fails every change and flush from one on, so that the undo
 // fails too, then works again: every box is one of these, and what it says
-// is what the next start loads.
+// is what the next start loads. Its reason is the first failure's, where
+// the failures after it give another.
 TEST_F(FailedSave, ADiskThatStaysBadLeavesEverySaveListedLoadingWhatItPreviews) {
+    files.laterFailure = std::make_error_code(std::errc::read_only_file_system);
     EXPECT_EQ(failFrom(true), (std::set<std::string>{
                                   "Save successful.",
                                   "Your saved game \"Whole\" is as it was.",
                                   "The new game may have taken the place of the saved game \"Whole\".",
                                   "It lies in the folder \"Whole:old\".",
                                   "What it holds lies in the folder \"Whole:old\".",
+                                  // Why the undo's rename back failed: a later failure.
                                   "The saved game \"Whole\" lies in the folder \"Whole:old\", where a save that "
-                                  "was stopped set it aside, and cannot be put back in its place: No space left on "
-                                  "device.",
+                                  "was stopped set it aside, and cannot be put back in its place: Read-only file "
+                                  "system.",
                               }));
     EXPECT_EQ(failFrom(false), (std::set<std::string>{
                                    "Save successful.",
@@ -153,6 +156,11 @@ TEST_F(FailedSave, ADiskThatStaysBadLeavesEverySaveListedLoadingWhatItPreviews) 
                                }));
     failFrom(true, true);
     failFrom(false, true);
+    for (const std::string& box : boxes) {
+        if (box == saves::kSaved) continue;
+        const std::string reason = box.substr(0, box.find('\n', box.find('\n') + 1));
+        EXPECT_NE(reason.find("No space left on device."), std::string::npos) << box;
+    }
 }
 
 // An index file that cannot be read when the save begins is still there:

@@ -89,7 +89,7 @@ TEST_F(SavePanel, ShortOrVanishedIndexFilesPreviewWhatTheyHave) {
 
 TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
     const std::string refused[] = {"   ", ".", "..", "a/b", "../out", "/tmp/x", "a\\b", "x:y", "say \"hi\"",
-                                   "why?", "all*", "a|b", "<a>", "tab\there", std::string("nul\0x", 5),
+                                   "why?", "all*", "a|b", "<a>", "tab\there", std::string("nul\0x", 5), "del\x7fhere",
                                    "wwfinfo.txt", "WWF.QX1", "first.png",
                                    // Too long for a file name, in letters or in bytes of accented ones.
                                    std::string(300, 'x'), std::string(saves::kLongestName + 1, 'x'),
@@ -213,24 +213,46 @@ TEST_F(SavePanel, AFailedSaveSaysWhyAndLeavesTheOldSaveWhole) {
 }
 
 // A disk that goes bad midway can fail the steps that would put the old game
-// back as well: the box then says the new game may be in its place, and the
-// next panel finds one whole game under the name, never neither.
+// back as well, or the look that would show them done: the box then says
+// what may be under the name, and the next panel finds one whole game under
+// it, never neither.
 TEST_F(SavePanel, AFailedSaveThatCannotBeUndoneSaysSo) {
-    saveAs("Whole");
-    game.main.balance.caption = "1";
-    const auto after = saves_test::allStores(game);
-    files.failing = "Whole.sav";
-    files.thenFailing = "Whole:new";
-    toggle();
-    pick("Whole.sav");
-    dialogs.expectMessage(
-        "The game could not be saved.\nNo space left on device.\nThe new game may have taken the place of the saved "
-        "game \"Whole\".");
-    run([&] { m.saveSelected.click(); });
-    auto g = freshGame();
-    loadThroughPanel(*g, "Whole");
-    EXPECT_TRUE(saves_test::allStores(*g) == after);
-    for (const char* left : {"Whole:new", "Whole:old"}) EXPECT_FALSE(exists(left)) << left;
+    struct Case {
+        const char* failing;
+        const char* thenFailing;
+        const char* thenFailingLook;
+        std::string lastLine;
+        bool newGameLoads;
+    };
+    const Case cases[] = {
+        {"Whole.sav", "Whole:new", "", "The new game may have taken the place of the saved game \"Whole\".", true},
+        // Step 3 fails, then the rename of the old game back, and the look at where it stays.
+        {"Whole", "Whole", "status Whole:old",
+         "The saved game \"Whole\" lies in the folder \"Whole:old\", where a save that was stopped set it aside, and "
+         "cannot be put back in its place: No space left on device.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        for (const char* name : {"Whole", "Whole.sav"}) std::filesystem::remove_all(folder.path() / name);
+        game.main.balance.caption = "0";
+        saveAs("Whole");
+        const auto before = saves_test::allStores(game);
+        game.main.balance.caption = "1";
+        const auto after = saves_test::allStores(game);
+        files.failing = c.failing;
+        files.thenFailing = c.thenFailing;
+        if (*c.thenFailingLook) files.thenFailingLooks = {c.thenFailingLook};
+        toggle();
+        pick("Whole.sav");
+        dialogs.expectMessage("The game could not be saved.\nNo space left on device.\n" + c.lastLine);
+        run([&] { m.saveSelected.click(); });
+        files.failingLooks.clear();
+        auto g = freshGame();
+        loadThroughPanel(*g, "Whole");
+        EXPECT_TRUE(saves_test::allStores(*g) == (c.newGameLoads ? after : before));
+        for (const char* left : {"Whole:new", "Whole:old"}) EXPECT_FALSE(exists(left)) << left;
+    }
 }
 
 // Recovery touches only what a save leaves: a file or folder of the player's
@@ -911,4 +933,19 @@ TEST_F(SavePanel, AnEntryWhoseStoppedSaveCannotBePutRightSaysSo) {
     run([&] { t.loadSelected.click(); }, g.get());
     EXPECT_EQ(g->main.number, "27");
     EXPECT_FALSE(exists("Old:old") || exists("Old/Old.sav:new"));
+}
+
+// A save over a folder that cannot be listed says nothing of what it holds
+// but that it is unchanged.
+TEST_F(SavePanel, ASaveOverAFolderThatCannotBeListedLeavesItUnchanged) {
+    saveAs("Whole");
+    const auto before = saveFolder("Whole");
+    toggle();
+    pick("Whole.sav");
+    files.failingLooks = {"listing Whole"};
+    dialogs.expectMessage("The game could not be saved.\nInput/output error.\nNothing under the name \"Whole\" has "
+                          "been changed.");
+    run([&] { m.saveSelected.click(); });
+    files.failingLooks.clear();
+    EXPECT_EQ(saveFolder("Whole"), before);
 }

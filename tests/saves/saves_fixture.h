@@ -55,6 +55,11 @@ struct FailingFiles : platform::Files {
     mutable int changes = 0;  // changes asked for so far
     mutable int flushes = 0;  // flushes asked for so far
     mutable std::vector<std::string> log;  // "change <name>" and "flush <name>" ("" the working folder), in order
+    // When set, what every failure after the first gives, of a change, a flush
+    // or a look alike, so that a box can be seen to tell the first.
+    std::error_code laterFailure;
+    mutable int failures = 0;  // failures so far
+    mutable std::set<std::string> thenFailingLooks;  // joining `failingLooks` once `failing` has failed
 
 protected:
     std::error_code beforeLook(Look look, const std::string& name) const override {
@@ -63,7 +68,7 @@ protected:
         const bool goneBad = !looksFailAfter.empty() && lastChange() == "change " + looksFailAfter;
         if (looks++ == failLookAt || failingRead || goneBad ||
             failingLooks.contains(kLooks[static_cast<int>(look)] + name))
-            return std::make_error_code(std::errc::io_error);
+            return fail(std::make_error_code(std::errc::io_error));
         return {};
     }
     std::error_code beforeChange(const std::string& name) const override {
@@ -71,23 +76,27 @@ protected:
         log.push_back("change " + name);
         if (failFrom >= 0 && changes >= failFrom) {
             ++changes;
-            return failure;
+            return fail(failure);
         }
-        if (changes++ == failAt) return failure;
+        if (changes++ == failAt) return fail(failure);
         if (failing.empty() || (name != failing && fs::path(name).filename() != failing)) return {};
         failing = std::exchange(thenFailing, "");
-        return failure;
+        failingLooks.merge(thenFailingLooks);
+        return fail(failure);
     }
     std::error_code flush(int fd, const std::string& name) const override {
         log.push_back("flush " + name);
-        if (flushes++ == failFlushAt || (failFlushesFrom >= 0 && changes >= failFlushesFrom)) return failure;
+        if (flushes++ == failFlushAt || (failFlushesFrom >= 0 && changes >= failFlushesFrom)) return fail(failure);
         if (flushFailingAfter.empty() || lastChange() != "change " + flushFailingAfter)
             return platform::Files::flush(fd, name);
         flushFailingAfter = std::exchange(thenFlushFailingAfter, "");
-        return failure;
+        return fail(failure);
     }
 
 private:
+    std::error_code fail(std::error_code first) const {
+        return failures++ == 0 || !laterFailure ? first : laterFailure;
+    }
     std::string lastChange() const {
         for (auto it = log.rbegin(); it != log.rend(); ++it)
             if (it->starts_with("change ")) return *it;

@@ -122,6 +122,76 @@ TEST_F(StoppedSave, ASaveOverAFolderOfThePlayersFilesOnlyKeepsThemAndBlocksNoLat
     EXPECT_GT(k, 20);
 }
 
+// Recovery of each state a stop leaves does nothing on what it could not see.
+// With any one of its looks failing, the next start finds what it finds
+// after a recovery that saw everything, the player's file with it; with every
+// listing failing, the failures after the first giving another error,
+// recovery tells the first.
+TEST_F(StoppedSave, RecoveryWithALookFailingLosesNothingAndTellsTheFirstFailure) {
+    const std::string stops[] = {
+        "Kept:new/Kept.sav:new",  // in step 1 (row 7)
+        "Kept",                   // before step 3 (rows 3 and 7)
+        "Kept.sav",               // before step 4 (rows 4 and 5)
+        "Kept/notes.txt",         // in step 5, the old folder whole (row 5)
+        "Kept:old/" + std::string(saves::savedFiles()[1].name),  // in step 5, the old folder part cleared
+    };
+    const auto replacing = [&](int stopAt) {
+        clear("Kept");
+        game.main.balance.caption = "100";
+        saveAs("Kept");
+        folder.write("Kept/notes.txt", "mine");
+        game.main.balance.caption = "200";
+        files.log.clear();
+        return stoppedAt(stopAt, "Kept", true);
+    };
+    // What the stop left: every name beginning "Kept", kept aside and put back.
+    testing_support::TempFolder stopped;
+    const auto kept = [](const fs::path& in) {
+        std::vector<fs::path> names;
+        for (auto& e : fs::directory_iterator(in))
+            if (e.path().filename().string().starts_with("Kept")) names.push_back(e.path().filename());
+        return names;
+    };
+    const auto keep = [&](const fs::path& from, const fs::path& to) {
+        for (const fs::path& name : kept(to)) fs::remove_all(to / name);
+        for (const fs::path& name : kept(from)) fs::copy(from / name, to / name, fs::copy_options::recursive);
+    };
+    for (const std::string& before : stops) {
+        SCOPED_TRACE("stopped before the change of " + before);
+        replacing(-1);
+        const auto change = std::find(files.log.begin(), files.log.end(), "change " + before);
+        ASSERT_NE(change, files.log.end());
+        ASSERT_TRUE(replacing(static_cast<int>(std::count_if(files.log.begin(), change, [](const std::string& e) {
+            return e.starts_with("change ");
+        }))));
+        keep(folder.path(), stopped.path());
+        const auto found = nextStart("Kept");
+        ASSERT_TRUE(found);
+        for (int k = 0;; ++k) {
+            SCOPED_TRACE("look " + std::to_string(k) + " failing");
+            keep(stopped.path(), folder.path());
+            files.looks = 0;
+            files.failLookAt = k;
+            saves::recoverSave(files, "Kept");
+            files.failLookAt = -1;
+            const bool failed = files.looks > k;
+            EXPECT_TRUE(nextStart("Kept") == found);
+            // Where the old folder could not be cleared, it is set aside with the notes in it, and told.
+            EXPECT_EQ(exists("Kept/notes.txt") ? read("Kept/notes.txt") : read("Kept (old)/notes.txt"), "mine");
+            expectNoLeftovers();
+            if (!failed || k > 300) break;
+        }
+        keep(stopped.path(), folder.path());
+        files.failingLooks = {"listing Kept", "listing Kept:old", "listing Kept:new"};
+        files.laterFailure = std::make_error_code(std::errc::device_or_resource_busy);
+        files.failures = 0;
+        EXPECT_EQ(saves::recoverSave(files, "Kept").failed, std::make_error_code(std::errc::io_error));
+        files.failingLooks.clear();
+        files.laterFailure = {};
+        EXPECT_TRUE(nextStart("Kept") == found);
+    }
+}
+
 // A stop or a power cut while step 1 writes the staged index file leaves it
 // empty, cut short at any byte, or holding zeros or stale bytes: in the
 // unfinished folder, where only a save writes, it is the save's whatever its
