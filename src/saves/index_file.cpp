@@ -127,7 +127,7 @@ Entry chooseEntry(game::Game& game, const std::string& file) {
         const std::string name = lines->front();
         const Recovered recovered = recoverSave(game.files, name);
         if (!recovered.left.empty()) game.dialogs.inform(recovered.left);
-        if (auto told = unrecovered(game.files, name, recovered)) return {std::nullopt, *told};
+        if (auto told = unrecovered(game.files, name, recovered, Told::inPreview)) return {std::nullopt, *told};
         lines = readIndex(game, file, &why);  // recovery may have put a stopped save's index file in its place
     }
     return {lines, previewOf(file, lines, why)};

@@ -117,10 +117,11 @@ struct Looks {
         keep(e, "listed", folder);
         return names;
     }
+    // A folder or a device is no file a save writes: an answer, not a failure.
     std::optional<std::string> read(const std::string& name) {
         std::error_code e;
         std::optional<std::string> text = files.read(name, &e);
-        keep(e, "read", name);
+        if (e != std::errc::is_a_directory && e != platform::notAPlainFile()) keep(e, "read", name);
         return text;
     }
 };
@@ -535,9 +536,14 @@ Recovered recoverSave(const platform::Files& files, const std::string& folder) {
 }
 
 std::optional<std::string> unrecovered(const platform::Files& files, const std::string& name,
-                                       const Recovered& recovered) {
-    if (!files.exists(name) && files.isFolder(oldFolder(name))) return setAsideText(name, recovered.failed);
-    if (recovered.unsettled.empty()) return std::nullopt;
+                                       const Recovered& recovered, Told told) {
+    const bool setAside = !files.exists(name) && files.isFolder(oldFolder(name));
+    if (!setAside && recovered.unsettled.empty()) return std::nullopt;
+    const std::string why = recovered.failed ? ": " + recovered.failed.message() : "";
+    if (told == Told::inPreview)
+        return setAside ? "Set aside in " + inQuotes(oldFolder(name)) + " by a stopped save" + why + "."
+                        : "A stopped save cannot be put right: " + recovered.unsettled + ".";
+    if (setAside) return setAsideText(name, recovered.failed);
     return "A save under the name " + inQuotes(name) + " was stopped, and what it left cannot be put right: " +
            recovered.unsettled + ".\nUntil it is, the saved game cannot be loaded.";
 }

@@ -39,9 +39,10 @@ struct Recovered {
 Recovered recoverSave(const platform::Files& files, const std::string& folder);
 // What the panels say of the saved game `name` after its recovery, when it
 // cannot be previewed or loaded: the old game waits in its old folder, or
-// recovery stopped short.
+// recovery stopped short. A box tells it whole; a preview, in brief.
+enum class Told { inBox, inPreview };
 std::optional<std::string> unrecovered(const platform::Files& files, const std::string& name,
-                                       const Recovered& recovered);
+                                       const Recovered& recovered, Told told = Told::inBox);
 // The same for every save folder of the working folder, as a panel opens: a
 // box tells of each old folder set aside. Why the working folder could not
 // be listed, when it could not.

@@ -261,6 +261,18 @@ std::vector<State> table() {
              click(g, g.game.world.openLoadPanel);
              g.run([&] { g.game.world.saveFiles.pick(0); });
          }},
+        {"title_load_stopped",
+         [](TestGame& g) {
+             // A save stopped before its index file moved out, which cannot be read.
+             savedGame(g);
+             std::filesystem::create_symlink("Gallery.sav:new", g.files.path("Gallery/Gallery.sav:new"));
+             g.run([&] {
+                 g.game.world.show();
+                 g.game.main.hide();
+             });
+             click(g, g.game.world.openLoadPanel);
+             g.run([&] { g.game.world.saveFiles.pick(0); });
+         }},
         {"promotion_choice",
          [](TestGame& g) {
              title(g);

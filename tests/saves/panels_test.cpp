@@ -924,12 +924,22 @@ TEST_F(SavePanel, AnEntryWhoseStoppedSaveCannotBePutRightSaysSo) {
     run([&] { t.openLoadPanel.click(); }, g.get());
     run([&] { t.saveFiles.pick(0); }, g.get());
     EXPECT_EQ(t.savePreview.caption,
-              "A save under the name \"Old\" was stopped, and what it left cannot be put right: \"Old/Old.sav:new\" "
-              "cannot be read: Input/output error.\nUntil it is, the saved game cannot be loaded.");
+              "A stopped save cannot be put right: \"Old/Old.sav:new\" cannot be read: Input/output error.");
     EXPECT_FALSE(t.loadSelected.enabled);
     files.failingLooks.clear();
     run([&] { t.saveFiles.pick(0); }, g.get());
     EXPECT_NE(t.savePreview.caption.find(" 27 "), std::string::npos) << t.savePreview.caption;
+
+    // Stopped again since the entry was chosen: Load tells it whole.
+    std::filesystem::copy(folder.path() / "Old", folder.path() / "Old:old", std::filesystem::copy_options::recursive);
+    folder.write("Old/Old.sav:new", saves::indexText(game, "Old"));
+    files.failingLooks = {"read Old/Old.sav:new"};
+    dialogs.expectMessage("A save under the name \"Old\" was stopped, and what it left cannot be put right: "
+                          "\"Old/Old.sav:new\" cannot be read: Input/output error.\nUntil it is, the saved game "
+                          "cannot be loaded.");
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_TRUE(t.visible());
+    files.failingLooks.clear();
     run([&] { t.loadSelected.click(); }, g.get());
     EXPECT_EQ(g->main.number, "27");
     EXPECT_FALSE(exists("Old:old") || exists("Old/Old.sav:new"));
@@ -948,4 +958,18 @@ TEST_F(SavePanel, ASaveOverAFolderThatCannotBeListedLeavesItUnchanged) {
     run([&] { m.saveSelected.click(); });
     files.failingLooks.clear();
     EXPECT_EQ(saveFolder("Whole"), before);
+}
+
+// A folder under the name a save stages its index file at is no index file:
+// the player's, passed by, and no failure.
+TEST_F(SavePanel, AFolderUnderAStagedIndexFilesNameIsThePlayers) {
+    saveAs("Kept");
+    std::filesystem::create_directory(folder.path() / "Kept" / "Kept.sav:new");
+    toggle();
+    pick("Kept.sav");
+    EXPECT_TRUE(m.saveSelected.enabled);
+    dialogs.expectMessage("Save successful.");
+    run([&] { m.saveSelected.click(); });
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Kept" / "Kept.sav:new"));
+    EXPECT_TRUE(nextStart("Kept"));
 }
