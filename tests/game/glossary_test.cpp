@@ -844,6 +844,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "| `addtobalance` | `shell/daily.cpp` |", {"`addtobalance`: not declared in shell/daily.cpp"}},
         WrongPlace{"AddtobalanceWhereItIsCalled", "| `addtobalance` | `shell/calendar.cpp` |",
                    "| `addtobalance` | `shell/wages.cpp` |", {"`addtobalance`: not declared in shell/wages.cpp"}},
+        // A procedure in a folder that does not hold it.
+        WrongPlace{"WeeklyreviewInTheShell", "the daily step (`nextday`)", "the daily step (`nextday`, `weeklyreview`)",
+                   {"`weeklyreview`: not declared under `src/shell/`"}},
         // A qualified name in a namespace that lacks it.
         WrongPlace{"AppendnewsInTheShell", "a sentence enters only through `contracts::appendnews`",
                    "a sentence enters only through `shell::appendnews`",
