@@ -287,9 +287,10 @@ std::string declaredType(const std::vector<Token>& t, std::size_t start, std::si
 // A name declared at a namespace's or a class's own level.
 struct Decl {
     std::string scope;  // "shell", "shell::MainScreen"; a definition's qualifiers included
-    std::string type;   // as written, "" for a class
+    std::string type;   // as written, "" for a class; an alias's target
     std::string file;   // under src/
     bool member;        // in a class's body
+    bool alias;         // `using Name = Target;`
 };
 
 struct ClassInfo {
@@ -314,7 +315,7 @@ public:
             const std::string full = joined(s, type);
             if (auto c = classes_.find(full); c != classes_.end() && c->second.defined) return full;
             for (auto [d, end] = decls_.equal_range(name); d != end; ++d)
-                if (!d->second.type.empty() && joined(d->second.scope, name) == full)
+                if (d->second.alias && joined(d->second.scope, name) == full)
                     return classOf(d->second.type, d->second.scope, depth + 1);
             if (s.empty()) return "";
         }
@@ -372,7 +373,8 @@ private:
             if (t[i].kind == Token::Name && i + 1 < t.size() && t[i + 1].text == "(")
                 constructor(t, i, *scope, qualifiers, member);
             if (declares(t, i, start))
-                decls_.emplace(t[i].text, Decl{joined(*scope, qualifiers), declaredType(t, start, i), file, member});
+                decls_.emplace(t[i].text, Decl{joined(*scope, qualifiers), declaredType(t, start, i), file, member,
+                                               t[i - 1].text == "using"});
         }
     }
 
@@ -411,7 +413,7 @@ private:
                 }
             }
             if (at(2) != ":") c.bases.clear();
-            decls_.emplace(at(1), Decl{scope, "", file, t[b].open >= 0 && isClass[t[b].open]});
+            decls_.emplace(at(1), Decl{scope, "", file, t[b].open >= 0 && isClass[t[b].open], false});
         }
     }
 
@@ -436,7 +438,6 @@ private:
         }
     }
 };
-
 
 const SourceIndex& sourceIndex() {
     static const SourceIndex index = [] {
