@@ -798,7 +798,7 @@ TEST(Glossary, TheReadmeLinksToThePageWhereTestingIsTold) {
 
 TEST(Glossary, EveryPlaceOfTheDevelopersPageHoldsWhatItNames) {
     const Places places = misplaced(fileText(sourceDir() / "docs" / "developers.md"));
-    EXPECT_GT(places.checked, 150) << "the page's places were not found";
+    EXPECT_GT(places.checked, 250) << "the page's places were not found";
     EXPECT_EQ(places.faults, std::set<std::string>{});
 }
 
