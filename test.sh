@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets the machine up, then builds and runs every test twice: plainly (GCC),
 # and under AddressSanitizer and UndefinedBehaviorSanitizer (clang, in the
-# build that also holds the fuzz targets, which then run briefly).
+# build that also holds the fuzz targets, which then run briefly). The plain
+# build compiles in batches; the sanitized one file by file, so a file that
+# does not compile on its own (a missing include a batch hid) fails here.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
@@ -23,7 +25,8 @@ for variant in plain sanitize; do
     # would cost a third of the build.
     flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DBRAWLHAVEN_WERROR=ON)
     [ "$variant" = sanitize ] && flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
-                                        -DBRAWLHAVEN_SANITIZE=ON -DBRAWLHAVEN_FUZZ=ON -DBRAWLHAVEN_WERROR=ON)
+                                        -DBRAWLHAVEN_SANITIZE=ON -DBRAWLHAVEN_FUZZ=ON -DBRAWLHAVEN_WERROR=ON
+                                        -DCMAKE_UNITY_BUILD=OFF)
     echo "== $variant build"
     cmake -S . -B "$dir" "${flags[@]}" >/dev/null
     cmake --build "$dir" -j"$jobs"
