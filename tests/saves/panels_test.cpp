@@ -870,6 +870,37 @@ TEST_F(SavePanel, AWorkingFolderThatCannotBeListedIsTold) {
     EXPECT_EQ(m.saveFiles.items, std::vector<std::string>{"Listed.sav"});
 }
 
+// Whichever one look fails as a panel opens, the panel lists every save, or
+// says that it cannot: never a list short of one, untold.
+TEST_F(SavePanel, APanelListsEverySaveOrSaysItCannot) {
+    saveAs("Listed");
+    const std::string told =
+        "The saved games cannot all be listed: the working folder cannot be read: Input/output error.";
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " failed");
+        dialogs.clear();
+        dialogs.expectMessage(told);
+        files.looks = 0;
+        files.failLookAt = k;
+        toggle();
+        files.failLookAt = -1;
+        const bool failed = files.looks > k;
+        dialogs.dropScript();
+        if (dialogs.shown().empty()) {
+            EXPECT_EQ(m.saveFiles.items, std::vector<std::string>{"Listed.sav"});
+        }
+        toggle();
+        if (!failed) break;
+    }
+    // An entry that cannot be looked at at all is listed, and says why when chosen.
+    files.failingLooks = {"status Listed.sav"};
+    toggle();
+    pick("Listed.sav");
+    EXPECT_EQ(m.savePreview.caption, "The file \"Listed.sav\" cannot be read: Input/output error.");
+    EXPECT_FALSE(m.saveSelected.enabled);
+    files.failingLooks.clear();
+}
+
 // What a panel's recovery sets aside is told where it lies, though the disk
 // fails every look once it has moved it: the rename said where.
 TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
