@@ -976,6 +976,55 @@ TEST_F(SavePanel, AnEntryWhoseStoppedSaveCannotBePutRightSaysSo) {
     EXPECT_FALSE(exists("Old:old") || exists("Old/Old.sav:new"));
 }
 
+// A stop found as an entry is chosen, whose old folder cannot be cleared:
+// what is left is set aside and told, and the game under the name, whole,
+// previews and loads.
+TEST_F(SavePanel, AnEntryWhoseOldFolderCannotBeClearedLoadsItsGame) {
+    saveAs("Whole");
+    const auto saved = saves_test::allStores(game);
+    auto g = freshGame();
+    auto& t = g->world;
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+    folder.write("Whole:old/notes.txt", "mine");
+    files.failing = "Whole/notes.txt";
+    dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
+                          "device.\nIt lies in the folder \"Whole (old)\".");
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_TRUE(t.loadSelected.enabled) << t.savePreview.caption;
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->desktop.top(), &g->main);
+    EXPECT_TRUE(saves_test::allStores(*g) == saved);
+    EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
+}
+
+// Stopped between steps 3 and 4, its index file cannot be moved out as the
+// entry is chosen: the entry says why and Load loads nothing, rather than
+// the new game under the old one's preview; a later choice puts it right.
+TEST_F(SavePanel, AnEntryWhoseIndexFileCannotBeMovedOutSaysSo) {
+    game.main.number = "22";
+    saveAs("Old");
+    auto g = freshGame();
+    auto& t = g->world;
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    std::filesystem::rename(folder.path() / "Old", folder.path() / "Old:old");
+    game.main.number = "27";
+    ASSERT_TRUE(saves::saveUnlisted(game, "Fresh"));
+    std::filesystem::rename(folder.path() / "Fresh", folder.path() / "Old");
+    folder.write("Old/Old.sav:new", saves::indexText(game, "Old"));
+
+    files.failing = "Old.sav";
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_TRUE(t.savePreview.caption.starts_with("A stopped save cannot be put right: "));
+    EXPECT_TRUE(t.savePreview.caption.ends_with(": No space left on device.")) << t.savePreview.caption;
+    EXPECT_FALSE(t.loadSelected.enabled);
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_NE(t.savePreview.caption.find(" 27 "), std::string::npos) << t.savePreview.caption;
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->main.number, "27");
+}
+
 // A save over a folder that cannot be listed says nothing of what it holds
 // but that it is unchanged.
 TEST_F(SavePanel, ASaveOverAFolderThatCannotBeListedLeavesItUnchanged) {
