@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "saves/index_file.h"
@@ -1040,16 +1041,25 @@ TEST_F(SavePanel, ASaveOverAFolderThatCannotBeListedLeavesItUnchanged) {
     EXPECT_EQ(saveFolder("Whole"), before);
 }
 
-// A folder under the name a save stages its index file at is no index file:
-// the player's, passed by, and no failure.
+// A folder or a pipe under the name a save stages its index file at is no
+// index file: the player's, passed by, and no failure.
 TEST_F(SavePanel, AFolderUnderAStagedIndexFilesNameIsThePlayers) {
     saveAs("Kept");
-    std::filesystem::create_directory(folder.path() / "Kept" / "Kept.sav:new");
-    toggle();
-    pick("Kept.sav");
-    EXPECT_TRUE(m.saveSelected.enabled);
-    dialogs.expectMessage("Save successful.");
-    run([&] { m.saveSelected.click(); });
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Kept" / "Kept.sav:new"));
-    EXPECT_TRUE(nextStart("Kept"));
+    const std::filesystem::path staged = folder.path() / "Kept" / "Kept.sav:new";
+    const std::pair<std::filesystem::file_type, std::function<void()>> cases[] = {
+        {std::filesystem::file_type::directory, [&] { std::filesystem::create_directory(staged); }},
+        {std::filesystem::file_type::fifo, [&] { ASSERT_EQ(::mkfifo(staged.c_str(), 0600), 0); }},
+    };
+    for (const auto& [type, make] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        make();
+        toggle();
+        pick("Kept.sav");
+        EXPECT_TRUE(m.saveSelected.enabled);
+        dialogs.expectMessage("Save successful.");
+        run([&] { m.saveSelected.click(); });
+        EXPECT_EQ(std::filesystem::symlink_status(staged).type(), type);
+        EXPECT_TRUE(nextStart("Kept"));
+        std::filesystem::remove(staged);
+    }
 }
