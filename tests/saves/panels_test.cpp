@@ -903,19 +903,27 @@ TEST_F(SavePanel, APanelListsEverySaveOrSaysItCannot) {
 }
 
 // What a panel's recovery sets aside is told where it lies, though the disk
-// fails every look once it has moved it: the rename said where.
+// fails every look once it has moved it, or failed to: the rename said where.
 TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
     saveAs("Whole");
-    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
-    folder.write("Whole:old/notes.txt", "mine");
-    files.failing = "Whole/notes.txt";
-    files.looksFailAfter = "Whole (old)";
-    dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
-                          "device.\nIt lies in the folder \"Whole (old)\".");
-    dialogs.expectMessage();  // and the folder that could not be listed after
-    toggle();
-    files.looksFailAfter.clear();
-    EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
+    for (const std::string renameFailing : {"", "Whole (old)"}) {
+        const std::string where = renameFailing.empty() ? "Whole (old)" : "Whole:old";
+        SCOPED_TRACE(where);
+        std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+        folder.write("Whole:old/notes.txt", "mine");
+        files.failing = "Whole/notes.txt";
+        files.thenFailing = renameFailing;
+        files.log.clear();
+        files.looksFailAfter = "Whole (old)";
+        dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
+                              "device.\nIt lies in the folder \"" + where + "\".");
+        dialogs.expectMessage();  // and the folder that could not be listed after
+        toggle();
+        files.looksFailAfter.clear();
+        EXPECT_EQ(read(where + "/notes.txt"), "mine");
+        std::filesystem::remove_all(folder.path() / where);
+        toggle();
+    }
 }
 
 // An index file's name taken by a folder of the player's is named: the entry
