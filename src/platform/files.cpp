@@ -297,7 +297,11 @@ bool matchesPattern(const std::string& name, const std::string& pattern) {
 std::vector<std::string> Files::list(const std::string& pattern, std::error_code* error) const {
     std::error_code ec;
     std::vector<std::string> out = entries("", &ec);
-    std::erase_if(out, [&](const std::string& name) { return !matchesPattern(name, pattern) || kind(name) != Kind::file; });
+    // A name that cannot be looked at stays, unseen, so that a read of it tells why.
+    std::erase_if(out, [&](const std::string& name) {
+        std::error_code looked;
+        return !matchesPattern(name, pattern) || (kind(name, &looked) != Kind::file && !looked);
+    });
     if (error) *error = ec;
     return out;
 }

@@ -80,8 +80,9 @@ public:
     std::error_code rename(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
     // Renames a file over `to`, which it replaces in one step.
     std::error_code replace(const std::string& from, const std::string& to, Flush flush = Flush::now) const;
-    // Plain files of the working folder matching a pattern with * and ?,
-    // sorted; a listing that fails says why in `error`, when given.
+    // Plain files of the working folder matching a pattern with * and ?, and
+    // names there that cannot be looked at, sorted; a listing that fails says
+    // why in `error`, when given.
     std::vector<std::string> list(const std::string& pattern, std::error_code* error = nullptr) const;
     // Every name in a folder of the working folder ("" for itself), files and
     // folders, sorted; a listing that fails says why in `error`, when given.

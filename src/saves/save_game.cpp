@@ -227,9 +227,9 @@ std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& 
     Looks look{files};
     const bool stayed = look.exists(aOld);
     if (!look.failed) return stayed ? aOld : kept;
-    // A:old cannot be seen: where the rename said it went, or where that name shows it.
-    Looks atKept{files};
-    return !renamed || (atKept.isFolder(kept) && !atKept.failed) ? kept : aOld;
+    // A:old cannot be seen: where the rename said it went, or where that name
+    // shows it (a look that fails there shows no folder).
+    return !renamed || files.isFolder(kept) ? kept : aOld;
 }
 
 // What recovery of one save folder did, as the rows below record it.

@@ -459,7 +459,8 @@ TEST_F(DamagedLoad, AnInfoFileWithoutItsFirstLineIsReadFromThePromotionsOwnFile)
     auto k = freshGame();
     dialogs.expectMessage();
     EXPECT_FALSE(tryLoad(*k));
-    EXPECT_NE(dialogs.shown().back().text.find("\"WwFinfo.txt\""), std::string::npos);
+    EXPECT_EQ(dialogs.shown().back().text,
+              std::string(saves::kDamaged) + "\nThe file \"WwFinfo.txt\" is missing or cannot be read.");
 }
 
 TEST_F(DamagedLoad, AMissingLogoOnlyLeavesTheLogoEmpty) {

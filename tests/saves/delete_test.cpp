@@ -133,4 +133,17 @@ TEST_F(DeleteSave, TheFolderLeftEmptyIsToldForWhatKeptIt) {
     EXPECT_FALSE(exists("Old") || exists("Old.sav"));
 }
 
+// A folder that cannot be listed while it is deleted is never told as
+// erased: what keeps it may be the saved game's.
+TEST_F(DeleteSave, AFolderThatCannotBeListedIsNeverToldAsErased) {
+    saveAs("Old");
+    folder.write("Old/notes.txt", "mine");
+    EXPECT_EQ(erase([&] { files.failingLooks = {"listing Old"}; }),
+              std::vector<std::string>{"The entry \"Old.sav\" is deleted, but its folder \"Old\" cannot be looked at: "
+                                       "Input/output error.\nWhat is left of the saved game lies there."});
+    files.failingLooks.clear();
+    EXPECT_FALSE(exists("Old.sav"));
+    EXPECT_EQ(read("Old/notes.txt"), "mine");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "saves/index_file.h"
@@ -870,20 +871,59 @@ TEST_F(SavePanel, AWorkingFolderThatCannotBeListedIsTold) {
     EXPECT_EQ(m.saveFiles.items, std::vector<std::string>{"Listed.sav"});
 }
 
+// Whichever one look fails as a panel opens, the panel lists every save, or
+// says that it cannot: never a list short of one, untold.
+TEST_F(SavePanel, APanelListsEverySaveOrSaysItCannot) {
+    saveAs("Listed");
+    const std::string told =
+        "The saved games cannot all be listed: the working folder cannot be read: Input/output error.";
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " failed");
+        dialogs.clear();
+        dialogs.expectMessage(told);
+        files.looks = 0;
+        files.failLookAt = k;
+        toggle();
+        files.failLookAt = -1;
+        const bool failed = files.looks > k;
+        dialogs.dropScript();
+        if (dialogs.shown().empty()) {
+            EXPECT_EQ(m.saveFiles.items, std::vector<std::string>{"Listed.sav"});
+        }
+        toggle();
+        if (!failed) break;
+    }
+    // An entry that cannot be looked at at all is listed, and says why when chosen.
+    files.failingLooks = {"status Listed.sav"};
+    toggle();
+    pick("Listed.sav");
+    EXPECT_EQ(m.savePreview.caption, "The file \"Listed.sav\" cannot be read: Input/output error.");
+    EXPECT_FALSE(m.saveSelected.enabled);
+    files.failingLooks.clear();
+}
+
 // What a panel's recovery sets aside is told where it lies, though the disk
-// fails every look once it has moved it: the rename said where.
+// fails every look once it has moved it, or failed to: the rename said where.
 TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
     saveAs("Whole");
-    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
-    folder.write("Whole:old/notes.txt", "mine");
-    files.failing = "Whole/notes.txt";
-    files.looksFailAfter = "Whole (old)";
-    dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
-                          "device.\nIt lies in the folder \"Whole (old)\".");
-    dialogs.expectMessage();  // and the folder that could not be listed after
-    toggle();
-    files.looksFailAfter.clear();
-    EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
+    for (const std::string renameFailing : {"", "Whole (old)"}) {
+        const std::string where = renameFailing.empty() ? "Whole (old)" : "Whole:old";
+        SCOPED_TRACE(where);
+        std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+        folder.write("Whole:old/notes.txt", "mine");
+        files.failing = "Whole/notes.txt";
+        files.thenFailing = renameFailing;
+        files.log.clear();
+        files.looksFailAfter = "Whole (old)";
+        dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
+                              "device.\nIt lies in the folder \"" + where + "\".");
+        dialogs.expectMessage();  // and the folder that could not be listed after
+        toggle();
+        files.looksFailAfter.clear();
+        EXPECT_EQ(read(where + "/notes.txt"), "mine");
+        std::filesystem::remove_all(folder.path() / where);
+        toggle();
+    }
 }
 
 // An index file's name taken by a folder of the player's is named: the entry
@@ -945,6 +985,55 @@ TEST_F(SavePanel, AnEntryWhoseStoppedSaveCannotBePutRightSaysSo) {
     EXPECT_FALSE(exists("Old:old") || exists("Old/Old.sav:new"));
 }
 
+// A stop found as an entry is chosen, whose old folder cannot be cleared:
+// what is left is set aside and told, and the game under the name, whole,
+// previews and loads.
+TEST_F(SavePanel, AnEntryWhoseOldFolderCannotBeClearedLoadsItsGame) {
+    saveAs("Whole");
+    const auto saved = saves_test::allStores(game);
+    auto g = freshGame();
+    auto& t = g->world;
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+    folder.write("Whole:old/notes.txt", "mine");
+    files.failing = "Whole/notes.txt";
+    dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
+                          "device.\nIt lies in the folder \"Whole (old)\".");
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_TRUE(t.loadSelected.enabled) << t.savePreview.caption;
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->desktop.top(), &g->main);
+    EXPECT_TRUE(saves_test::allStores(*g) == saved);
+    EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
+}
+
+// Stopped between steps 3 and 4, its index file cannot be moved out as the
+// entry is chosen: the entry says why and Load loads nothing, rather than
+// the new game under the old one's preview; a later choice puts it right.
+TEST_F(SavePanel, AnEntryWhoseIndexFileCannotBeMovedOutSaysSo) {
+    game.main.number = "22";
+    saveAs("Old");
+    auto g = freshGame();
+    auto& t = g->world;
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    std::filesystem::rename(folder.path() / "Old", folder.path() / "Old:old");
+    game.main.number = "27";
+    ASSERT_TRUE(saves::saveUnlisted(game, "Fresh"));
+    std::filesystem::rename(folder.path() / "Fresh", folder.path() / "Old");
+    folder.write("Old/Old.sav:new", saves::indexText(game, "Old"));
+
+    files.failing = "Old.sav";
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_TRUE(t.savePreview.caption.starts_with("A stopped save cannot be put right: "));
+    EXPECT_TRUE(t.savePreview.caption.ends_with(": No space left on device.")) << t.savePreview.caption;
+    EXPECT_FALSE(t.loadSelected.enabled);
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_NE(t.savePreview.caption.find(" 27 "), std::string::npos) << t.savePreview.caption;
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->main.number, "27");
+}
+
 // A save over a folder that cannot be listed says nothing of what it holds
 // but that it is unchanged.
 TEST_F(SavePanel, ASaveOverAFolderThatCannotBeListedLeavesItUnchanged) {
@@ -960,16 +1049,25 @@ TEST_F(SavePanel, ASaveOverAFolderThatCannotBeListedLeavesItUnchanged) {
     EXPECT_EQ(saveFolder("Whole"), before);
 }
 
-// A folder under the name a save stages its index file at is no index file:
-// the player's, passed by, and no failure.
+// A folder or a pipe under the name a save stages its index file at is no
+// index file: the player's, passed by, and no failure.
 TEST_F(SavePanel, AFolderUnderAStagedIndexFilesNameIsThePlayers) {
     saveAs("Kept");
-    std::filesystem::create_directory(folder.path() / "Kept" / "Kept.sav:new");
-    toggle();
-    pick("Kept.sav");
-    EXPECT_TRUE(m.saveSelected.enabled);
-    dialogs.expectMessage("Save successful.");
-    run([&] { m.saveSelected.click(); });
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Kept" / "Kept.sav:new"));
-    EXPECT_TRUE(nextStart("Kept"));
+    const std::filesystem::path staged = folder.path() / "Kept" / "Kept.sav:new";
+    const std::pair<std::filesystem::file_type, std::function<void()>> cases[] = {
+        {std::filesystem::file_type::directory, [&] { std::filesystem::create_directory(staged); }},
+        {std::filesystem::file_type::fifo, [&] { ASSERT_EQ(::mkfifo(staged.c_str(), 0600), 0); }},
+    };
+    for (const auto& [type, make] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        make();
+        toggle();
+        pick("Kept.sav");
+        EXPECT_TRUE(m.saveSelected.enabled);
+        dialogs.expectMessage("Save successful.");
+        run([&] { m.saveSelected.click(); });
+        EXPECT_EQ(std::filesystem::symlink_status(staged).type(), type);
+        EXPECT_TRUE(nextStart("Kept"));
+        std::filesystem::remove(staged);
+    }
 }
