@@ -83,7 +83,11 @@ bool isSavedFile(const std::string& name) {
     return false;
 }
 
+}  // namespace
+
 std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
+
+namespace {
 
 // What a save and recovery see of the disk. The first status, listing or read
 // that fails is kept in `failed`, and what could not be seen counts as there
@@ -516,6 +520,17 @@ std::error_code removeOwnFiles(const platform::Files& files, const std::string& 
     return failed ? failed : look.failed ? look.failed : gone;
 }
 
+namespace {
+
+// What row 2, 3 or 4 failed to move, as a box tells it.
+std::string unmoved(int row, const std::string& folder) {
+    if (row == 2) return "the files of " + inQuotes(folder) + " cannot be moved into " + inQuotes(oldFolder(folder));
+    if (row == 3) return inQuotes(oldFolder(folder)) + " cannot be moved back";
+    return "the index file in " + inQuotes(folder) + " cannot be moved out";
+}
+
+}  // namespace
+
 Recovered recoverSave(const platform::Files& files, const std::string& folder) {
     if (folder.find(':') != std::string::npos) return {};
     Recovery r(files);
@@ -524,12 +539,13 @@ Recovered recoverSave(const platform::Files& files, const std::string& folder) {
         const std::error_code e = row.step(r, folder);
         if (!out.failed) out.failed = r.look.failed ? r.look.failed : e;
         // Row 5 that cannot clear the old folder leaves the game under A whole
-        // and listed, and says where the rest lies.
-        if (!out.unsettled.empty()) continue;
+        // and listed, and says where the rest lies; row 7 clears A:new, which
+        // no panel lists or loads, and a save under A refuses while it stays.
+        if (!out.unsettled.empty() || row.number == 7) continue;
         if (r.look.failed)
             out.unsettled = r.look.failedOn + ": " + r.look.failed.message();
         else if (e && row.number != 5)
-            out.unsettled = inQuotes(folder) + " cannot be put right: " + e.message();
+            out.unsettled = unmoved(row.number, folder) + ": " + e.message();
     }
     if (r.left) out.left = whatIsLeft(*r.left, r.leftLiesIn, folder);
     return out;

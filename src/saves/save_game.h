@@ -57,6 +57,9 @@ std::string oldFolder(const std::string& folder);
 // and cannot be put back, `why` the system's reason.
 std::string setAsideText(const std::string& name, std::error_code why);
 
+// A name in double quotes, as the boxes name files and folders.
+std::string inQuotes(const std::string& name);
+
 // Removes the save's own files from the folder `folder` (the saved files, and
 // an index file staged there for the save `save`), then the folder when
 // nothing else is left in it, for what else it holds is the player's. When

@@ -24,8 +24,6 @@ void closePanel(game::Game& game) {
 
 std::string selectedFile(game::Game& game) { return game.main.saveFiles.item(game.main.saveFiles.index); }
 
-std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
-
 // Deletes the saved game `name` listed by `indexFile`, the index file first,
 // so that a save whose entry stays is whole, and tells only what went.
 void erase(game::Game& game, const std::string& indexFile, const std::string& name) {

@@ -1025,8 +1025,8 @@ TEST_F(SavePanel, AnEntryWhoseIndexFileCannotBeMovedOutSaysSo) {
 
     files.failing = "Old.sav";
     run([&] { t.saveFiles.pick(0); }, g.get());
-    EXPECT_TRUE(t.savePreview.caption.starts_with("A stopped save cannot be put right: "));
-    EXPECT_TRUE(t.savePreview.caption.ends_with(": No space left on device.")) << t.savePreview.caption;
+    EXPECT_EQ(t.savePreview.caption, "A stopped save cannot be put right: the index file in \"Old\" cannot be moved "
+                                     "out: No space left on device.");
     EXPECT_FALSE(t.loadSelected.enabled);
     run([&] { t.saveFiles.pick(0); }, g.get());
     EXPECT_NE(t.savePreview.caption.find(" 27 "), std::string::npos) << t.savePreview.caption;
@@ -1070,4 +1070,21 @@ TEST_F(SavePanel, AFolderUnderAStagedIndexFilesNameIsThePlayers) {
         EXPECT_TRUE(nextStart("Kept"));
         std::filesystem::remove(staged);
     }
+}
+
+// An unfinished folder of a stopped save that cannot be cleared is in the way
+// of a save under its name, which says so, but not of the game it would have
+// replaced: the entry previews it and Load loads it.
+TEST_F(SavePanel, AnUnfinishedFolderThatCannotBeClearedBlocksNoLoad) {
+    saveAs("Old");
+    std::filesystem::copy(folder.path() / "Old", folder.path() / "Old:new");
+    files.failingLooks = {"listing Old:new"};
+    auto g = freshGame();
+    auto& t = g->world;
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    EXPECT_TRUE(t.loadSelected.enabled) << t.savePreview.caption;
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->desktop.top(), &g->main);
+    files.failingLooks.clear();
 }

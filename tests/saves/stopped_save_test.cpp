@@ -230,8 +230,6 @@ TEST_F(StoppedSave, AStagedIndexFileCutShortBlocksNoLaterSave) {
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
-}  // namespace
-
 // A save over "Old" stopped before each change, then a load panel whose read
 // calls fail, one at a time, as it opens and its entry is chosen: the entry
 // previews the game its Load then loads, or says why it cannot and loads
@@ -288,3 +286,5 @@ TEST_F(StoppedSave, AnEntryPreviewsTheGameItsLoadLoadsWhicheverReadFails) {
     EXPECT_GT(k, 40);
     EXPECT_GT(refused, 0);
 }
+
+}  // namespace
