@@ -43,7 +43,7 @@ void erase(game::Game& game, const std::string& indexFile, const std::string& na
     if (looked) {
         game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted, but its folder " + inQuotes(name) +
                             " cannot be looked at: " + looked.message() +
-                            ".\nWhat is left of the saved game lies there.");
+                            ".\nWhatever is left of the saved game lies there.");
         return;
     }
     if (!left.empty()) {

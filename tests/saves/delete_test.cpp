@@ -68,7 +68,7 @@ struct DeleteSave : ::testing::Test, SavesGame {
             EXPECT_FALSE(names.empty());
         } else if (first.find("cannot be looked at") != std::string::npos) {
             EXPECT_FALSE(exists("Old.sav"));
-            EXPECT_NE(first.find("What is left of the saved game lies there."), std::string::npos);
+            EXPECT_NE(first.find("Whatever is left of the saved game lies there."), std::string::npos);
         } else {
             EXPECT_EQ(first, kErased);
             EXPECT_FALSE(exists("Old.sav"));
@@ -140,7 +140,7 @@ TEST_F(DeleteSave, AFolderThatCannotBeListedIsNeverToldAsErased) {
     folder.write("Old/notes.txt", "mine");
     EXPECT_EQ(erase([&] { files.failingLooks = {"listing Old"}; }),
               std::vector<std::string>{"The entry \"Old.sav\" is deleted, but its folder \"Old\" cannot be looked at: "
-                                       "Input/output error.\nWhat is left of the saved game lies there."});
+                                       "Input/output error.\nWhatever is left of the saved game lies there."});
     files.failingLooks.clear();
     EXPECT_FALSE(exists("Old.sav"));
     EXPECT_EQ(read("Old/notes.txt"), "mine");
