@@ -309,12 +309,14 @@ std::vector<std::string> Files::list(const std::string& pattern, std::error_code
 std::optional<std::string> Files::findIgnoringCase(const std::string& name, std::error_code* error) const {
     std::error_code ec;
     std::optional<std::string> found;
-    if (kind(name, &ec) != Kind::none) found = name;
-    for (const std::string& f : found || ec ? std::vector<std::string>{} : entries("", &ec))
-        if (state::sameLetters(f, name)) {
-            found = f;
-            break;
-        }
+    if (kind(name, &ec) != Kind::none)
+        found = name;
+    else if (!ec)
+        for (const std::string& f : entries("", &ec))
+            if (state::sameLetters(f, name)) {
+                found = f;
+                break;
+            }
     if (error) *error = ec;
     return found;
 }

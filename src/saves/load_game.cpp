@@ -25,17 +25,20 @@ namespace {
 
 namespace settings = shell::settings;
 
-bool damaged(game::Game& game, const std::string& file, const std::string& problem) {
-    game.dialogs.inform(std::string(kDamaged) + "\nThe file \"" + file + "\" " + problem);
+bool refused(game::Game& game, const char* lead, const std::string& file, const std::string& problem) {
+    game.dialogs.inform(std::string(lead) + "\nThe file \"" + file + "\" " + problem);
     return false;
+}
+
+bool damaged(game::Game& game, const std::string& file, const std::string& problem) {
+    return refused(game, kDamaged, file, problem);
 }
 
 // A file the save should hold that is not there is damage; one the disk
 // fails to read may be whole, and is told as what it is.
 bool unreadable(game::Game& game, const std::string& file, std::error_code why) {
-    if (why == std::errc::no_such_file_or_directory) return damaged(game, file, platform::unreadable(why));
-    game.dialogs.inform(std::string(kNotLoaded) + "\nThe file \"" + file + "\" " + platform::unreadable(why));
-    return false;
+    return refused(game, why == std::errc::no_such_file_or_directory ? kDamaged : kNotLoaded, file,
+                   platform::unreadable(why));
 }
 
 // Where a store lies in the format: its file and its place in that file.

@@ -578,14 +578,17 @@ std::error_code recoverSaves(game::Game& game) {
     return listed;
 }
 
-std::vector<std::string> ownFilesLeft(const platform::Files& files, const std::string& folder,
-                                      const std::string& save, std::error_code& failed) {
+Standing whatStands(const platform::Files& files, const std::string& folder, const std::string& save) {
     Looks look{files};
-    std::vector<std::string> left;
-    for (const std::string& name : look.entries(folder))
-        if (isOwn(look, folder, name, save)) left.push_back(name);
-    failed = look.failed;
-    return left;
+    Standing out;
+    for (const std::string& name : look.entries(folder)) {
+        if (isOwn(look, folder, name, save))
+            out.own.push_back(name);
+        else
+            out.others = true;
+    }
+    out.failed = look.failed;
+    return out;
 }
 
 bool saveUnlisted(game::Game& game, const std::string& folder) {

@@ -66,9 +66,13 @@ std::string inQuotes(const std::string& name);
 // the folder is left, why: the first removal that failed, or the folder's own.
 std::error_code removeOwnFiles(const platform::Files& files, const std::string& folder, const std::string& save);
 
-// The save's own files that stand in the folder `folder`, as the disk has
-// them; a look that fails says why in `failed`.
-std::vector<std::string> ownFilesLeft(const platform::Files& files, const std::string& folder,
-                                      const std::string& save, std::error_code& failed);
+// What stands in the folder `folder`, as the disk has it: the save `save`'s
+// own files, and whether anything else does.
+struct Standing {
+    std::vector<std::string> own;
+    bool others = false;
+    std::error_code failed;  // a look that failed: what stands is not known
+};
+Standing whatStands(const platform::Files& files, const std::string& folder, const std::string& save);
 
 }  // namespace saves

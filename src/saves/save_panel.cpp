@@ -38,25 +38,23 @@ void erase(game::Game& game, const std::string& indexFile, const std::string& na
         game.dialogs.inform(kErased);
         return;
     }
-    std::error_code looked;
-    const std::vector<std::string> left = ownFilesLeft(files, name, name, looked);
-    if (looked) {
+    const Standing left = whatStands(files, name, name);
+    if (left.failed) {
         game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted, but its folder " + inQuotes(name) +
-                            " cannot be looked at: " + looked.message() +
+                            " cannot be looked at: " + left.failed.message() +
                             ".\nWhatever is left of the saved game lies there.");
         return;
     }
-    if (!left.empty()) {
+    if (!left.own.empty()) {
         std::string names;
-        for (const std::string& f : left) names += (names.empty() ? "" : ", ") + f;
+        for (const std::string& f : left.own) names += (names.empty() ? "" : ", ") + f;
         game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted, but not all of its saved game " +
                             "could be erased: " + removed.message() + ".\nThese of its files stay in the folder " +
                             inQuotes(name) + ": " + names + ".");
         return;
     }
     game.dialogs.inform(kErased);
-    std::error_code listed;
-    if (!files.entries(name, &listed).empty() && !listed)
+    if (left.others)
         game.dialogs.inform("The folder " + inQuotes(name) + " holds other files and has been kept.");
     else
         game.dialogs.inform("The folder " + inQuotes(name) + " could not be removed: " + removed.message() + ".");
