@@ -118,9 +118,15 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
-std::optional<Identity> plainFile(const fs::path& path) {
+// The plain file at `path`, never followed if a link; nothing where anything
+// else or nothing stands there, or where the look fails, and then why in `error`.
+std::optional<Identity> plainFile(const fs::path& path, std::error_code* error = nullptr) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (error) *error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
     return Identity{st.st_dev, st.st_ino};
 }
 
@@ -134,37 +140,56 @@ std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to)
 
 std::error_code Files::write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill,
                              Target target) const {
-    std::string tmp;
-    std::optional<NewFile> out;
-    std::optional<Identity> ours;
-    for (int n = 1; !out && n <= kWorkingNames; ++n) {
-        tmp = workingName(name, n);
-        // A stopped write's file is removed once and its name tried again.
-        for (bool cleared = false; !out;) {
-            if (std::error_code ec = beforeChange(tmp)) return ec;
-            const int fd = createExclusively(path(tmp));
-            if (fd < 0 && errno != EEXIST) return lastError();
-            if (fd >= 0) {
-                struct stat st;
-                if (::fstat(fd, &st) == 0) ours = Identity{st.st_dev, st.st_ino};
-                out.emplace(fd);
-            } else if (cleared || !(cleared = clearLeftover(tmp))) {
-                break;  // the player's: the next name
-            }
-        }
+    for (int n = 1; n <= kWorkingNames; ++n) {
+        const std::string tmp = workingName(name, n);
+        int fd = -1;
+        std::error_code ec = createAfresh(tmp, fd);
+        // A plain file there is what a stopped write left: it goes, and the name is tried once more.
+        if (ec == std::errc::file_exists && clearLeftover(tmp)) ec = createAfresh(tmp, fd);
+        if (!ec) return fillAndPlace(name, tmp, fd, fill, target);
+        if (ec != std::errc::file_exists) return ec;
+        // The player's link or folder stands there: the next name.
     }
-    if (!out) return std::make_error_code(std::errc::file_exists);
-    std::error_code ec = out->error();
-    if (!ec) ec = fill(*out);
-    const std::error_code finished = out->finish([&](int fd) { return flush(fd, tmp); });
+    return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code Files::createAfresh(const std::string& name, int& fd) const {
+    std::error_code ec = beforeChange(name);
+    if (!ec) fd = createExclusively(path(name));
+    if (!ec && fd < 0) ec = lastError();
+    return ec;
+}
+
+std::error_code Files::fillAndPlace(const std::string& name, const std::string& tmp, int fd,
+                                    const std::function<std::error_code(NewFile&)>& fill, Target target) const {
+    NewFile out(fd);
+    // The file made here, known by where it lies, so that only it takes the name's place.
+    struct stat st;
+    std::error_code ec = beforeIdentity(tmp);
+    if (!ec && ::fstat(fd, &st) != 0) ec = lastError();
+    if (ec) {
+        clearLeftover(tmp);  // nothing is written yet: it goes as a stopped write's would
+        return ec;
+    }
+    const Identity ours{st.st_dev, st.st_ino};
+    // Whether `tmp` still holds that file: no_such_file_or_directory where
+    // something else took its name meanwhile; a look that fails says why.
+    const auto stillOurs = [&] {
+        std::error_code looked = beforeIdentity(tmp);
+        std::optional<Identity> now;
+        if (!looked) now = plainFile(path(tmp), &looked);
+        if (!looked && now != ours) looked = std::make_error_code(std::errc::no_such_file_or_directory);
+        return looked;
+    };
+    ec = fill(out);
+    const std::error_code finished = out.finish([&](int flushed) { return flush(flushed, tmp); });
     if (!ec) ec = finished;
     if (!ec) ec = beforeChange(name);
-    // Only the file made here moves: whatever took its name meanwhile is not ours.
-    if (!ec && (!ours || plainFile(path(tmp)) != ours)) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!ec) ec = stillOurs();
     if (!ec && target == Target::replace) fs::rename(path(tmp), path(name), ec);
     else if (!ec) ec = renameWithoutReplacing(path(tmp), path(name));
     if (ec) {
-        if (ours && !beforeChange(tmp) && plainFile(path(tmp)) == ours) ::unlink(path(tmp).c_str());
+        if (!beforeChange(tmp) && !stillOurs()) ::unlink(path(tmp).c_str());
         return ec;
     }
     return flushFolder(fs::path(name).parent_path().string());
