@@ -7,9 +7,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/play_folder.h"
@@ -143,6 +146,37 @@ TEST(FilesRename, NeverTakesThePlaceOfAnything) {
     ASSERT_FALSE(files.replace("index.sav:new", "index.sav"));
     EXPECT_EQ(files.read("index.sav"), "new");
     EXPECT_FALSE(files.exists("index.sav:new"));
+}
+
+// A file system that cannot flush a folder, like a pipe, says so with
+// EINVAL: there is nothing to flush, and a write goes on. Any other failure
+// of a flush fails it.
+TEST(FilesFlush, WhatCannotBeFlushedIsNoFailure) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_NE(::fsync(pipe[0]), 0);
+    ASSERT_EQ(errno, EINVAL);
+    EXPECT_FALSE(platform::flushToDisk(pipe[0]));
+    platform::NewFile intoThePipe(pipe[1]);
+    EXPECT_FALSE(intoThePipe.append("x"));
+    EXPECT_FALSE(intoThePipe.finish());
+    ::close(pipe[0]);
+    EXPECT_EQ(platform::flushToDisk(-1), std::errc::bad_file_descriptor);
+}
+
+// Only `<name>:tmp`, `<name>:tmp2` and on are the game's working names: a
+// player's file merely holding ":tmp", or named only that, is kept by the
+// start that clears what stopped writes left.
+TEST(FilesClearLeftovers, TakesOnlyWorkingNames) {
+    const testing_support::TempFolder play, shipped;
+    fs::create_directory(shipped.path() / "pics");
+    const std::vector<std::string> working = {"Ann.sav:tmp", "wwf.qx1:tmp2", "Ann:tmp:tmp12", "pics/logo.png:tmp"};
+    const std::vector<std::string> theirs = {":tmp", ":tmp2", "pics/:tmp", "Ann.sav:tmpx", "Ann:tmp.txt", "Ann.sav.tmp"};
+    for (const std::string& name : working) play.write(name, "half");
+    for (const std::string& name : theirs) play.write(name, "mine");
+    EXPECT_EQ(platform::PlayFolderFiller().fill(shipped.path(), play.path()), "");
+    for (const std::string& name : working) EXPECT_FALSE(fs::exists(play.path() / name)) << name;
+    for (const std::string& name : theirs) EXPECT_EQ(platform::Files{play.path()}.read(name), "mine") << name;
 }
 
 // What stands beside a file the game writes whole, at its working names
