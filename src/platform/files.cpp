@@ -134,7 +134,8 @@ int createExclusively(const fs::path& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
-std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to);
+// Renames `from` as `to`: over what stands there when `replacing`, else never over anything.
+std::error_code renamed(const fs::path& from, const fs::path& to, bool replacing);
 
 }  // namespace
 
@@ -186,8 +187,7 @@ std::error_code Files::fillAndPlace(const std::string& name, const std::string& 
     if (!ec) ec = finished;
     if (!ec) ec = beforeChange(name);
     if (!ec) ec = stillOurs();
-    if (!ec && target == Target::replace) fs::rename(path(tmp), path(name), ec);
-    else if (!ec) ec = renameWithoutReplacing(path(tmp), path(name));
+    if (!ec) ec = renamed(path(tmp), path(name), target == Target::replace);
     if (ec) {
         if (!beforeChange(tmp) && !stillOurs()) ::unlink(path(tmp).c_str());
         return ec;
@@ -224,15 +224,18 @@ std::error_code Files::writeFolder(const std::string& name,
     made.reserve(files.size());
     for (const auto& [file, content] : files) {
         std::string inner = name + "/" + file;
-        if ((ec = beforeChange(inner))) break;
+        ec = beforeChange(inner);
+        if (ec) break;
         NewFile& out = made.emplace_back(NewFile(path(inner)), std::move(inner)).first;
         out.append(content);
         out.startFlush();
-        if ((ec = out.error())) break;
+        ec = out.error();
+        if (ec) break;
     }
     for (auto& file : made) {
         const std::string& inner = file.second;
-        if (std::error_code e = file.first.finish([&](int fd) { return flush(fd, inner); }); e && !ec) ec = e;
+        const std::error_code finished = file.first.finish([&](int fd) { return flush(fd, inner); });
+        if (!ec) ec = finished;
     }
     if (!ec) ec = flushFolder(name);
     if (ec) {
@@ -270,6 +273,13 @@ std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to)
     return renameByLink(from, to);
 }
 
+std::error_code renamed(const fs::path& from, const fs::path& to, bool replacing) {
+    if (!replacing) return renameWithoutReplacing(from, to);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return ec;
+}
+
 }  // namespace
 
 std::error_code Files::rename(const std::string& from, const std::string& to, Flush when) const {
@@ -282,8 +292,7 @@ std::error_code Files::replace(const std::string& from, const std::string& to, F
 
 std::error_code Files::move(const std::string& from, const std::string& to, Flush when, bool replacing) const {
     std::error_code ec = beforeChange(to);
-    if (!ec && replacing) fs::rename(path(from), path(to), ec);
-    else if (!ec) ec = renameWithoutReplacing(path(from), path(to));
+    if (!ec) ec = renamed(path(from), path(to), replacing);
     if (ec || when == Flush::later) return ec;
     return flushFolder(fs::path(to).parent_path().string());
 }

@@ -44,10 +44,12 @@ public:
     // flushed to the disk and renamed over the target, and the folder is
     // flushed after, so that a failed or stopped write never leaves half a
     // file in its place. `fill` writes the bytes. A failure is told with the
-    // system's reason, leaves the target as it was, and removes the working
-    // file, unless no look could tell it is the write's own: a later write or
-    // clearLeftovers removes it then. Target::keep also leaves a target that
-    // appeared meanwhile, failing with file_exists.
+    // system's reason, and removes the working file, unless no look could
+    // tell it is the write's own: a later write or clearLeftovers removes it
+    // then. It leaves the target as it was, but for a failed flush of the
+    // folder after the rename: the new file then stands, though a power cut
+    // may undo it. Target::keep also leaves a target that appeared
+    // meanwhile, failing with file_exists.
     // The working file is made afresh, never through a link, under the first
     // working name free: `<name>:tmp`, then `<name>:tmp2` and on. A name with
     // a colon is the game's own, so a plain file under one is what a stopped
