@@ -17,6 +17,20 @@ std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 bool isSet(const char* value) { return value && *value; }
 
+// Makes `folder`, and those it lies in, where it is not a folder already:
+// nothing when it is one, else why not. `inTheWay` where a file stands
+// there; where a link leads nowhere, or to itself, what the look through it
+// says; else why it could not be made.
+std::string makeFolder(const fs::path& folder, const std::string& inTheWay) {
+    std::error_code made, looked, ignored;
+    fs::create_directories(folder, made);
+    if (fs::is_directory(folder, looked)) return {};
+    const fs::file_type there = fs::symlink_status(folder, ignored).type();
+    if (there == fs::file_type::symlink && looked) return looked.message();
+    if (there != fs::file_type::not_found && there != fs::file_type::none) return inTheWay;
+    return (made ? made : looked).message();
+}
+
 }  // namespace
 
 fs::path playFolderPath(const char* xdgDataHome, const char* home) {
@@ -60,27 +74,20 @@ PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& in
 
 std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play) const {
     const std::string folder = "the play folder " + quoted(play);
-    std::error_code ec, ignored;
-    fs::create_directories(play, ec);
-    if (!fs::is_directory(play, ignored)) {
-        if (fs::exists(fs::symlink_status(play, ignored)))
-            return folder + " cannot be made: it is a file, not a folder";
-        return folder + " cannot be made: " + ec.message();
-    }
+    const std::string notMade = makeFolder(play, "it is a file, not a folder");
+    if (!notMade.empty()) return folder + " cannot be made: " + notMade;
     const Files files(play);
     // What a start that stopped mid-copy, or a save's undo cut short, left
     // under a working name goes at the next start, in every folder filled.
     files.clearLeftovers("");
-    std::error_code walk;
+    std::error_code walk, ec, ignored;
     for (fs::recursive_directory_iterator it(shipped, walk), end; !walk && it != end; it.increment(walk)) {
         const fs::path name = it->path().lexically_relative(shipped);
         const fs::path target = play / name;
         if (it->is_directory(ignored)) {
-            if (!fs::is_directory(target, ignored)) fs::create_directory(target, ec);
-            if (!fs::is_directory(target, ignored))
-                return folder + " cannot be filled: the folder " + quoted(name) + " cannot be made: " +
-                       (fs::exists(fs::symlink_status(target, ignored)) ? "a file of that name is in the way"
-                                                                        : ec.message());
+            const std::string inner = makeFolder(target, "a file of that name is in the way");
+            if (!inner.empty())
+                return folder + " cannot be filled: the folder " + quoted(name) + " cannot be made: " + inner;
             files.clearLeftovers(name.string());
             continue;
         }
