@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -59,16 +61,24 @@ PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& in
         return out;
     }
     const std::vector<fs::path> places = shippedDataPlaces(program, installedData);
+    std::optional<std::pair<fs::path, std::error_code>> unseen;  // the first place a look failed at
     for (const fs::path& place : places) {
         std::error_code ec;
-        if (!fs::is_directory(place, ec)) continue;
-        out.error = fill(place, out.folder);
+        const fs::file_status status = fs::status(place, ec);
+        if (fs::is_directory(status)) {
+            out.error = fill(place, out.folder);
+            return out;
+        }
+        if (!fs::status_known(status) && !unseen) unseen.emplace(place, ec);
+    }
+    const std::string cannot = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data ";
+    if (unseen) {
+        out.error = cannot + "in " + quoted(unseen->first) + " cannot be read: " + unseen->second.message();
         return out;
     }
     // An installed game names its installed data; a build folder, its link.
     std::error_code ec;
-    out.error = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data is not in " +
-                quoted(fs::is_symlink(places[1], ec) ? places[1] : places[0]);
+    out.error = cannot + "is not in " + quoted(fs::is_symlink(places[1], ec) ? places[1] : places[0]);
     return out;
 }
 

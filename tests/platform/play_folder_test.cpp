@@ -172,6 +172,16 @@ const Case kCases[] = {
                 quoted(m.shipped);
      },
      [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.play)); }},
+    {"installed data that cannot be looked at says why",
+     [](Machine& m) {
+         fs::remove_all(m.shipped);
+         fs::create_symlink(m.shipped, m.shipped);
+     },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) + " cannot be filled: the shipped data in " + quoted(m.shipped) +
+                " cannot be read: Too many levels of symbolic links";
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.play)); }},
     {"a build folder whose link leads nowhere names its link",
      [](Machine& m) {
          m.program = m.root.path() / "src/build/brawlhaven";
