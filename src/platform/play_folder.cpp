@@ -24,13 +24,14 @@ bool isSet(const char* value) { return value && *value; }
 // there; where a link leads nowhere, or to itself, what the look through it
 // says; else why it could not be made.
 std::string makeFolder(const fs::path& folder, const std::string& inTheWay) {
-    std::error_code made, looked, ignored;
-    fs::create_directories(folder, made);
-    if (fs::is_directory(folder, looked)) return {};
+    std::error_code ec, ignored;
+    fs::create_directories(folder, ec);
+    const std::error_code made = ec;
+    if (fs::is_directory(folder, ec)) return {};
     const fs::file_type there = fs::symlink_status(folder, ignored).type();
-    if (there == fs::file_type::symlink && looked) return looked.message();
+    if (there == fs::file_type::symlink && ec) return ec.message();
     if (there != fs::file_type::not_found && there != fs::file_type::none) return inTheWay;
-    return (made ? made : looked).message();
+    return (made ? made : ec).message();
 }
 
 }  // namespace
@@ -64,12 +65,12 @@ PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& in
     std::optional<std::pair<fs::path, std::error_code>> unseen;  // the first place a look failed at
     for (const fs::path& place : places) {
         std::error_code ec;
-        const fs::file_status status = fs::status(place, ec);
-        if (fs::is_directory(status)) {
+        const fs::file_type type = fs::status(place, ec).type();
+        if (type == fs::file_type::directory) {
             out.error = fill(place, out.folder);
             return out;
         }
-        if (!fs::status_known(status) && !unseen) unseen.emplace(place, ec);
+        if (type == fs::file_type::none && !unseen) unseen.emplace(place, ec);  // a look that failed
     }
     const std::string cannot = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data ";
     if (unseen) {
