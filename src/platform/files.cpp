@@ -61,7 +61,8 @@ std::optional<std::string> Files::read(const std::string& name, std::error_code*
         // the file's end, and hand back the bytes read so far as the whole file.
         char buffer[1 << 16];
         while (!ec) {
-            if ((ec = beforeLook(Look::read, name))) break;
+            ec = beforeLook(Look::read, name);
+            if (ec) break;
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n > 0)
                 content.append(buffer, static_cast<size_t>(n));
