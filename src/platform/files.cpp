@@ -174,9 +174,10 @@ std::error_code Files::fillAndPlace(const std::string& name, const std::string& 
         return ec;
     }
     const Identity ours{st.st_dev, st.st_ino};
-    // Whether `tmp` still holds that file: no_such_file_or_directory where
-    // something else took its name meanwhile; a look that fails says why.
-    const auto stillOurs = [&] {
+    // Why `tmp` may no longer hold that file, if it may not:
+    // no_such_file_or_directory where something else took its name
+    // meanwhile, or the reason of a look that failed.
+    const auto whyNotOurs = [&] {
         std::error_code looked = beforeIdentity(tmp);
         std::optional<Identity> now;
         if (!looked) now = plainFile(path(tmp), &looked);
@@ -187,10 +188,10 @@ std::error_code Files::fillAndPlace(const std::string& name, const std::string& 
     const std::error_code finished = out.finish([&](int flushed) { return flush(flushed, tmp); });
     if (!ec) ec = finished;
     if (!ec) ec = beforeChange(name);
-    if (!ec) ec = stillOurs();
+    if (!ec) ec = whyNotOurs();
     if (!ec) ec = renamed(path(tmp), path(name), target == Target::replace);
     if (ec) {
-        if (!beforeChange(tmp) && !stillOurs()) ::unlink(path(tmp).c_str());
+        if (!beforeChange(tmp) && !whyNotOurs()) ::unlink(path(tmp).c_str());
         return ec;
     }
     return flushFolder(fs::path(name).parent_path().string());

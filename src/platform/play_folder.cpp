@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
-#include <utility>
 
 #include "platform/files.h"
 
@@ -62,7 +60,9 @@ PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& in
         return out;
     }
     const std::vector<fs::path> places = shippedDataPlaces(program, installedData);
-    std::optional<std::pair<fs::path, std::error_code>> unseen;  // the first place a look failed at
+    // The first place a look failed at, and why: it may hold the data, unseen.
+    fs::path unseenPlace;
+    std::error_code unseen;
     for (const fs::path& place : places) {
         std::error_code ec;
         const fs::file_type type = fs::status(place, ec).type();
@@ -70,11 +70,14 @@ PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& in
             out.error = fill(place, out.folder);
             return out;
         }
-        if (type == fs::file_type::none && !unseen) unseen.emplace(place, ec);  // a look that failed
+        if (type == fs::file_type::none && !unseen) {
+            unseenPlace = place;
+            unseen = ec;
+        }
     }
     const std::string cannot = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data ";
     if (unseen) {
-        out.error = cannot + "in " + quoted(unseen->first) + " cannot be read: " + unseen->second.message();
+        out.error = cannot + "in " + quoted(unseenPlace) + " cannot be read: " + unseen.message();
         return out;
     }
     // An installed game names its installed data; a build folder, its link.
