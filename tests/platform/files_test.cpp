@@ -148,19 +148,19 @@ TEST(FilesRename, NeverTakesThePlaceOfAnything) {
     EXPECT_FALSE(files.exists("index.sav:new"));
 }
 
-// A file system that cannot flush a folder, like a pipe, says so with
-// EINVAL: there is nothing to flush, and a write goes on. Any other failure
-// of a flush fails it.
+// What cannot be flushed (a folder on some file systems, a pipe) says so
+// with EINVAL: there is nothing to flush, and a write goes on. Any other
+// failure of a flush fails it.
 TEST(FilesFlush, WhatCannotBeFlushedIsNoFailure) {
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    ASSERT_NE(::fsync(pipe[0]), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_NE(::fsync(ends[0]), 0);
     ASSERT_EQ(errno, EINVAL);
-    EXPECT_FALSE(platform::flushToDisk(pipe[0]));
-    platform::NewFile intoThePipe(pipe[1]);
+    EXPECT_FALSE(platform::flushToDisk(ends[0]));
+    platform::NewFile intoThePipe(ends[1]);
     EXPECT_FALSE(intoThePipe.append("x"));
     EXPECT_FALSE(intoThePipe.finish());
-    ::close(pipe[0]);
+    ::close(ends[0]);
     EXPECT_EQ(platform::flushToDisk(-1), std::errc::bad_file_descriptor);
 }
 
