@@ -8,22 +8,15 @@
 #include "contracts/contract_offer.h"
 #include "contracts/negotiation_screen.h"
 #include "game/game.h"
-#include "shell/settings.h"
-#include "support/harness.h"
+#include "support/rivals_game.h"
 
 namespace {
 
-namespace settings = shell::settings;
-using testing_support::TestGame;
+using testing_support::RivalsGame;
 using Lines = std::vector<std::string>;
 
-struct Offer : ::testing::Test, TestGame {
-    Offer() {
-        game.world.info.assign(settings::kInfoLines, "");
-        game.world.info[settings::rivalCode] = "RIV";
-        game.world.info[settings::rivalDisplayName] = "Rival Wrestling";
-        game.world.info[settings::thirdCode] = "THR";
-        game.world.info[settings::profile] = "1";
+struct Offer : ::testing::Test, RivalsGame {
+    Offer() : RivalsGame({"RIV", "Rival Wrestling"}, {"THR", "Third Wrestling"}) {
         game.main.month = "March";
         game.main.year = "2000";
         game.tv.inarow.caption = "0";
@@ -206,8 +199,6 @@ TEST_F(Offer, SigningQueuesTheContractAndMovesTheAudience) {
 
 struct Resign : Offer {
     Resign() {
-        roster::Wrestler placeholder;
-        game.roster.table.append(placeholder);
         roster::Wrestler w;
         w.names = "Own Man";
         w.morale = "80";

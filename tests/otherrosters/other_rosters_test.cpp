@@ -11,23 +11,16 @@
 #include "otherrosters/outside_profile_screen.h"
 #include "otherrosters/pages.h"
 #include "shell/settings.h"
-#include "support/harness.h"
+#include "support/rivals_game.h"
 
 namespace {
 
 namespace settings = shell::settings;
-using testing_support::TestGame;
+using testing_support::RivalsGame;
 
-struct OtherRosters : ::testing::Test, TestGame {
-    OtherRosters() {
-        game.world.info.assign(settings::kInfoLines, "");
-        game.world.info[settings::rivalCode] = "RIV";
-        game.world.info[settings::rivalObjectName] = "the Rivals";
-        game.world.info[settings::rivalDisplayName] = "Rival Wrestling";
-        game.world.info[settings::thirdCode] = "THR";
-        game.world.info[settings::thirdDisplayName] = "Third Wrestling";
-        game.world.info[settings::profile] = "1";
-        for (auto* r : {&game.world.wcw, &game.world.wwf, &game.world.ecw, &game.world.other}) fill(*r, "", 0);
+struct OtherRosters : ::testing::Test, RivalsGame {
+    OtherRosters() : RivalsGame({"RIV", "Rival Wrestling", "the Rivals"}, {"THR", "Third Wrestling"}) {
+        for (auto* r : rosters()) fill(*r, "", 0);
         game.main.show();
     }
 
