@@ -311,6 +311,21 @@ TEST_F(Approach, StarsCostThirtyMoreOnEveryImprovedBid) {
     EXPECT_EQ(n().leave.caption, "OK");
 }
 
+// Only a draw value above 90 makes a star: exactly 90 bids at the row's own odds.
+TEST_F(Approach, TheStarsLongerOddsStartAboveNinety) {
+    const std::pair<const char*, int> cases[] = {{"89", 5}, {"90", 5}, {"90.5", 35}, {"91", 35}};
+    for (auto [pop, sides] : cases) {
+        SCOPED_TRACE(pop);
+        fill(game.world.other, "O", 1);
+        game.world.other[1].pop = pop;
+        approach(&shell::MainScreen::openMoreRosters, 1);
+        dice.then(sides, 2);
+        click(n().confirmOffer);
+        EXPECT_EQ(n().message.caption, "Your offer of $150000 has been rejected.");
+        EXPECT_EQ(dice.remaining(), 0u);
+    }
+}
+
 // A difficulty past what the game counts, straight from a file: the longest
 // odds the dice can give, not a fee taken at once (nor, under the sanitizer,
 // an overflow).
