@@ -158,10 +158,12 @@ TEST_F(Camp, TheFirstCharacterOfAnEntryIsNeitherADigitNorABlank) {
     openForm();
     click(n().ringNameUp);
     for (ui::TextBox* entry : {&n().ringNameText, &n().finisherText})
-        for (auto [typed, refused] : cases) {
+        for (const auto& [first, refused] : cases) {
+            const std::string typed = first;
             SCOPED_TRACE(entry->name() + " '" + typed + "'");
             const size_t boxes = dialogs.shown().size();
-            if (refused) dialogs.expectMessage("The name given to your wrestler must not begin with a number or a space.");
+            if (refused)
+                dialogs.expectMessage("The name given to your wrestler must not begin with a number or a space.");
             ASSERT_TRUE(run([&] { entry->type(typed); }));
             EXPECT_EQ(entry->text, refused ? "" : typed);
             EXPECT_EQ(dialogs.shown().size() - boxes, refused ? 1u : 0u);
