@@ -251,7 +251,8 @@ std::string weaponphrase(const std::string& choice) {
 
 void newprospect(game::Game& game) {
     NewsScreen& n = game.news;
-    // Entry 0 of each list ("Mr.", "Tuffman") is reserved as a roster's row 0 is: the draws start at 1.
+    // A draw gives 1 to n - 1, so entry 0 of each list ("Mr.", "Tuffman") stays in the list but never
+    // names a prospect: the camp's rules leave those two out.
     n.wrestlername.caption = std::string(kFirstNames[game.dice.draw(kFirstNames.size() - 1)]);
     n.wrestlername.caption += " " + std::string(kSurnames[game.dice.draw(kSurnames.size() - 1)]);
     if (nametaken(game, n.wrestlername.caption)) {
