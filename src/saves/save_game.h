@@ -29,12 +29,16 @@ bool saveUnlisted(game::Game& game, const std::string& folder);
 // what stands under the working names is taken as a save's. Where the disk
 // cannot be looked at, it does nothing more.
 struct Recovered {
-    std::error_code failed;  // the first look or step that failed, if any
-    std::string left;        // what an old folder set aside held, and where it lies, as a box tells it
-    // Where recovery stopped short of a row's end, so that what the index file
-    // previews may not be the game that loads: what failed, as "\"A/x\" cannot
-    // be read: <reason>". Empty where only clearing the old folder failed.
-    std::string unsettled;
+    // The first look or step that failed, if any.
+    std::error_code failed;
+    // What the old folder of a replacing save held that could not be cleared,
+    // and where it now lies, as a box tells it; empty where nothing was left.
+    std::string left;
+    // Why recovery stopped short of a row's end, so that what the index file
+    // previews may not be the game that loads, as "\"A/x\" cannot be read:
+    // <reason>". Empty where recovery finished, or only the clearing of the
+    // old folder failed.
+    std::string stoppedShort;
 };
 Recovered recoverSave(const platform::Files& files, const std::string& folder);
 // What the panels say of the saved game `name` after its recovery, when it

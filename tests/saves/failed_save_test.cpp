@@ -2,6 +2,8 @@
 // would fail it, or on a disk that stays bad from a change on: the box tells
 // what the disk holds, every listed save loads what it previews, the next
 // save under the name succeeds, and the player's file is never lost.
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "saves/save_game.h"
@@ -213,6 +215,33 @@ TEST_F(FailedSave, EachLookFailedIsToldInTheSystemsWords) {
     for (const std::string& box : boxes) {
         EXPECT_EQ(box.find("Directory not empty"), std::string::npos) << box;
         EXPECT_EQ(box.find("File exists"), std::string::npos) << box;
+    }
+}
+
+// A pipe or a device under the index file's name is the player's, as a folder
+// there is: the save refuses before it changes anything, names it, and leaves
+// it as it is.
+TEST_F(FailedSave, APipeOrADeviceUnderTheIndexFilesNameRefusesTheSave) {
+    saveAs("Whole");
+    fs::remove(folder.path() / "Whole.sav");
+    const auto saved = saveFolder("Whole");
+    const fs::path index = folder.path() / "Whole.sav";
+    const std::pair<fs::file_type, std::function<void()>> cases[] = {
+        {fs::file_type::fifo, [&] { ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0); }},
+        {fs::file_type::character, [&] { fs::create_symlink("/dev/null", index); }},
+    };
+    for (const auto& [type, make] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        make();
+        game.main.balance.caption = "1";
+        game.main.whichsave = "Whole";
+        dialogs.expectMessage("The game could not be saved.\n\"Whole.sav\" is in the way of a save under the name "
+                              "\"Whole\", and is left as it is: move or rename it, then save again.\nYour saved game "
+                              "\"Whole\" is as it was.");
+        EXPECT_FALSE(saves::savegame(game, "Whole.sav"));
+        EXPECT_EQ(fs::status(index).type(), type);
+        EXPECT_EQ(saveFolder("Whole"), saved);
+        fs::remove(index);
     }
 }
 
