@@ -97,6 +97,7 @@ public:
     const platform::Files& files;
     std::error_code failed;
     std::string failedOn;  // the look that failed, as a box tells it: "\"A/x\" cannot be read"
+    bool failedReading = false;  // the look that failed was a read, of a file that is there
 
     Seen exists(const std::string& name) { return is(name, [](Kind k) { return k != Kind::none; }); }
     Seen isFolder(const std::string& name) { return is(name, [](Kind k) { return k == Kind::folder; }); }
@@ -126,7 +127,7 @@ public:
         if (failed) return std::nullopt;
         std::error_code e;
         std::optional<std::string> text = files.read(name, &e);
-        if (e != std::errc::is_a_directory && e != platform::notAPlainFile()) keep(e, "read", name);
+        if (e != std::errc::is_a_directory && e != platform::notAPlainFile()) failedReading = keep(e, "read", name);
         return text;
     }
 
@@ -233,34 +234,47 @@ std::optional<Uncleared> clearTheOldFolder(const platform::Files& files, const s
     return theirs;
 }
 
+// Where a folder lies, as the game knows it: from the move that put it there,
+// or from a look after it. Where that look failed, where the game was putting
+// it, and why it cannot look.
+struct Whereabouts {
+    std::string folder;
+    std::error_code unseen;  // why the game cannot look, when it cannot: `folder` is then only where it was to go
+};
+
 // Row 6: A:old that step 5 could not clear becomes a folder of the player's,
 // "A (old)" under a free name, out of the way of every later save. Returns
-// where what is left lies, as the disk has it: a rename can take place and
-// still fail to reach the disk. Only this rename is flushed.
-std::string setAsideWhatIsLeft(const platform::Files& files, const std::string& folder) {
+// where what is left lies: a rename that fails may have taken place all the
+// same, its flush failing after it, so only a look tells. Only this rename is
+// flushed.
+Whereabouts setAsideWhatIsLeft(const platform::Files& files, const std::string& folder) {
     const std::string aOld = oldFolder(folder);
     const auto [renamed, kept] = moveToFreeName(files, aOld, "", folder + " (old)", "", Flush::now);
+    if (!renamed) return {kept, {}};
     DiskView view{files};
     switch (view.exists(aOld)) {
-    case Seen::yes: return aOld;
-    case Seen::no: return kept;
+    case Seen::yes: return {aOld, {}};
+    case Seen::no: return {kept, {}};  // the rename took place; its flush failed
     case Seen::unknown: break;
     }
-    // A:old cannot be seen: where the rename said it went, or where that name
-    // shows it (a look that fails there shows no folder).
-    return !renamed || files.isFolder(kept) ? kept : aOld;
+    if (DiskView there{files}; there.isFolder(kept) == Seen::yes) return {kept, {}};
+    return {kept, view.failed};
 }
 
 // What step 5 left of the old folder of the save `name` and where it lies, as a box tells it.
-std::string whatIsLeft(const Uncleared& left, const std::string& liesIn, const std::string& name) {
-    const std::string why = left.why.message(), where = inQuotes(liesIn);
+std::string whatIsLeft(const Uncleared& left, const Whereabouts& where, const std::string& name) {
+    const std::string why = left.why.message();
+    const std::string liesThere =
+        where.unseen ? " was to be set aside in the folder " + inQuotes(where.folder) +
+                           ", and where it lies cannot be looked at now: " + where.unseen.message() + "."
+                     : " lies in the folder " + inQuotes(where.folder) + ".";
     if (!left.file.empty())
         return "Your file " + inQuotes(left.file) + " could not be moved into the folder " + inQuotes(name) + ": " +
-               why + ".\nIt lies in the folder " + where + ".";
+               why + ".\nIt" + liesThere;
     if (left.listingFailed)
         return "The old save folder could not be listed: " + why + ".\nWhat it holds, with any files of your own " +
-               "that were in it, lies in the folder " + where + ".";
-    return "The old save folder could not be cleared: " + why + ".\nWhat it holds lies in the folder " + where + ".";
+               "that were in it," + liesThere;
+    return "The old save folder could not be cleared: " + why + ".\nWhat it holds" + liesThere;
 }
 
 // Recovery of one save folder: what it sees, and what rows 5 and 6 left.
@@ -268,7 +282,7 @@ struct Recovery {
     explicit Recovery(const platform::Files& files) : view(files) {}
     DiskView view;
     std::optional<Uncleared> left;  // what row 5 could not clear
-    std::string leftLiesIn;         // where row 6 left it: "A (old)", or A:old where it could not be set aside
+    Whereabouts leftLiesIn;         // where row 6 left it: "A (old)", or A:old where it could not be set aside
 };
 
 // Rows 2 to 7, each a step of recovery that does nothing outside its row's
@@ -361,6 +375,9 @@ enum class Outcome {
     nothing,          // there was none, and none is
     untouched,        // the name could not be looked at: nothing was changed
     setAside,         // the saved game waits in A:old, and cannot be put back yet
+    folderSetAside,   // nothing was saved; the player's folder that stood under the name waits in A:old
+    oldGameUnseen,    // the saved game was being put back from A:old, and cannot be looked at
+    folderUnseen,     // nothing was saved; the player's folder was being put back, and cannot be looked at
     mayHaveReplaced,  // the new game, or the old, is under the name
     mayHaveSaved,     // the new game, or none, is under the name
 };
@@ -371,7 +388,7 @@ struct Written {
     Outcome outcome = Outcome::saved;
     std::string inTheWay;           // a name of the player's the save refused to touch
     std::string oldFolderLeft;      // what step 5 could not clear of A:old, and where it lies, as the box tells it
-    std::error_code cannotPutBack;  // Outcome::setAside: why
+    std::error_code cannotPutBack;  // why the folder set aside is not back in its place, where it is not
 };
 
 Written failed(std::error_code error, Outcome outcome) {
@@ -446,9 +463,10 @@ std::optional<Written> refusalToSave(Save& s) {
     return std::nullopt;
 }
 
-// True when `from` now lies under `to`, as the disk has it; never where it cannot be seen.
+// True when `from` now lies under `to`: the rename says so, or a look after
+// the rename that failed; never where it cannot be seen.
 bool moved(const platform::Files& files, const std::string& from, const std::string& to) {
-    files.rename(from, to);
+    if (!files.rename(from, to)) return true;
     DiskView view{files};
     return view.exists(from) == Seen::no && view.exists(to) == Seen::yes;
 }
@@ -457,7 +475,7 @@ bool moved(const platform::Files& files, const std::string& from, const std::str
 // A:new. Where an undo fails, or the disk cannot be seen, it stops there: the
 // disk then holds a row of the table that ends with one whole game under A.
 // Returns what the box's last line says; `cannotPutBack` says why when the
-// old game waits in A:old.
+// folder set aside is not back in its place.
 Outcome undo(const Save& s, std::error_code& cannotPutBack) {
     const platform::Files& files = s.files;
     // What took place, as the disk has it: a rename can take place and still fail to reach it.
@@ -483,11 +501,18 @@ Outcome undo(const Save& s, std::error_code& cannotPutBack) {
     // did not take place, A stands and A:old is not there. Where it stays
     // aside, row 3 puts it back.
     if (s.replacing) {
-        const std::error_code e = files.rename(s.aOld, s.folder);
-        DiskView after{files};
-        if (after.exists(s.aOld) != Seen::no) {
-            cannotPutBack = e ? e : after.failed;
-            return s.hadGame ? Outcome::setAside : Outcome::nothing;
+        if (const std::error_code e = files.rename(s.aOld, s.folder)) {
+            // The rename may have taken place, its flush failing after it: a look tells.
+            DiskView after{files};
+            switch (after.exists(s.aOld)) {
+            case Seen::yes:
+                cannotPutBack = e;
+                return s.hadGame ? Outcome::setAside : Outcome::folderSetAside;
+            case Seen::unknown:
+                cannotPutBack = after.failed;
+                return s.hadGame ? Outcome::oldGameUnseen : Outcome::folderUnseen;
+            case Seen::no: break;
+            }
         }
     }
     // Step 1's folder goes; what cannot, row 7 removes.
@@ -534,12 +559,22 @@ Written writeSave(game::Game& game, const std::string& folder, const std::option
 }
 
 std::string lastLine(const Written& w, const std::string& name) {
+    const std::string nothingSaved = "Nothing has been saved under the name " + inQuotes(name) + ".";
+    const std::string unseen = ", and where it lies cannot be looked at now: " + w.cannotPutBack.message() + ".";
     switch (w.outcome) {
     case Outcome::saved: return "";
     case Outcome::asItWas: return "Your saved game " + inQuotes(name) + " is as it was.";
-    case Outcome::nothing: return "Nothing has been saved under the name " + inQuotes(name) + ".";
+    case Outcome::nothing: return nothingSaved;
     case Outcome::untouched: return "Nothing under the name " + inQuotes(name) + " has been changed.";
     case Outcome::setAside: return setAsideText(name, w.cannotPutBack);
+    case Outcome::folderSetAside:
+        return nothingSaved + "\nYour folder " + inQuotes(name) + " lies in the folder " + inQuotes(oldFolder(name)) +
+               ", where the save set it aside, and cannot be put back in its place: " + w.cannotPutBack.message() +
+               ".";
+    case Outcome::oldGameUnseen:
+        return "The saved game " + inQuotes(name) + " was being put back in the folder " + inQuotes(name) + unseen;
+    case Outcome::folderUnseen:
+        return nothingSaved + "\nYour folder " + inQuotes(name) + " was being put back in its place" + unseen;
     case Outcome::mayHaveReplaced:
         return "The new game may have taken the place of the saved game " + inQuotes(name) + ".";
     case Outcome::mayHaveSaved: return "The game may have been saved under the name " + inQuotes(name) + ".";
@@ -599,10 +634,16 @@ Recovered recoverSave(const platform::Files& files, const std::string& folder) {
         // and listed, and says where the rest lies; row 7 clears A:new, which
         // no panel lists or loads, and a save under A refuses while it stays.
         if (!out.stoppedShort.empty() || row.number == 7) continue;
-        if (r.view.failed)
+        if (r.view.failed) {
             out.stoppedShort = r.view.failedOn + ": " + r.view.failed.message();
-        else if (e && row.number != 5)
+            // A look that failed shows a stopped save only where it read one's
+            // staged index file, or a folder of one stands beside.
+            out.stoppedSave = r.view.failedReading || files.exists(oldFolder(folder)) ||
+                              files.exists(newFolder(folder));
+        } else if (e && row.number != 5) {
             out.stoppedShort = unmoved(row.number, folder) + ": " + e.message();
+            out.stoppedSave = true;
+        }
     }
     if (r.left) out.left = whatIsLeft(*r.left, r.leftLiesIn, folder);
     return out;
@@ -613,26 +654,42 @@ std::optional<std::string> unrecovered(const platform::Files& files, const std::
     const bool setAside = !files.exists(name) && files.isFolder(oldFolder(name));
     if (!setAside && recovered.stoppedShort.empty()) return std::nullopt;
     const std::string why = recovered.failed ? ": " + recovered.failed.message() : "";
-    if (told == Told::inPreview)
-        return setAside ? "Set aside in " + inQuotes(oldFolder(name)) + " by a stopped save" + why + "."
-                        : "A stopped save cannot be put right: " + recovered.stoppedShort + ".";
+    if (told == Told::inPreview) {
+        if (setAside) return "Set aside in " + inQuotes(oldFolder(name)) + " by a stopped save" + why + ".";
+        return (recovered.stoppedSave ? "A stopped save cannot be put right: " : "This saved game cannot be loaded now: ") +
+               recovered.stoppedShort + ".";
+    }
     if (setAside) return setAsideText(name, recovered.failed);
+    if (!recovered.stoppedSave)
+        return "The saved game " + inQuotes(name) + " cannot be loaded now: " + recovered.stoppedShort + ".";
     return "A save under the name " + inQuotes(name) + " was stopped, and what it left cannot be put right: " +
            recovered.stoppedShort + ".\nUntil it is, the saved game cannot be loaded.";
 }
 
-std::error_code recoverSaves(game::Game& game) {
-    std::error_code listed;
+SavesRecovered recoverSaves(game::Game& game) {
+    const platform::Files& files = game.files;
+    SavesRecovered out;
     std::set<std::string> folders;
-    for (const std::string& name : game.files.entries("", &listed)) {
+    for (const std::string& name : files.entries("", &out.listingFailed)) {
         if (name.ends_with(kNew) || name.ends_with(kOld))
             folders.insert(name.substr(0, name.size() - kOld.size()));
         else if (name.find(':') == std::string::npos)
             folders.insert(name);
     }
-    for (const std::string& folder : folders)
-        if (const Recovered r = recoverSave(game.files, folder); !r.left.empty()) game.dialogs.inform(r.left);
-    return listed;
+    for (const std::string& folder : folders) {
+        const Recovered r = recoverSave(files, folder);
+        if (!r.left.empty()) game.dialogs.inform(r.left);
+        // Only a folder can hide a save: a name that cannot be looked at at all is passed by.
+        const bool mayHoldASave =
+            files.isFolder(folder) || files.exists(oldFolder(folder)) || files.exists(newFolder(folder));
+        if (r.stoppedShort.empty() || !mayHoldASave) continue;
+        out.stoppedShort.emplace_back(
+            folder, "A saved game under the name " + inQuotes(folder) + " may be missing from the list: " +
+                        (r.stoppedSave ? "a save under that name was stopped, and what it left cannot be put right: "
+                                       : "") +
+                        r.stoppedShort + ".");
+    }
+    return out;
 }
 
 bool saveUnlisted(game::Game& game, const std::string& folder) {

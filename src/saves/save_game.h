@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "game/fwd.h"
@@ -39,6 +40,9 @@ struct Recovered {
     // <reason>". Empty where recovery finished, or only the clearing of the
     // old folder failed.
     std::string stoppedShort;
+    // Whether what stopped recovery short shows a stopped save on the disk;
+    // where not, it is a look that failed on a save that may be whole.
+    bool stoppedSave = false;
 };
 Recovered recoverSave(const platform::Files& files, const std::string& folder);
 // What the panels say of the saved game `name` after its recovery, when it
@@ -48,9 +52,16 @@ enum class Told { inBox, inPreview };
 std::optional<std::string> unrecovered(const platform::Files& files, const std::string& name,
                                        const Recovered& recovered, Told told = Told::inBox);
 // The same for every save folder of the working folder, as a panel opens: a
-// box tells of each old folder set aside. Why the working folder could not
-// be listed, when it could not.
-std::error_code recoverSaves(game::Game& game);
+// box tells of each old folder set aside.
+struct SavesRecovered {
+    // Why the working folder could not be listed, when it could not: then no
+    // folder was put right.
+    std::error_code listingFailed;
+    // Each folder whose recovery stopped short, with what a box says of it: a
+    // save there may not have its index file in place, and so no entry.
+    std::vector<std::pair<std::string, std::string>> stoppedShort;
+};
+SavesRecovered recoverSaves(game::Game& game);
 
 // Where a save replacing the saved game `folder` sets the old one aside
 // while the new one takes its place (A:old in the table at the top of
