@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <regex>
 
 #include "saves/save_game.h"
 #include "saves_fixture.h"
@@ -48,7 +49,9 @@ struct FailedSave : ::testing::Test, SavesGame {
     }
     void diskWorks() {
         files.failAt = files.failFlushAt = files.failFrom = files.failFlushesFrom = -1;
-        files.failLookAt = files.failReadAt = -1;
+        files.failLookAt = files.failReadAt = files.failLookAfterFlushAt = -1;
+        files.looksAfterFailedFlush = -1;
+        files.failing.clear();
         files.failingLooks.clear();
         beforeClick = [] {};
     }
@@ -106,6 +109,13 @@ struct FailedSave : ::testing::Test, SavesGame {
         EXPECT_GT(k, atLeast);
         return told;
     }
+    // Every folder the box says something lies in is on the disk.
+    void expectNamedFoldersThere(const std::string& box) const {
+        static const std::regex liesIn("lies in the folder \"([^\"]+)\"");
+        for (std::sregex_iterator it(box.begin(), box.end(), liesIn), end; it != end; ++it)
+            EXPECT_TRUE(fs::is_directory(folder.path() / (*it)[1].str())) << box;
+    }
+
     std::set<std::string> failChange(bool replacing) {
         return failEach(replacing, [&](int k) { files.failAt = k; }, [&](int k) { return files.changes > k; });
     }
@@ -243,6 +253,98 @@ TEST_F(FailedSave, APipeOrADeviceUnderTheIndexFilesNameRefusesTheSave) {
         EXPECT_EQ(saveFolder("Whole"), saved);
         fs::remove(index);
     }
+}
+
+// A flush failing late in a save over "Whole" (once the new game is in place,
+// with step 5 clearing the old folder or unable to), then each later look
+// failing, alone or with every look after it: every folder a box says
+// something lies in is on the disk, and the name loads a whole game, the old
+// or the new, with the player's notes beside it or set aside.
+TEST_F(FailedSave, AFlushFailingLateThenAnyLookNamesOnlyFoldersOnTheDisk) {
+    const auto reset = [&] {
+        for (const char* name : {"Whole", "Whole.sav", "Whole (old)", "Whole:old", "Whole:new"})
+            fs::remove_all(folder.path() / name);
+        game.main.balance.caption = "100";
+        saveAs("Whole");
+        folder.write("Whole/notes.txt", "mine");
+    };
+    const auto notesSomewhere = [&] {
+        for (const char* where : {"Whole/notes.txt", "Whole (old)/notes.txt", "Whole:old/notes.txt"})
+            if (exists(where)) return read(where);
+        return std::string();
+    };
+    int runs = 0;
+    for (const bool notesStuck : {false, true}) {
+        // The flushes of a save that runs to its end: the late ones fail in turn.
+        reset();
+        files.flushes = 0;
+        beforeClick = [&] {
+            files.flushes = 0;
+            if (notesStuck) files.failing = "Whole/notes.txt";
+        };
+        save();
+        const int flushes = files.flushes;
+        diskWorks();
+        for (int f = flushes - 3; f < flushes; ++f)
+            for (const bool every : {false, true})
+                for (int k = 0;; ++k) {
+                    SCOPED_TRACE(std::string(notesStuck ? "notes stuck, " : "") + "flush " + std::to_string(f) +
+                                 " failed, then look " + std::to_string(k) + (every ? " on" : ""));
+                    reset();
+                    const Stores before = saves_test::allStores(game);
+                    game.main.balance.caption = "200";
+                    game.main.number = "7";
+                    const Stores after = saves_test::allStores(game);
+                    beforeClick = [&, f, k, every] {
+                        files.flushes = files.failures = 0;
+                        files.failFlushAt = f;
+                        files.looksAfterFailedFlush = -1;
+                        files.failLookAfterFlushAt = k;
+                        files.everyLookAfter = every;
+                        if (notesStuck) files.failing = "Whole/notes.txt";
+                    };
+                    const std::string box = save();
+                    const bool reached = files.looksAfterFailedFlush > k;
+                    diskWorks();
+                    ++runs;
+                    expectNamedFoldersThere(box);
+                    const auto now = nextStart("Whole");
+                    EXPECT_TRUE(now && (*now == before || *now == after)) << box;
+                    EXPECT_EQ(notesSomewhere(), "mine") << box;
+                    EXPECT_FALSE(exists("Whole:new")) << box;
+                    if (!reached || k > 100) break;
+                }
+    }
+    EXPECT_GT(runs, 30);
+}
+
+// A new save over a folder holding only the player's files, on a disk that
+// fails every change and flush from one on: where the undo cannot move his
+// folder back, the box says where it lies, and the next panel puts it back.
+TEST_F(FailedSave, TheUndoThatCannotMoveThePlayersFolderBackNamesWhereItLies) {
+    std::set<std::string> told;
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE("failing from change " + std::to_string(k));
+        for (const char* name : {"Whole", "Whole.sav", "Whole:old", "Whole:new"}) fs::remove_all(folder.path() / name);
+        folder.write("Whole/notes.txt", "mine");
+        beforeClick = [&, k] {
+            files.changes = files.failures = 0;
+            files.failFrom = files.failFlushesFrom = k;
+        };
+        const std::string box = save();
+        const bool failed = files.changes >= k;
+        diskWorks();
+        told.insert(box.substr(box.find('\n', box.find('\n') + 1) + 1));
+        expectNamedFoldersThere(box);
+        EXPECT_TRUE(exists("Whole/notes.txt") || exists("Whole:old/notes.txt")) << box;
+        nextStart("Whole");
+        EXPECT_EQ(read("Whole/notes.txt"), "mine") << box;
+        EXPECT_FALSE(exists("Whole:old") || exists("Whole:new")) << box;
+        if (!failed || k > 100) break;
+    }
+    EXPECT_TRUE(told.contains("Nothing has been saved under the name \"Whole\".\nYour folder \"Whole\" lies in the "
+                              "folder \"Whole:old\", where the save set it aside, and cannot be put back in its "
+                              "place: No space left on device."));
 }
 
 }  // namespace

@@ -287,4 +287,54 @@ TEST_F(StoppedSave, AnEntryPreviewsTheGameItsLoadLoadsWhicheverReadFails) {
     EXPECT_GT(refused, 0);
 }
 
+// A new save "Delta" stopped before each change, beside a whole save "Old",
+// then each listing failing in turn as the load panel opens: every save on
+// the disk is listed, or named in a box, never missing untold.
+TEST_F(StoppedSave, EverySaveIsListedOrNamedWhicheverListingFailsAsThePanelOpens) {
+    saveAs("Old");
+    testing_support::TempFolder kept;
+    const std::vector<std::string> names = {"Delta", "Delta:new", "Delta.sav"};
+    const auto restore = [&](const fs::path& from, const fs::path& to) {
+        for (const std::string& n : names) {
+            fs::remove_all(to / n);
+            if (fs::exists(from / n)) fs::copy(from / n, to / n, fs::copy_options::recursive);
+        }
+    };
+    int k = 0, named = 0;
+    for (;; ++k) {
+        SCOPED_TRACE("stopped before change " + std::to_string(k));
+        clear("Delta");
+        const bool stopped = stoppedAt(k, "Delta", false);
+        restore(folder.path(), kept.path());
+        for (int j = 0;; ++j) {
+            SCOPED_TRACE("listing " + std::to_string(j) + " failed");
+            restore(kept.path(), folder.path());
+            auto g = freshGame();
+            dialogs.clear();
+            for (int box = 0; box < 4; ++box) dialogs.expectMessage();
+            files.listings = 0;
+            files.failListingAt = j;
+            run([&] { g->world.openLoadPanel.click(); }, g.get());
+            const bool failed = files.listings > j;
+            files.failListingAt = -1;
+            dialogs.dropScript();
+            const auto& items = g->world.saveFiles.items;
+            for (const std::string save : {"Old", "Delta"}) {
+                if (!fs::is_directory(folder.path() / save)) continue;
+                const bool listed = std::find(items.begin(), items.end(), save + ".sav") != items.end();
+                const bool told = std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [&](const auto& b) {
+                    return b.text.find("\"" + save + "\"") != std::string::npos ||
+                           b.text.starts_with("The saved games cannot all be listed");
+                });
+                EXPECT_TRUE(listed || told) << save;
+                named += !listed && told;
+            }
+            if (!failed) break;
+        }
+        if (!stopped || k > 200) break;
+    }
+    EXPECT_GT(k, 20);
+    EXPECT_GT(named, 0);
+}
+
 }  // namespace
