@@ -9,7 +9,10 @@
 //   5. The player's own files in A:old move into A (under a free name where A
 //      holds the name already), the old game's files go, then A:old. None of
 //      this is flushed but the rename of row 6: a stop or a power cut leaves row 5.
-// Every rename but step 4's refuses to take the place of anything.
+// Every rename but step 4's refuses to take the place of anything. The save
+// runs in three stages, each a function below: refusalToSave (may it save
+// here: its looks, recovery, and what stands in its way), stageAndSwap (steps
+// 1 to 4, with the undo) and finishReplacing (step 5, and row 6 where it fails).
 // A save name holds no colon, so A:new and A:old are the game's own working
 // names: what stands under them is taken as a save's, by the rows below.
 //
@@ -43,7 +46,9 @@
 //        stands under A                   undo failed at its end
 // A step from 2 to 4 that fails is undone at once, last step first (undo).
 // Where an undo fails, the undo stops, and the disk holds row 3, 4, 5 or 7:
-// one whole game under A, the old or the new, listed. The box says which.
+// one whole game under A, the old or the new, listed. The box says which, and
+// names a folder only where the move that put it there, or a look after it,
+// showed it: where that look fails, where it was going, and why it cannot look.
 #include "saves/save_game.h"
 
 #include <algorithm>
@@ -106,12 +111,10 @@ public:
         if (const Seen f = isFolder(folder); f != Seen::yes) return f;
         const auto names = entries(folder);
         if (!names) return Seen::unknown;
-        return std::all_of(savedFiles().begin(), savedFiles().end(),
-                           [&](const SavedFile& f) {
-                               return std::binary_search(names->begin(), names->end(), std::string(f.name));
-                           })
-                   ? Seen::yes
-                   : Seen::no;
+        const auto holds = [&](const SavedFile& f) {
+            return std::binary_search(names->begin(), names->end(), std::string(f.name));
+        };
+        return std::all_of(savedFiles().begin(), savedFiles().end(), holds) ? Seen::yes : Seen::no;
     }
     // Every name in the folder, sorted; nothing where the listing failed.
     std::optional<std::vector<std::string>> entries(const std::string& folder) {
