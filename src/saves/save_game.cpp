@@ -79,7 +79,7 @@ using Kind = platform::Files::Kind;
 constexpr std::string_view kNew = ":new", kOld = ":old";
 static_assert(kNew.size() == kOld.size(), "recoverSaves cuts either off by one length");
 
-// Where a save makes the new game before it takes its place (A:new).
+// Returns the folder where a save makes the new game before it takes its place (A:new).
 std::string newFolder(const std::string& folder) { return folder + std::string(kNew); }
 
 bool isSavedFile(const std::string& name) {
@@ -106,7 +106,7 @@ public:
 
     Seen exists(const std::string& name) { return is(name, [](Kind k) { return k != Kind::none; }); }
     Seen isFolder(const std::string& name) { return is(name, [](Kind k) { return k == Kind::folder; }); }
-    // A folder holding every saved file.
+    // Whether `folder` is whole: a folder holding every saved file.
     Seen isWhole(const std::string& folder) {
         if (const Seen f = isFolder(folder); f != Seen::yes) return f;
         const auto names = entries(folder);
@@ -116,7 +116,7 @@ public:
         };
         return std::all_of(savedFiles().begin(), savedFiles().end(), holds) ? Seen::yes : Seen::no;
     }
-    // Every name in the folder, sorted; nothing where the listing failed.
+    // Returns every name in the folder, sorted, or nothing where the listing failed.
     std::optional<std::vector<std::string>> entries(const std::string& folder) {
         if (failed) return std::nullopt;
         std::error_code e;
@@ -124,7 +124,7 @@ public:
         if (keep(e, "listed", folder)) return std::nullopt;
         return names;
     }
-    // The file's bytes; nothing where it cannot be read. A folder or a device
+    // Returns the file's bytes, or nothing where it cannot be read. A folder or a device
     // is no file a save writes: an answer, not a failure.
     std::optional<std::string> read(const std::string& name) {
         if (failed) return std::nullopt;
@@ -152,16 +152,16 @@ private:
     }
 };
 
-// The index file I when `name` is I:new, I an index file's name.
+// Returns the index file I when `name` is I:new, I an index file's name.
 std::optional<std::string> stagedName(const std::string& name) {
     if (!name.ends_with(kNew)) return std::nullopt;
     std::string indexFile = name.substr(0, name.size() - kNew.size());
     return isIndexFile(indexFile) ? std::optional(std::move(indexFile)) : std::nullopt;
 }
 
-// The index file I for which `name`, a file of `folder`, is staged as I:new
-// by a save under `save`, whole: its first line names that save. A file of
-// the player's that merely ends so is not, nor one that cannot be read.
+// Returns the index file I for which `name`, a file of `folder`, is staged as
+// I:new by a save under `save`, whole: its first line names that save. A file
+// of the player's that merely ends so is not, nor one that cannot be read.
 std::optional<std::string> stagedIndex(DiskView& view, const std::string& folder, const std::string& name,
                                        const std::string& save) {
     auto indexFile = stagedName(name);
@@ -172,10 +172,10 @@ std::optional<std::string> stagedIndex(DiskView& view, const std::string& folder
     return complete(lines) && lines->front() == save ? indexFile : std::nullopt;
 }
 
-// An index file staged in `folder` for the save `save`. In A:new, where only
-// a save writes, any I:new is: a stop or a power cut in step 1 can leave it
-// empty, cut short, or holding zeros or stale bytes where its own never
-// reached the disk. Elsewhere only a whole one naming the save.
+// Whether `name` is an index file staged in `folder` for the save `save`. In
+// A:new, where only a save writes, any I:new is: a stop or a power cut in
+// step 1 can leave it empty, cut short, or holding zeros or stale bytes where
+// its own never reached the disk. Elsewhere only a whole one naming the save.
 bool isOwnStaged(DiskView& view, const std::string& folder, const std::string& name, const std::string& save) {
     if (folder == newFolder(save)) return stagedName(name).has_value();
     return stagedIndex(view, folder, name, save).has_value();
@@ -238,8 +238,8 @@ std::optional<Uncleared> clearTheOldFolder(const platform::Files& files, const s
 }
 
 // Where a folder lies, as the game knows it: from the move that put it there,
-// or from a look after it. Where that look failed, where the game was putting
-// it, and why it cannot look.
+// or from a look after it. Where that look failed, `folder` is only where the
+// game was putting it, and `unseen` says why it cannot look.
 struct Whereabouts {
     std::string folder;
     std::error_code unseen;  // why the game cannot look, when it cannot: `folder` is then only where it was to go
@@ -260,11 +260,12 @@ Whereabouts setAsideWhatIsLeft(const platform::Files& files, const std::string& 
     case Seen::no: return {kept, {}};  // the rename took place; its flush failed
     case Seen::unknown: break;
     }
+    // A:old cannot be seen: a look at the name it was given may still show it there.
     if (DiskView there{files}; there.isFolder(kept) == Seen::yes) return {kept, {}};
     return {kept, view.failed};
 }
 
-// What step 5 left of the old folder of the save `name` and where it lies, as a box tells it.
+// Returns what step 5 left of the old folder of the save `name`, and where it lies, as a box tells it.
 std::string whatIsLeft(const Uncleared& left, const Whereabouts& where, const std::string& name) {
     const std::string why = left.why.message();
     const std::string liesThere =
@@ -364,7 +365,7 @@ static_assert(
     }(),
     "rows 2 to 7, in the table's order");
 
-// What row 2, 3 or 4 failed to move, as a box tells it.
+// Returns what row 2, 3 or 4 failed to move, as a box tells it.
 std::string unmoved(int row, const std::string& folder) {
     if (row == 2) return "the files of " + inQuotes(folder) + " cannot be moved into " + inQuotes(oldFolder(folder));
     if (row == 3) return inQuotes(oldFolder(folder)) + " cannot be moved back";
@@ -394,6 +395,8 @@ struct Written {
     std::error_code cannotPutBack;  // why the folder set aside is not back in its place, where it is not
 };
 
+// A save stopped by `error`, or by nothing where it was refused, that leaves
+// the disk as `outcome` says.
 Written failed(std::error_code error, Outcome outcome) {
     Written w;
     w.error = error;
@@ -401,6 +404,7 @@ Written failed(std::error_code error, Outcome outcome) {
     return w;
 }
 
+// A save refused for the player's `inTheWay`, which it leaves as it is.
 Written refused(const std::string& inTheWay, Outcome outcome) {
     Written w = failed({}, outcome);
     w.inTheWay = inTheWay;

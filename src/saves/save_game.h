@@ -45,9 +45,11 @@ struct Recovered {
     bool stoppedSave = false;
 };
 Recovered recoverSave(const platform::Files& files, const std::string& folder);
-// What the panels say of the saved game `name` after its recovery, when it
-// cannot be previewed or loaded: the old game waits in its old folder, or
-// recovery stopped short. A box tells it whole; a preview, in brief.
+// Returns what the panels say of the saved game `name` after its recovery,
+// when it cannot be previewed or loaded: the old game waits in its old
+// folder, or recovery stopped short, on a stopped save or, where none was
+// seen, on a look that failed. `told` is where it is said: in a box, whole,
+// or in the entry's preview, in brief.
 enum class Told { inBox, inPreview };
 std::optional<std::string> unrecovered(const platform::Files& files, const std::string& name,
                                        const Recovered& recovered, Told told = Told::inBox);
@@ -63,16 +65,16 @@ struct SavesRecovered {
 };
 SavesRecovered recoverSaves(game::Game& game);
 
-// Where a save replacing the saved game `folder` sets the old one aside
+// Returns where a save replacing the saved game `folder` sets the old one aside
 // while the new one takes its place (A:old in the table at the top of
 // save_game.cpp), and where a stop can leave it until recovery puts it back.
 std::string oldFolder(const std::string& folder);
 
-// What the panels say of the saved game `name` that waits in its old folder
-// and cannot be put back, `why` the system's reason.
+// Returns what the panels say of the saved game `name` that waits in its old
+// folder and cannot be put back, `why` the system's reason.
 std::string setAsideText(const std::string& name, std::error_code why);
 
-// A name in double quotes, as the boxes name files and folders.
+// Returns `name` in double quotes, as the boxes name files and folders.
 std::string inQuotes(const std::string& name);
 
 // Removes the save's own files from the folder `folder` (the saved files, and
