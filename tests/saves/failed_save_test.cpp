@@ -345,6 +345,19 @@ TEST_F(FailedSave, TheUndoThatCannotMoveThePlayersFolderBackNamesWhereItLies) {
     EXPECT_TRUE(told.contains("Nothing has been saved under the name \"Whole\".\nYour folder \"Whole\" lies in the "
                               "folder \"Whole:old\", where the save set it aside, and cannot be put back in its "
                               "place: No space left on device."));
+
+    // Its rename back fails, and so does the look that would show where it stayed: no folder is named.
+    for (const char* name : {"Whole", "Whole.sav"}) fs::remove_all(folder.path() / name);
+    folder.write("Whole/notes.txt", "mine");
+    files.failing = files.thenFailing = "Whole";
+    files.thenFailingLooks = {"status Whole:old"};
+    const std::string box = save();
+    files.failingLooks.clear();
+    EXPECT_EQ(box, "The game could not be saved.\nNo space left on device.\nNothing has been saved under the name "
+                   "\"Whole\".\nYour folder \"Whole\" was being put back in its place, and where it lies cannot be "
+                   "looked at now: Input/output error.");
+    nextStart("Whole");
+    EXPECT_EQ(read("Whole/notes.txt"), "mine");
 }
 
 }  // namespace
