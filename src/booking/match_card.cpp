@@ -137,16 +137,8 @@ void maleorfemalemanager(game::Game& game) {
     if (!k) return;
     auto& w = game.world;
     const std::string profile = shell::settings::read(w.info, shell::settings::profile);
-    const std::vector<std::string>* names = nullptr;
-    const std::vector<std::string>* sexes = nullptr;
-    if (profile == "1") {
-        names = &w.wwfmanagers;
-        sexes = &w.wwfmanagersmf;
-    }
-    if (profile == "2") {
-        names = &w.wcwmanagers;
-        sexes = &w.wcwmanagersmf;
-    }
+    const auto* names = shell::settings::ownOf(profile, w.wcwmanagers, w.wwfmanagers);
+    const auto* sexes = shell::settings::ownOf(profile, w.wcwmanagersmf, w.wwfmanagersmf);
     // A manager missing from the list has no known sex: never an earlier pick's.
     std::string& mf = game.night.slot(k).managermf;
     mf.clear();

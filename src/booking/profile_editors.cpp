@@ -126,8 +126,8 @@ void managerclick(game::Game& game) {
     if (!p.openContract.visible) return;
     std::vector<std::string> items = {"None", "Make No Changes"};
     const std::string profile = shell::settings::read(game.world.info, shell::settings::profile);
-    if (profile == "2") items.insert(items.end(), game.world.wcwmanagers.begin(), game.world.wcwmanagers.end());
-    if (profile == "1") items.insert(items.end(), game.world.wwfmanagers.begin(), game.world.wwfmanagers.end());
+    if (const auto* own = shell::settings::ownOf(profile, game.world.wcwmanagers, game.world.wwfmanagers))
+        items.insert(items.end(), own->begin(), own->end());
     openchooser(game, p.managercombo, std::move(items));
     p.manager.enabled = true;
     p.manager.visible = false;  // the chooser stands in its place

@@ -48,6 +48,7 @@ public:
         return settings::rivalOf(settings::read(info, settings::profile), wcw, wwf);
     }
     SourceRoster* ownRoster() { return settings::ownOf(settings::read(info, settings::profile), wcw, wwf); }
+    const SourceRoster* ownRoster() const { return settings::ownOf(settings::read(info, settings::profile), wcw, wwf); }
     // Managers of the two big promotions and their sex ("m"/"f"); no placeholder.
     std::vector<std::string> wcwmanagers, wcwmanagersmf, wwfmanagers, wwfmanagersmf;
     std::string playername;

@@ -5,6 +5,7 @@
 
 #include "booking/booking_fixture.h"
 #include "roster/pages.h"
+#include "shell/settings.h"
 #include "state/list.h"
 
 using namespace booking_testing;
@@ -74,6 +75,16 @@ TEST_F(MatchCard, ASinglesMatchFillsTheCardAndTheLineUp) {
     EXPECT_EQ(n.slot(2).wrestler, "Brute");
     // The last pick stays on the profile for the line-up's "OK".
     EXPECT_EQ(game.profile.wrestlername.caption, "Brute");
+}
+
+// Under profile "2" the manager's sex is read from the first list, the
+// player's own there, though the second names him too.
+TEST_F(MatchCard, TheManagersSexComesFromThePlayersOwnList) {
+    game.world.info[shell::settings::profile] = "2";
+    game.world.wcwmanagers = {"Lady Luck"};
+    game.world.wcwmanagersmf = {"m"};
+    bookMatch("Singles", {"Ace", "Brute"});
+    EXPECT_EQ(game.night.slot(1).managermf, "m");
 }
 
 TEST_F(MatchCard, PicksAlternateBetweenRosterAndProfile) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "booking/booking_fixture.h"
+#include "shell/settings.h"
 
 using namespace booking_testing;
 using Strings = std::vector<std::string>;
@@ -144,6 +145,28 @@ TEST_F(Editors, TheManagerComesFromThePlayersList) {
     pick(p.managercombo, "None");
     EXPECT_EQ(record("Ace").manager, "no");
     EXPECT_EQ(p.manager.caption, "None");
+}
+
+// Only the player's own promotion's managers are offered: the second list
+// under profile "1", the first under "2", none under any other profile.
+TEST_F(Editors, TheManagerListFollowsTheProfile) {
+    game.world.wcwmanagers = {"Count Vile"};
+    game.world.wcwmanagersmf = {"m"};
+    const struct {
+        const char* profile;
+        Strings offered;
+    } cases[] = {
+        {"1", {"None", "Make No Changes", "Sir Money", "Lady Luck"}},
+        {"2", {"None", "Make No Changes", "Count Vile"}},
+        {"3", {"None", "Make No Changes"}},
+    };
+    auto& p = game.profile;
+    for (const auto& c : cases) {
+        game.world.info[shell::settings::profile] = c.profile;
+        click(p.manager);
+        EXPECT_EQ(p.managercombo.items, c.offered) << "profile " << c.profile;
+        pick(p.managercombo, "Make No Changes");
+    }
 }
 
 TEST_F(Editors, NoEditorOpensWhileBooking) {

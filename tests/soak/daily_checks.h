@@ -89,11 +89,10 @@ private:
         std::map<std::string, Standing> names;
         const auto& t = g_.roster.table;
         for (int i = 1; i < t.count(); ++i) names.emplace(t[i].names, Standing{"the roster", ""});
-        const std::string profile = shell::settings::read(g_.world.info, shell::settings::profile);
         const std::pair<const shell::SourceRoster*, const char*> sources[] = {
             {&g_.world.wcw, "wcw"}, {&g_.world.wwf, "wwf"}, {&g_.world.ecw, "ecw"}, {&g_.world.other, "other"}};
         for (const auto& [s, label] : sources) {
-            if ((profile == "2" && s == &g_.world.wcw) || (profile == "1" && s == &g_.world.wwf)) continue;
+            if (s == g_.world.ownRoster()) continue;
             for (int i = 1; i < s->count(); ++i) names[(*s)[i].names] = {label, (*s)[i].alterego};
         }
         return names;
