@@ -30,7 +30,8 @@ std::string yours(FileKind kind) {
 // rosters and new-game data, promotion settings and pictures. The shipped
 // names themselves are the data folder's and the settings', which the saves
 // cannot know, so a file of the player's with one of these endings is taken
-// for the game's: the safe side, as the player is never asked to move it.
+// for the game's: the safe side, for the game then never calls a file it
+// reads the player's, his to move or rename.
 bool isGameFile(const std::string& name) {
     const std::string_view ending = std::string_view(name).substr(std::min(name.size(), name.rfind('.')));
     for (const char* kind : {".qx1", ".txt", ".png", ".jpg"})
@@ -91,7 +92,7 @@ std::string Refusal::text() const {
     case Why::tooLong: return "it is too long for a file name";
     case Why::controlCharacter: return "it holds a control character";
     case Why::character: return "it holds the character " + inQuotes(std::string(1, character));
-    case Why::unseen: return "it cannot be looked at: " + looked.message();
+    case Why::cannotBeLookedAt: return "it cannot be looked at: " + looked.message();
     case Why::brokenLink: return "it is " + what();
     case Why::gameFile:
     case Why::playersFile: return "it is the name of " + what();
@@ -114,7 +115,7 @@ std::optional<Refusal> refusal(const platform::Files& files, const std::string& 
     std::error_code looked;
     const auto found = files.findIgnoringCase(name, &looked);
     const FileKind kind = found && !looked ? files.kind(*found, &looked) : FileKind::none;
-    if (looked) return Refusal{.why = Why::unseen, .looked = looked};
+    if (looked) return Refusal{.why = Why::cannotBeLookedAt, .looked = looked};
     if (!found || kind == FileKind::folder) return std::nullopt;
     if (kind == FileKind::brokenLink) return Refusal{.why = Why::brokenLink};
     if (isGameFile(*found)) return Refusal{.why = Why::gameFile};

@@ -33,7 +33,7 @@ struct Refusal {
         controlCharacter,
         character,         // a character a file name may not hold: `character`
         // From here on, what stands under the name, which a save may not replace.
-        unseen,            // it cannot be looked at: `looked` says why
+        cannotBeLookedAt,  // `looked` says why
         brokenLink,
         gameFile,          // one of the game's own data files or pictures
         playersFile,       // a file, a device or a pipe of the player's: `plainFile` says which
@@ -45,7 +45,7 @@ struct Refusal {
 
     // True where the name is fine but what stands under it is no save's
     // folder: an entry naming it can be deleted without touching it.
-    bool standsInTheWay() const { return why >= Why::unseen; }
+    bool standsInTheWay() const { return why >= Why::cannotBeLookedAt; }
     // What stands under the name, as a box names it: "a file of your own".
     // Empty where the name itself is refused, or nothing could be seen.
     std::string what() const;

@@ -26,9 +26,9 @@ std::string selectedFile(game::Game& game) { return game.main.saveFiles.item(gam
 
 constexpr const char* kNothingRemoved = "Nothing has been removed.";
 
-// The entry `indexFile` is deleted, but the folder `name` it names cannot be
-// looked at, for `why`: nothing in it is touched or told as gone.
-std::string unseenFolderText(const std::string& indexFile, const std::string& name, std::error_code why) {
+// What a Delete says once the entry `indexFile` went, where the folder `name`
+// it names cannot be looked at, for `why`: nothing in it is told as gone.
+std::string folderNotSeenText(const std::string& indexFile, const std::string& name, std::error_code why) {
     return "The entry " + inQuotes(indexFile) + " is deleted, but its folder " + inQuotes(name) +
            " cannot be looked at: " + why.message() + ".\nWhatever is left of the saved game lies there.";
 }
@@ -55,7 +55,7 @@ void erase(game::Game& game, const std::string& indexFile, const std::string& na
     }
     const Standing left = whatStands(files, name, name);
     if (left.failed) {
-        game.dialogs.inform(unseenFolderText(indexFile, name, left.failed));
+        game.dialogs.inform(folderNotSeenText(indexFile, name, left.failed));
         return;
     }
     if (!left.own.empty()) {
@@ -78,8 +78,8 @@ void erase(game::Game& game, const std::string& indexFile, const std::string& na
 // left as it is.
 void eraseEntryOnly(game::Game& game, const std::string& indexFile, const std::string& name, const Refusal& refused) {
     if (!removeEntry(game, indexFile)) return;
-    if (refused.why == Refusal::Why::unseen)
-        game.dialogs.inform(unseenFolderText(indexFile, name, refused.looked));
+    if (refused.why == Refusal::Why::cannotBeLookedAt)
+        game.dialogs.inform(folderNotSeenText(indexFile, name, refused.looked));
     else
         game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted. " + inQuotes(name) +
                             ", which it named as its folder, is " + refused.what() + ", and is left as it is.");
