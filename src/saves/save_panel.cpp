@@ -85,8 +85,8 @@ void eraseEntryOnly(game::Game& game, const std::string& indexFile, const std::s
                             ", which it named as its folder, is " + refused.what() + ", and is left as it is.");
 }
 
-// "Delete" on the entry `indexFile`, confirmed. Where it is refused before
-// anything goes, the box says that nothing was removed.
+// Deletes the entry `indexFile` once "Delete" is confirmed. Where it is
+// refused before anything goes, the box says that nothing was removed.
 void deleteEntry(game::Game& game, const std::string& indexFile) {
     const auto lines = readIndexTelling(game, indexFile, kNothingRemoved);
     if (!complete(lines)) return;
