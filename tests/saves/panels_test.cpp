@@ -131,7 +131,8 @@ TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
         const std::string& box = dialogs.shown().back().text;
         if (gameFiles.contains(name)) {
             EXPECT_EQ(box, "The entry \"odd.sav\" is deleted. \"" + name +
-                               "\", which it named as its folder, is one of the game's own files, and is left as it is.");
+                               "\", which it named as its folder, is one of the game's own files, and is left as it "
+                               "is.");
             EXPECT_EQ(workingFolder(), before) << name;
         } else {
             EXPECT_EQ(workingFolder(), withIndex) << name;
@@ -745,9 +746,19 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
             toggle();
         }
 
+        // The entry that cannot go keeps everything as it was.
         toggle();
         pick("Alpha.sav");
         ASSERT_TRUE(m.deleteSave.enabled);
+        files.failing = "Alpha.sav";
+        dialogs.expectQuestion(true);
+        dialogs.expectMessage("The saved game \"Alpha.sav\" could not be deleted: No space left on device.\nNothing "
+                              "has been removed: the saved game is kept as it was, and still listed.");
+        run([&] { m.deleteSave.click(); });
+        EXPECT_EQ(workingFolder(), before);
+
+        toggle();
+        pick("Alpha.sav");
         dialogs.expectQuestion(true);
         dialogs.expectMessage(c.deleteBox);
         run([&] { m.deleteSave.click(); });
