@@ -20,15 +20,6 @@ using state::text;
 using state::val;
 namespace settings = shell::settings;
 
-constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
-
-// 1 to 5 for a contract length; 0 for any other text.
-template <size_t N>
-int rank(const std::array<std::string_view, N>& names, const std::string& text) {
-    const auto at = std::find(names.begin(), names.end(), text);
-    return at == names.end() ? 0 : static_cast<int>(at - names.begin()) + 1;
-}
-
 // A product as it comes back from its decimal text.
 double rounded(double x) { return val(text(x)); }
 
@@ -54,6 +45,11 @@ void decide(game::Game& game, int n, bool oneSigns) {
 
 }  // namespace
 
+int contractyears(std::string_view length) {
+    const auto at = std::find(kContractLengths.begin(), kContractLengths.end(), length);
+    return at == kContractLengths.end() ? 0 : static_cast<int>(at - kContractLengths.begin()) + 1;
+}
+
 bool roleanswer(game::Game& game) {
     const NegotiationScreen& n = game.negotiation;
     const int current = roster::roleRank(game.outsideProfile.role.caption);
@@ -72,7 +68,7 @@ bool wageanswer(game::Game& game) {
     const NegotiationScreen& n = game.negotiation;
     const double wage = val(game.outsideProfile.wages.caption);
     const double offer = val(n.wageoffered.caption);
-    const int years = rank(kLengths, n.lengthoffered.caption);
+    const int years = contractyears(n.lengthoffered.caption);
     const double factor = years == 0 ? 0.0 : 0.03 + 0.01 * years;
     const double firstFloor = rounded(rounded(val(n.prob2) * factor) * wage);
     const double secondFloor = rounded(0.9 * wage);
@@ -82,14 +78,15 @@ bool wageanswer(game::Game& game) {
 void loyaltydraw(game::Game& game) {
     const NegotiationScreen& n = game.negotiation;
     const auto& info = game.world.info;
-    if (n.federation == settings::read(info, settings::thirdCode) || n.federation == "Other") {
+    const settings::Named from = settings::named(info, n.federation);
+    if (from.third || from.other) {
         if (game.dice.draw(3) <= 2)
             signing(game);
         else
             appendnews(game, kDeclinedNews, about(game.outsideProfile.wrestlername.caption));
         return;
     }
-    if (n.federation != settings::read(info, settings::rivalCode)) return;
+    if (!from.rival) return;
 
     const std::string& streakText = game.tv.inarow.caption;
     const double streak = val(streakText);
@@ -113,7 +110,7 @@ void loyaltydraw(game::Game& game) {
 void completesigning(game::Game& game) {
     NegotiationScreen& n = game.negotiation;
     const int role = roster::roleRank(n.roleoffered.caption);
-    const int years = rank(kLengths, n.lengthoffered.caption);
+    const int years = contractyears(n.lengthoffered.caption);
     n.ringnames.push_back(n.ringname.caption);
     n.weeklywages.push_back(n.wageoffered.caption);
     n.values.push_back(n.lastoffer);
@@ -194,7 +191,7 @@ void resign(game::Game& game) {
     n.roleagree = role ? "yes" : "no";
 
     const double morale = val(n.morale);
-    const int years = rank(kLengths, n.lengthoffered.caption);
+    const int years = contractyears(n.lengthoffered.caption);
     const double minimum = years >= 3 ? 10.0 * (years + 1) : 0.0;
     bool wage = false;
     // No morale at all asks for more than any wage: "no" on pay rather than a division by zero.

@@ -15,8 +15,6 @@ namespace contracts {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kLengths = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
-
 // One step along `steps`; a text that is not one of them, or the end, stays.
 template <size_t N>
 void step(std::string& value, const std::array<std::string_view, N>& steps, int by) {
@@ -161,8 +159,8 @@ NegotiationScreen::NegotiationScreen(game::Game& game) : ui::Screen(game.desktop
     wageUp.onClick = [&game] { wagestep(game, +1); };
     roleDown.onClick = [&game] { step(game.negotiation.roleoffered.caption, roster::kRoleWords, -1); };
     roleUp.onClick = [&game] { step(game.negotiation.roleoffered.caption, roster::kRoleWords, +1); };
-    lengthDown.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, -1); };
-    lengthUp.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kLengths, +1); };
+    lengthDown.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kContractLengths, -1); };
+    lengthUp.onClick = [&game] { step(game.negotiation.lengthoffered.caption, kContractLengths, +1); };
     ringNameDown.onClick = [&game] { ringnametoggle(game); };
     ringNameUp.onClick = [&game] { ringnametoggle(game); };
     offerNewContract.onClick = [&game] { offernewcontract(game); };

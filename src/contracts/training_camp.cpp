@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "market/rows.h"
 #include "state/value.h"
 
 namespace contracts {
@@ -205,27 +206,23 @@ void confirmsigning(game::Game& game) {
         game.dialogs.inform("This wrestler cannot be signed: his ring style or weapon is not one the promotion knows.");
         return;
     }
-    roster::Wrestler w;
-    w.names = name;
-    w.pop = "25";
-    w.ent = n.ent.caption;
-    w.wages = "1500";
-    w.values = "30000";
-    w.desc = description;
-    w.roles = "1";
-    w.faceheel = n.alignment.caption;
-    w.style = game.main.month + " " + text(val(game.main.year) + 3);
-    w.finisher = n.finisherText.text;
-    w.tagteam = "no";
-    w.injury = "0";
-    w.morale = "85";
-    w.faction = "no";
-    w.manager = "no";
-    w.weapon = weapon;
-    w.finishertype = n.finisherType.caption == "Pin" ? "p" : "s";
-    w.ringstyle = rosterringstyle(n.ringstyle.caption);
-    w.retire = "25";
-    game.roster.table.append(w);
+    const shell::SourceWrestler prospect{.names = name,
+                                         .pop = "25",
+                                         .ent = n.ent.caption,
+                                         .wages = "1500",
+                                         .value = "30000",
+                                         .desc = description,
+                                         .role = "1",
+                                         .prob = "",
+                                         .alterego = "no",
+                                         .heelface = n.alignment.caption,
+                                         .finishers = n.finisherText.text,
+                                         .tagteam = "no",
+                                         .weapon = weapon,
+                                         .finishertype = n.finisherType.caption == "Pin" ? "p" : "s",
+                                         .ringstyle = rosterringstyle(n.ringstyle.caption),
+                                         .retire = "25"};
+    game.roster.table.append(market::rosterrow(prospect, game.main.month + " " + text(val(game.main.year) + 3), "85"));
     game.dialogs.inform("This wrestler is now under contract to your Promotion.");
     n.wrestlername.caption.clear();
     n.ringstyle.caption.clear();
@@ -254,6 +251,8 @@ std::string weaponphrase(const std::string& choice) {
 
 void newprospect(game::Game& game) {
     NewsScreen& n = game.news;
+    // A draw gives 1 to n - 1, so entry 0 of each list ("Mr.", "Tuffman") stays in the list but never
+    // names a prospect: the camp's rules leave those two out.
     n.wrestlername.caption = std::string(kFirstNames[game.dice.draw(kFirstNames.size() - 1)]);
     n.wrestlername.caption += " " + std::string(kSurnames[game.dice.draw(kSurnames.size() - 1)]);
     if (nametaken(game, n.wrestlername.caption)) {

@@ -28,8 +28,6 @@ void contractexpire(game::Game& game) {
     m.leaverList.clear();
     const std::string thisMonth = m.month + " " + m.year;
     const auto& info = game.world.info;
-    const std::string rival = shell::settings::read(info, shell::settings::rivalCode);
-    const std::string third = shell::settings::read(info, shell::settings::thirdCode);
     const int rows = game.roster.table.count();
     for (int i = 1; i < rows; ++i) {
         const roster::Wrestler& w = game.roster.table[i];
@@ -38,15 +36,16 @@ void contractexpire(game::Game& game) {
         const std::string code = destinationdraw(game, pop);
         m.leaverList.push_back(w.names);
         matches::LineContext c = contracts::about(w.names);
-        if (code == rival) {
+        const shell::settings::Named to = shell::settings::named(info, code);
+        if (to.rival) {
             c.promotion = shell::settings::read(info, shell::settings::rivalDisplayName);
             contracts::appendnews(game, kExpiredAndSignedNews, c);
         }
-        if (code == third) {
+        if (to.third) {
             c.promotion = shell::settings::read(info, shell::settings::thirdDisplayName);
             contracts::appendnews(game, kExpiredAndSignedNews, c);
         }
-        if (code == "Other") contracts::appendnews(game, kExpiredAndSignedElsewhereNews, c);
+        if (to.other) contracts::appendnews(game, kExpiredAndSignedElsewhereNews, c);
         transferfromroster(game, i, code);
         departureeffects(game, pop, code, Departure::contractExpiry);
     }

@@ -54,11 +54,10 @@ void chooseoffer(game::Game& game, int k) {
     const std::string code = state::itemAt(s.feds, k - 1);
     const std::string offer = " has made an offer of $" + state::itemAt(s.offers, k - 1) + " for " + row.caption +
                               ". Will you accept this offer and allow talks to take place?";
-    if (code == settings::read(info, settings::rivalCode))
-        s.question.caption = settings::read(info, settings::rivalDisplayName) + offer;
-    if (code == settings::read(info, settings::thirdCode))
-        s.question.caption = settings::read(info, settings::thirdDisplayName) + offer;
-    if (code == "Other") s.question.caption = "Another Promotion" + offer;
+    const settings::Named from = settings::named(info, code);
+    if (from.rival) s.question.caption = settings::read(info, settings::rivalDisplayName) + offer;
+    if (from.third) s.question.caption = settings::read(info, settings::thirdDisplayName) + offer;
+    if (from.other) s.question.caption = "Another Promotion" + offer;
 }
 
 void rejectoffer(game::Game& game) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "market/rows.h"
 #include "shell/settings.h"
 #include "state/value.h"
 
@@ -26,55 +27,36 @@ std::string destinationdraw(game::Game& game, double pop) {
     const std::string rival = info(game, shell::settings::rivalCode);
     const std::string third = info(game, shell::settings::thirdCode);
     if (pop >= 90) return rival;
-    if (pop >= 80) return game.dice.draw(5) <= 4 ? rival : "Other";
+    const std::string other = shell::settings::kOtherCode;
+    if (pop >= 80) return game.dice.draw(5) <= 4 ? rival : other;
     if (pop >= 70) {
         const int d = game.dice.draw(8);
-        return d == 1 ? third : d <= 6 ? rival : "Other";
+        return d == 1 ? third : d <= 6 ? rival : other;
     }
     if (pop >= 60) {
         const int d = game.dice.draw(6);
-        return d == 1 ? rival : d <= 4 ? third : "Other";
+        return d == 1 ? rival : d <= 4 ? third : other;
     }
-    return game.dice.draw(4) == 1 ? third : "Other";
+    return game.dice.draw(4) == 1 ? third : other;
 }
 
 std::string joinedpromotion(const game::Game& game, const std::string& code) {
-    const std::string profile = info(game, shell::settings::profile);
+    const shell::settings::Named to = shell::settings::named(game.world.info, code);
     std::string joined;
-    if (code == info(game, shell::settings::rivalCode) && (profile == "1" || profile == "2"))
-        joined = info(game, shell::settings::rivalDisplayName);
-    if (code == info(game, shell::settings::thirdCode)) joined = info(game, shell::settings::thirdDisplayName);
-    if (code == "Other") joined = "another Promotion";
+    if (to.rival && game.world.rivalRoster()) joined = info(game, shell::settings::rivalDisplayName);
+    if (to.third) joined = info(game, shell::settings::thirdDisplayName);
+    if (to.other) joined = "another Promotion";
     return joined;
 }
 
 void transferfromroster(game::Game& game, int r, const std::string& code) {
-    const roster::Wrestler& w = game.roster.table[r];
-    const shell::SourceWrestler record{.names = w.names,
-                                       .pop = w.pop,
-                                       .ent = w.ent,
-                                       .wages = w.wages,
-                                       .value = w.values,
-                                       .desc = w.desc,
-                                       .role = w.roles,
-                                       .prob = "10",
-                                       .alterego = "no",
-                                       .heelface = w.faceheel,
-                                       .finishers = w.finisher,
-                                       .tagteam = w.tagteam,
-                                       .weapon = w.weapon,
-                                       .finishertype = w.finishertype,
-                                       .ringstyle = w.ringstyle,
-                                       .retire = w.retire};
+    const shell::SourceWrestler record = sourcerow(game.roster.table[r]);
     auto& world = game.world;
-    const std::string profile = info(game, shell::settings::profile);
+    const shell::settings::Named to = shell::settings::named(world.info, code);
     // Each test stands alone; the own slot is never a destination.
-    if (code == info(game, shell::settings::rivalCode)) {
-        if (profile == "1") world.wcw.append(record);
-        if (profile == "2") world.wwf.append(record);
-    }
-    if (code == info(game, shell::settings::thirdCode)) world.ecw.append(record);
-    if (code == "Other") world.other.append(record);
+    if (shell::SourceRoster* rival = world.rivalRoster(); to.rival && rival) rival->append(record);
+    if (to.third) world.ecw.append(record);
+    if (to.other) world.other.append(record);
 }
 
 void transferbetween(shell::SourceRoster& from, int i, shell::SourceRoster& to) {

@@ -51,7 +51,7 @@ void offerevent(game::Game& game, Acting acting) {
         break;
     case Acting::other:
         rule = 3;
-        code = "Other";
+        code = settings::kOtherCode;
         break;
     }
     const auto& table = game.roster.table;

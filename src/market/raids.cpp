@@ -28,7 +28,7 @@ Raid settle(game::Game& game, Acting buyer, int event) {
     const auto& info = world.info;
     auto at = [&info](int i) { return settings::read(info, i); };
     const std::string profile = at(settings::profile);
-    shell::SourceRoster* rival = profile == "1" ? &world.wcw : profile == "2" ? &world.wwf : nullptr;
+    shell::SourceRoster* rival = world.rivalRoster();
     Raid r;
     switch (buyer) {
     case Acting::rival: {
@@ -61,7 +61,7 @@ Raid settle(game::Game& game, Acting buyer, int event) {
         break;
     case Acting::other:
         r.buyerRoster = &world.other;
-        r.buyerCode = "Other";
+        r.buyerCode = settings::kOtherCode;
         if (event == 2) {
             r.seller = rival;
             r.qualifies = [](double pop, double) { return pop < 80; };

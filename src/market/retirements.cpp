@@ -44,11 +44,8 @@ void retirements(game::Game& game) {
 
     for (int i = 1; i < table.count(); ++i)
         decide(game, table[i].names, table[i].retire, pending(game, table[i].names));
-    const bool profile1 = shell::settings::read(world.info, shell::settings::profile) == "1";
-    const bool profile2 = shell::settings::read(world.info, shell::settings::profile) == "2";
     std::vector<shell::SourceRoster*> examined;
-    if (profile1) examined.push_back(&world.wcw);
-    if (profile2) examined.push_back(&world.wwf);
+    if (shell::SourceRoster* rival = world.rivalRoster()) examined.push_back(rival);
     examined.push_back(&world.ecw);
     examined.push_back(&world.other);
     for (shell::SourceRoster* source : examined)

@@ -1,6 +1,7 @@
 #include "market/signings.h"
 
 #include "game/game.h"
+#include "market/rows.h"
 #include "shell/calendar.h"
 #include "state/value.h"
 
@@ -14,26 +15,10 @@ struct Pending {
 
 // The roster record of a newcomer: the agreed terms over his source row.
 roster::Wrestler joiner(const shell::SourceWrestler& row, const Pending& p) {
-    roster::Wrestler w;
+    roster::Wrestler w = rosterrow(row, p.expiry, "75");
     w.names = p.ringname;
-    w.pop = row.pop;
-    w.ent = row.ent;
     w.wages = p.wage;
-    w.values = row.value;
-    w.desc = row.desc;
     w.roles = p.role;
-    w.faceheel = row.heelface;
-    w.style = p.expiry;
-    w.finisher = row.finishers;
-    w.tagteam = row.tagteam;
-    w.injury = "0";
-    w.morale = "75";
-    w.faction = "no";
-    w.manager = "no";
-    w.weapon = row.weapon;
-    w.finishertype = row.finishertype;
-    w.ringstyle = row.ringstyle;
-    w.retire = row.retire;
     return w;
 }
 

@@ -26,7 +26,6 @@ void approachtosign(game::Game& game) {
     const std::string& heading = game.otherRosters.rosterHeading.caption;
     const std::string& name = p.wrestlername.caption;
     const std::string& price = p.price.caption;
-    const std::string profile = settings::read(info, settings::profile);
 
     // Independent tests: with equal display names the later case's writes stand.
     auto take = [&](const std::string& federation, std::string question, const shell::SourceRoster& source) {
@@ -42,8 +41,8 @@ void approachtosign(game::Game& game) {
     const std::string rivalQuestion =
         contractquestion(name, price, settings::read(info, settings::rivalDisplayName), rivalCode,
                          settings::read(info, settings::rivalObjectName));
-    if (heading == rivalHeading(game) && profile == "1") take(rivalCode, rivalQuestion, game.world.wcw);
-    if (heading == rivalHeading(game) && profile == "2") take(rivalCode, rivalQuestion, game.world.wwf);
+    if (const shell::SourceRoster* rival = game.world.rivalRoster(); rival && heading == rivalHeading(game))
+        take(rivalCode, rivalQuestion, *rival);
     if (heading == thirdHeading(game)) {
         const std::string thirdCode = settings::read(info, settings::thirdCode);
         take(thirdCode,
@@ -51,7 +50,7 @@ void approachtosign(game::Game& game) {
              game.world.ecw);
     }
     if (heading == kOtherHeading)
-        take("Other",
+        take(settings::kOtherCode,
              "To acquire the services of " + name + " on a full time basis is expected to cost around $" + price +
                  ". How much will you offer to speak to " + name + "?",
              game.world.other);

@@ -39,18 +39,15 @@ std::string thirdHeading(game::Game& game) { return "Roster of " + info(game, sh
 
 std::vector<SourceRoster*> shownrosters(game::Game& game) {
     const std::string& heading = game.otherRosters.rosterHeading.caption;
-    const std::string profile = info(game, shell::settings::profile);
     std::vector<SourceRoster*> found;
-    if (heading == rivalHeading(game) && profile == "1") found.push_back(&game.world.wcw);
-    if (heading == rivalHeading(game) && profile == "2") found.push_back(&game.world.wwf);
+    if (SourceRoster* rival = game.world.rivalRoster(); rival && heading == rivalHeading(game)) found.push_back(rival);
     if (heading == thirdHeading(game)) found.push_back(&game.world.ecw);
     if (heading == kOtherHeading) found.push_back(&game.world.other);
     return found;
 }
 
 void openrivalroster(game::Game& game) {
-    const bool profile1 = info(game, shell::settings::profile) == "1";
-    openroster(game, rivalHeading(game), profile1 ? game.world.wcw : game.world.wwf);
+    if (const SourceRoster* rival = game.world.rivalRoster()) openroster(game, rivalHeading(game), *rival);
 }
 
 void openthirdroster(game::Game& game) { openroster(game, thirdHeading(game), game.world.ecw); }

@@ -61,7 +61,8 @@ std::optional<std::string> Files::read(const std::string& name, std::error_code*
         // the file's end, and hand back the bytes read so far as the whole file.
         char buffer[1 << 16];
         while (!ec) {
-            if ((ec = beforeLook(Look::read, name))) break;
+            ec = beforeLook(Look::read, name);
+            if (ec) break;
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n > 0)
                 content.append(buffer, static_cast<size_t>(n));
@@ -118,9 +119,15 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
-std::optional<Identity> plainFile(const fs::path& path) {
+// The plain file at `path`, never followed if a link; nothing where anything
+// else or nothing stands there, or where the look fails, and then why in `error`.
+std::optional<Identity> plainFile(const fs::path& path, std::error_code* error = nullptr) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (error) *error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
     return Identity{st.st_dev, st.st_ino};
 }
 
@@ -128,43 +135,63 @@ int createExclusively(const fs::path& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
-std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to);
+// Renames `from` as `to`: over what stands there when `replacing`, else never over anything.
+std::error_code renamed(const fs::path& from, const fs::path& to, bool replacing);
 
 }  // namespace
 
 std::error_code Files::write(const std::string& name, const std::function<std::error_code(NewFile&)>& fill,
                              Target target) const {
-    std::string tmp;
-    std::optional<NewFile> out;
-    std::optional<Identity> ours;
-    for (int n = 1; !out && n <= kWorkingNames; ++n) {
-        tmp = workingName(name, n);
-        // A stopped write's file is removed once and its name tried again.
-        for (bool cleared = false; !out;) {
-            if (std::error_code ec = beforeChange(tmp)) return ec;
-            const int fd = createExclusively(path(tmp));
-            if (fd < 0 && errno != EEXIST) return lastError();
-            if (fd >= 0) {
-                struct stat st;
-                if (::fstat(fd, &st) == 0) ours = Identity{st.st_dev, st.st_ino};
-                out.emplace(fd);
-            } else if (cleared || !(cleared = clearLeftover(tmp))) {
-                break;  // the player's: the next name
-            }
-        }
+    for (int n = 1; n <= kWorkingNames; ++n) {
+        const std::string tmp = workingName(name, n);
+        int fd = -1;
+        std::error_code ec = createAfresh(tmp, fd);
+        // A plain file there is what a stopped write left: it goes, and the name is tried once more.
+        if (ec == std::errc::file_exists && clearLeftover(tmp)) ec = createAfresh(tmp, fd);
+        if (!ec) return fillAndPlace(name, tmp, fd, fill, target);
+        if (ec != std::errc::file_exists) return ec;
+        // The player's link or folder stands there: the next name.
     }
-    if (!out) return std::make_error_code(std::errc::file_exists);
-    std::error_code ec = out->error();
-    if (!ec) ec = fill(*out);
-    const std::error_code finished = out->finish([&](int fd) { return flush(fd, tmp); });
+    return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code Files::createAfresh(const std::string& name, int& fd) const {
+    std::error_code ec = beforeChange(name);
+    if (!ec) fd = createExclusively(path(name));
+    if (!ec && fd < 0) ec = lastError();
+    return ec;
+}
+
+std::error_code Files::fillAndPlace(const std::string& name, const std::string& tmp, int fd,
+                                    const std::function<std::error_code(NewFile&)>& fill, Target target) const {
+    NewFile out(fd);
+    // The file made here, known by where it lies, so that only it takes the name's place.
+    struct stat st;
+    std::error_code ec = beforeIdentity(tmp);
+    if (!ec && ::fstat(fd, &st) != 0) ec = lastError();
+    if (ec) {
+        clearLeftover(tmp);  // nothing is written yet: it goes as a stopped write's would
+        return ec;
+    }
+    const Identity ours{st.st_dev, st.st_ino};
+    // Why `tmp` may no longer hold that file, if it may not:
+    // no_such_file_or_directory where something else took its name
+    // meanwhile, or the reason of a look that failed.
+    const auto whyNotOurs = [&] {
+        std::error_code looked = beforeIdentity(tmp);
+        std::optional<Identity> now;
+        if (!looked) now = plainFile(path(tmp), &looked);
+        if (!looked && now != ours) looked = std::make_error_code(std::errc::no_such_file_or_directory);
+        return looked;
+    };
+    ec = fill(out);
+    const std::error_code finished = out.finish([&](int flushed) { return flush(flushed, tmp); });
     if (!ec) ec = finished;
     if (!ec) ec = beforeChange(name);
-    // Only the file made here moves: whatever took its name meanwhile is not ours.
-    if (!ec && (!ours || plainFile(path(tmp)) != ours)) ec = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (!ec && target == Target::replace) fs::rename(path(tmp), path(name), ec);
-    else if (!ec) ec = renameWithoutReplacing(path(tmp), path(name));
+    if (!ec) ec = whyNotOurs();
+    if (!ec) ec = renamed(path(tmp), path(name), target == Target::replace);
     if (ec) {
-        if (ours && !beforeChange(tmp) && plainFile(path(tmp)) == ours) ::unlink(path(tmp).c_str());
+        if (!beforeChange(tmp) && !whyNotOurs()) ::unlink(path(tmp).c_str());
         return ec;
     }
     return flushFolder(fs::path(name).parent_path().string());
@@ -199,15 +226,18 @@ std::error_code Files::writeFolder(const std::string& name,
     made.reserve(files.size());
     for (const auto& [file, content] : files) {
         std::string inner = name + "/" + file;
-        if ((ec = beforeChange(inner))) break;
+        ec = beforeChange(inner);
+        if (ec) break;
         NewFile& out = made.emplace_back(NewFile(path(inner)), std::move(inner)).first;
         out.append(content);
         out.startFlush();
-        if ((ec = out.error())) break;
+        ec = out.error();
+        if (ec) break;
     }
     for (auto& file : made) {
         const std::string& inner = file.second;
-        if (std::error_code e = file.first.finish([&](int fd) { return flush(fd, inner); }); e && !ec) ec = e;
+        const std::error_code finished = file.first.finish([&](int fd) { return flush(fd, inner); });
+        if (!ec) ec = finished;
     }
     if (!ec) ec = flushFolder(name);
     if (ec) {
@@ -245,6 +275,13 @@ std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to)
     return renameByLink(from, to);
 }
 
+std::error_code renamed(const fs::path& from, const fs::path& to, bool replacing) {
+    if (!replacing) return renameWithoutReplacing(from, to);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return ec;
+}
+
 }  // namespace
 
 std::error_code Files::rename(const std::string& from, const std::string& to, Flush when) const {
@@ -257,8 +294,7 @@ std::error_code Files::replace(const std::string& from, const std::string& to, F
 
 std::error_code Files::move(const std::string& from, const std::string& to, Flush when, bool replacing) const {
     std::error_code ec = beforeChange(to);
-    if (!ec && replacing) fs::rename(path(from), path(to), ec);
-    else if (!ec) ec = renameWithoutReplacing(path(from), path(to));
+    if (!ec) ec = renamed(path(from), path(to), replacing);
     if (ec || when == Flush::later) return ec;
     return flushFolder(fs::path(to).parent_path().string());
 }

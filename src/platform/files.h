@@ -43,9 +43,13 @@ public:
     // Writes `name` whole: the bytes go to a working file beside it, which is
     // flushed to the disk and renamed over the target, and the folder is
     // flushed after, so that a failed or stopped write never leaves half a
-    // file in its place. `fill` writes the bytes. A failure removes the
-    // working file and leaves the target as it was; Target::keep also leaves
-    // a target that appeared meanwhile, failing with file_exists.
+    // file in its place. `fill` writes the bytes. A failure is told with the
+    // system's reason, and removes the working file, unless no look could
+    // tell it is the write's own: a later write or clearLeftovers removes it
+    // then. It leaves the target as it was, but for a failed flush of the
+    // folder after the rename: the new file then stands, though a power cut
+    // may undo it. Target::keep also leaves a target that appeared
+    // meanwhile, failing with file_exists.
     // The working file is made afresh, never through a link, under the first
     // working name free: `<name>:tmp`, then `<name>:tmp2` and on. A name with
     // a colon is the game's own, so a plain file under one is what a stopped
@@ -103,8 +107,23 @@ protected:
     // Puts what was written to `name` (a file, or a folder's entries), open
     // as `fd`, on the disk. A test sees or fails a flush here.
     virtual std::error_code flush(int fd, const std::string& name) const;
+    // Asked before each look a write takes at the working file `name` it
+    // made, to tell that file from whatever may take its name meanwhile:
+    // once it is open, before its rename, and before its removal after a
+    // failure. An error fails the look. Kept apart from beforeLook, so that
+    // a test that counts the looks at names, or fails them all from some
+    // change on, is not shifted by these, which every write takes.
+    virtual std::error_code beforeIdentity(const std::string& /*name*/) const { return {}; }
 
 private:
+    // Creates the file `name` afresh, once beforeChange allows it, open for
+    // writing as `fd`; file_exists where anything stands there, even a link
+    // that points nowhere.
+    std::error_code createAfresh(const std::string& name, int& fd) const;
+    // Fills the working file `tmp` of a write of `name`, open as `fd`, puts
+    // it on the disk and in the place of `name`; a failure removes it.
+    std::error_code fillAndPlace(const std::string& name, const std::string& tmp, int fd,
+                                 const std::function<std::error_code(NewFile&)>& fill, Target target) const;
     std::error_code move(const std::string& from, const std::string& to, Flush flush, bool replacing) const;
     // Removes `name`, a working name, when it is a plain file: true when it is
     // gone. Never a link, whatever it points at, nor a folder.

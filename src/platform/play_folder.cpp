@@ -17,6 +17,21 @@ std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 bool isSet(const char* value) { return value && *value; }
 
+// Makes `folder`, and those it lies in, where it is not a folder already:
+// nothing when it is one, else why not. `inTheWay` where a file stands
+// there; where a link leads nowhere, or to itself, what the look through it
+// says; else why it could not be made.
+std::string makeFolder(const fs::path& folder, const std::string& inTheWay) {
+    std::error_code ec, ignored;
+    fs::create_directories(folder, ec);
+    const std::error_code made = ec;
+    if (fs::is_directory(folder, ec)) return {};
+    const fs::file_type there = fs::symlink_status(folder, ignored).type();
+    if (there == fs::file_type::symlink && ec) return ec.message();
+    if (there != fs::file_type::not_found && there != fs::file_type::none) return inTheWay;
+    return (made ? made : ec).message();
+}
+
 }  // namespace
 
 fs::path playFolderPath(const char* xdgDataHome, const char* home) {
@@ -45,42 +60,48 @@ PlayFolder PlayFolderFiller::prepare(const fs::path& program, const fs::path& in
         return out;
     }
     const std::vector<fs::path> places = shippedDataPlaces(program, installedData);
+    // The first place a look failed at, and why: it may hold the data, unseen.
+    fs::path unseenPlace;
+    std::error_code unseen;
     for (const fs::path& place : places) {
         std::error_code ec;
-        if (!fs::is_directory(place, ec)) continue;
-        out.error = fill(place, out.folder);
+        const fs::file_type type = fs::status(place, ec).type();
+        if (type == fs::file_type::directory) {
+            out.error = fill(place, out.folder);
+            return out;
+        }
+        if (type == fs::file_type::none && !unseen) {
+            unseenPlace = place;
+            unseen = ec;
+        }
+    }
+    const std::string cannot = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data ";
+    if (unseen) {
+        out.error = cannot + "in " + quoted(unseenPlace) + " cannot be read: " + unseen.message();
         return out;
     }
     // An installed game names its installed data; a build folder, its link.
     std::error_code ec;
-    out.error = "the play folder " + quoted(out.folder) + " cannot be filled: the shipped data is not in " +
-                quoted(fs::is_symlink(places[1], ec) ? places[1] : places[0]);
+    out.error = cannot + "is not in " + quoted(fs::is_symlink(places[1], ec) ? places[1] : places[0]);
     return out;
 }
 
 std::string PlayFolderFiller::fill(const fs::path& shipped, const fs::path& play) const {
     const std::string folder = "the play folder " + quoted(play);
-    std::error_code ec, ignored;
-    fs::create_directories(play, ec);
-    if (!fs::is_directory(play, ignored)) {
-        if (fs::exists(fs::symlink_status(play, ignored)))
-            return folder + " cannot be made: it is a file, not a folder";
-        return folder + " cannot be made: " + ec.message();
-    }
+    const std::string notMade = makeFolder(play, "it is a file, not a folder");
+    if (!notMade.empty()) return folder + " cannot be made: " + notMade;
     const Files files(play);
     // What a start that stopped mid-copy, or a save's undo cut short, left
     // under a working name goes at the next start, in every folder filled.
     files.clearLeftovers("");
-    std::error_code walk;
+    std::error_code walk, ec, ignored;
     for (fs::recursive_directory_iterator it(shipped, walk), end; !walk && it != end; it.increment(walk)) {
         const fs::path name = it->path().lexically_relative(shipped);
         const fs::path target = play / name;
         if (it->is_directory(ignored)) {
-            if (!fs::is_directory(target, ignored)) fs::create_directory(target, ec);
-            if (!fs::is_directory(target, ignored))
-                return folder + " cannot be filled: the folder " + quoted(name) + " cannot be made: " +
-                       (fs::exists(fs::symlink_status(target, ignored)) ? "a file of that name is in the way"
-                                                                        : ec.message());
+            const std::string inner = makeFolder(target, "a file of that name is in the way");
+            if (!inner.empty())
+                return folder + " cannot be filled: the folder " + quoted(name) + " cannot be made: " + inner;
             files.clearLeftovers(name.string());
             continue;
         }

@@ -191,13 +191,21 @@ bool isIndexFile(const std::string& name) {
 }
 
 std::vector<std::string> listSaves(game::Game& game) {
-    std::error_code failed = recoverSaves(game);
+    SavesRecovered recovered = recoverSaves(game);
+    // A listing that failed recovery alone is tried once more: a save it left
+    // stopped would lack its entry.
+    if (recovered.listingFailed) recovered = recoverSaves(game);
     std::error_code listed;
     std::vector<std::string> names = game.files.entries("", &listed);
     std::erase_if(names, [](const std::string& n) { return !isIndexFile(n); });
-    if (!failed) failed = listed;
-    if (failed) game.dialogs.inform("The saved games cannot all be listed: the working folder cannot be read: " +
-                                    failed.message() + ".");
+    if (const std::error_code failed = recovered.listingFailed ? recovered.listingFailed : listed)
+        game.dialogs.inform("The saved games cannot all be listed: the working folder cannot be read: " +
+                            failed.message() + ".");
+    // A save whose recovery stopped short is named, unless its entry is listed:
+    // choosing the entry tells why.
+    for (const auto& [folder, told] : recovered.stoppedShort)
+        if (std::find(names.begin(), names.end(), folder + kIndexExtension) == names.end())
+            game.dialogs.inform(told);
     return names;
 }
 

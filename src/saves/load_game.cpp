@@ -1,5 +1,7 @@
 #include "saves/load_game.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -41,20 +43,32 @@ bool unreadable(game::Game& game, const std::string& file, std::error_code why) 
                    platform::unreadable(why));
 }
 
+// The name of a store loading looks up: one of kStoresLoadingReads, or the
+// look-up does not compile.
+struct StoreName {
+    consteval StoreName(const char* listed) : name(listed) {
+        if (std::find(std::begin(kStoresLoadingReads), std::end(kStoresLoadingReads), listed) ==
+            std::end(kStoresLoadingReads))
+            throw "a store loading looks up must be listed in kStoresLoadingReads";
+    }
+    const char* name;
+};
+
 // Where a store lies in the format: its file and its place in that file.
 struct Place {
     size_t file, store;
+    bool operator==(const Place&) const = default;
 };
-Place placeOf(const char* store) {
+Place placeOf(StoreName store) {
     const auto& format = savedFiles();
     for (size_t f = 0; f < format.size(); ++f)
         for (size_t s = 0; s < format[f].stores.size(); ++s)
-            if (std::string_view(format[f].stores[s].name) == store) return {f, s};
-    throw std::logic_error(std::string("no saved store ") + store);
+            if (std::string_view(format[f].stores[s].name) == store.name) return {f, s};
+    throw std::logic_error(std::string("no saved store ") + store.name);
 }
 
 // A store's staged columns.
-Columns& staged(std::vector<StagedFile>& files, const char* store) {
+Columns& staged(std::vector<StagedFile>& files, StoreName store) {
     const Place at = placeOf(store);
     return files[at.file].stores[at.store];
 }
@@ -63,7 +77,7 @@ Columns& staged(std::vector<StagedFile>& files, const char* store) {
 // that the month ends. Told at the day's line of its file, which holds one
 // value a line.
 bool dateFits(game::Game& game, const std::string& folder, std::vector<StagedFile>& files) {
-    auto part = [&](const char* store) -> const std::string& { return staged(files, store)[0][0]; };
+    auto part = [&](StoreName store) -> const std::string& { return staged(files, store)[0][0]; };
     const state::Calendar date{part("main.day"), part("main.number"), part("main.month"), part("main.year")};
     const auto missing = state::dayMissing(date, "the saved date");
     if (!missing) return true;
@@ -75,16 +89,16 @@ bool dateFits(game::Game& game, const std::string& folder, std::vector<StagedFil
 
 // A saved roster holds at least its reserved row, as a new game's does; all
 // but the source roster of the player's own promotion, which every day's step
-// empties (the rival's under profile "2").
+// empties.
 bool rostersKeepTheirReservedRow(game::Game& game, const std::string& folder, std::vector<StagedFile>& files,
                                  const std::string& profile) {
-    const char* ownSlot = profile == "1" ? "world.wwf" : profile == "2" ? "world.wcw" : "";
+    const Place wcw = placeOf("world.wcw"), wwf = placeOf("world.wwf");
+    const Place* own = settings::ownOf(profile, wcw, wwf);
     const auto& format = savedFiles();
     for (size_t f = 0; f < format.size(); ++f)
         for (size_t s = 0; s < format[f].stores.size(); ++s) {
-            const Store& store = format[f].stores[s];
-            if (store.form == Store::Form::Table && std::string_view(store.name) != ownSlot &&
-                files[f].stores[s][0].empty())
+            if (own && *own == Place{f, s}) continue;
+            if (format[f].stores[s].form == Store::Form::Table && files[f].stores[s][0].empty())
                 return damaged(game, folder + "/" + format[f].name, state::kNoReservedRow);
         }
     return true;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "game/fwd.h"
@@ -29,35 +30,51 @@ bool saveUnlisted(game::Game& game, const std::string& folder);
 // what stands under the working names is taken as a save's. Where the disk
 // cannot be looked at, it does nothing more.
 struct Recovered {
-    std::error_code failed;  // the first look or step that failed, if any
-    std::string left;        // what an old folder set aside held, and where it lies, as a box tells it
-    // Where recovery stopped short of a row's end, so that what the index file
-    // previews may not be the game that loads: what failed, as "\"A/x\" cannot
-    // be read: <reason>". Empty where only clearing the old folder failed.
-    std::string unsettled;
+    // The first look or step that failed, if any.
+    std::error_code failed;
+    // What the old folder of a replacing save held that could not be cleared,
+    // and where it now lies, as a box tells it; empty where nothing was left.
+    std::string left;
+    // Why recovery stopped short of a row's end, so that what the index file
+    // previews may not be the game that loads, as "\"A/x\" cannot be read:
+    // <reason>". Empty where recovery finished, or only the clearing of the
+    // old folder failed.
+    std::string stoppedShort;
+    // Whether what stopped recovery short shows a stopped save on the disk;
+    // where not, it is a look that failed on a save that may be whole.
+    bool stoppedSave = false;
 };
 Recovered recoverSave(const platform::Files& files, const std::string& folder);
-// What the panels say of the saved game `name` after its recovery, when it
-// cannot be previewed or loaded: the old game waits in its old folder, or
-// recovery stopped short. A box tells it whole; a preview, in brief.
+// Returns what the panels say of the saved game `name` after its recovery,
+// when it cannot be previewed or loaded: the old game waits in its old
+// folder, or recovery stopped short, on a stopped save or, where none was
+// seen, on a look that failed. `told` is where it is said: in a box, whole,
+// or in the entry's preview, in brief.
 enum class Told { inBox, inPreview };
 std::optional<std::string> unrecovered(const platform::Files& files, const std::string& name,
                                        const Recovered& recovered, Told told = Told::inBox);
 // The same for every save folder of the working folder, as a panel opens: a
-// box tells of each old folder set aside. Why the working folder could not
-// be listed, when it could not.
-std::error_code recoverSaves(game::Game& game);
+// box tells of each old folder set aside.
+struct SavesRecovered {
+    // Why the working folder could not be listed, when it could not: then no
+    // folder was put right.
+    std::error_code listingFailed;
+    // Each folder whose recovery stopped short, with what a box says of it: a
+    // save there may not have its index file in place, and so no entry.
+    std::vector<std::pair<std::string, std::string>> stoppedShort;
+};
+SavesRecovered recoverSaves(game::Game& game);
 
-// Where a save replacing the saved game `folder` sets the old one aside
+// Returns where a save replacing the saved game `folder` sets the old one aside
 // while the new one takes its place (A:old in the table at the top of
 // save_game.cpp), and where a stop can leave it until recovery puts it back.
 std::string oldFolder(const std::string& folder);
 
-// What the panels say of the saved game `name` that waits in its old folder
-// and cannot be put back, `why` the system's reason.
+// Returns what the panels say of the saved game `name` that waits in its old
+// folder and cannot be put back, `why` the system's reason.
 std::string setAsideText(const std::string& name, std::error_code why);
 
-// A name in double quotes, as the boxes name files and folders.
+// Returns `name` in double quotes, as the boxes name files and folders.
 std::string inQuotes(const std::string& name);
 
 // Removes the save's own files from the folder `folder` (the saved files, and

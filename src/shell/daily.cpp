@@ -86,8 +86,7 @@ void nextday(game::Game& game) {
     atMost(tv.ppvaud, 350);
 
     // The player's own promotion's source roster is kept empty.
-    if (profile == "2") w.wcw.clear();
-    if (profile == "1") w.wwf.clear();
+    if (SourceRoster* own = w.ownRoster()) own->clear();
 
     if (game.dice.draw(5) == 1) market::otherfedssign(game);
     if (day == "Wednesday" && game.dice.draw(3) == 1) contracts::newprospect(game);

@@ -4,6 +4,7 @@
 // says what each item means; every reader goes through these names.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/kinds.h"
@@ -55,6 +56,29 @@ constexpr int ppvName(int month) { return 69 + 2 * (month - 1); }
 // midweek day, PPV week, manager list, cage script). Not the promotion code.
 constexpr int profile = 93;
 constexpr int description = 94;  // one line, shown on the promotion choice screen
+
+// Of a pair of things of the two big promotions, the one saved as `wcw` and
+// the one saved as `wwf`, the main rival's by the profile: the first under
+// "1", the second under "2", none under any other profile.
+template <class T>
+T* rivalOf(std::string_view profileItem, T& wcw, T& wwf) {
+    return profileItem == "1" ? &wcw : profileItem == "2" ? &wwf : nullptr;
+}
+// The same for the player's own promotion: the other of the pair.
+template <class T>
+T* ownOf(std::string_view profileItem, T& wcw, T& wwf) {
+    return rivalOf(profileItem, wwf, wcw);
+}
+
+// The code of the promotions that are neither the rival nor the third.
+inline constexpr const char* kOtherCode = "Other";
+
+// Which promotions a promotion code names: the main rival (item 9), the third
+// promotion (item 17) and the others ("Other"). Each is told on its own, so a
+// code the rival and the third share names both.
+struct Named {
+    bool rival = false, third = false, other = false;
+};
 
 // What the board measures the player against.
 constexpr int expectedChampionDraw = 96;  // 0-100 draw scale
@@ -196,6 +220,11 @@ std::optional<std::string> misfit(std::vector<std::string>& info);
 
 // Item i; at or past the end of the list (or below 0) it reads "".
 inline std::string read(const std::vector<std::string>& info, int i) { return state::itemAt(info, i); }
+
+// The promotions `code` names, by the settings `info`.
+inline Named named(const std::vector<std::string>& info, std::string_view code) {
+    return {code == read(info, rivalCode), code == read(info, thirdCode), code == kOtherCode};
+}
 
 // Replaces item i; a short list is first filled up with empty items.
 inline void write(std::vector<std::string>& info, int i, std::string value) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "shell/settings.h"
 #include "shell/source_roster.h"
 #include "ui/screen.h"
 
@@ -40,6 +41,13 @@ public:
     std::vector<std::string> info;
     // Source rosters of the other promotions; item 0 is the placeholder row.
     SourceRoster wcw, wwf, ecw, other;
+    // The main rival's source roster, and the player's own promotion's (which
+    // every day's step empties), by the settings' profile; none under another.
+    SourceRoster* rivalRoster() { return settings::rivalOf(settings::read(info, settings::profile), wcw, wwf); }
+    const SourceRoster* rivalRoster() const {
+        return settings::rivalOf(settings::read(info, settings::profile), wcw, wwf);
+    }
+    SourceRoster* ownRoster() { return settings::ownOf(settings::read(info, settings::profile), wcw, wwf); }
     // Managers of the two big promotions and their sex ("m"/"f"); no placeholder.
     std::vector<std::string> wcwmanagers, wcwmanagersmf, wwfmanagers, wwfmanagersmf;
     std::string playername;

@@ -8,22 +8,15 @@
 #include "contracts/contract_offer.h"
 #include "contracts/negotiation_screen.h"
 #include "game/game.h"
-#include "shell/settings.h"
-#include "support/harness.h"
+#include "support/rivals_game.h"
 
 namespace {
 
-namespace settings = shell::settings;
-using testing_support::TestGame;
+using testing_support::RivalsGame;
 using Lines = std::vector<std::string>;
 
-struct Offer : ::testing::Test, TestGame {
-    Offer() {
-        game.world.info.assign(settings::kInfoLines, "");
-        game.world.info[settings::rivalCode] = "RIV";
-        game.world.info[settings::rivalDisplayName] = "Rival Wrestling";
-        game.world.info[settings::thirdCode] = "THR";
-        game.world.info[settings::profile] = "1";
+struct Offer : ::testing::Test, RivalsGame {
+    Offer() : RivalsGame({"RIV", "Rival Wrestling"}, {"THR", "Third Wrestling"}) {
         game.main.month = "March";
         game.main.year = "2000";
         game.tv.inarow.caption = "0";
@@ -206,8 +199,6 @@ TEST_F(Offer, SigningQueuesTheContractAndMovesTheAudience) {
 
 struct Resign : Offer {
     Resign() {
-        roster::Wrestler placeholder;
-        game.roster.table.append(placeholder);
         roster::Wrestler w;
         w.names = "Own Man";
         w.morale = "80";
@@ -261,6 +252,52 @@ TEST_F(Resign, OutcomesByMoraleRoleAndPay) {
     offerTo("Upper Card Worker", "5000", "1 Year", "65");
     EXPECT_TRUE(game.news.newslist.empty());
     EXPECT_EQ(n().wagesagree, "no");
+}
+
+// With his card position kept and the pay more than enough, morale decides:
+// three years and more ask a minimum of it (ten times one more than the years),
+// and a final draw whose odds fall with each band of ten down from 70.
+TEST_F(Resign, MoraleBoundsByLengthAndBand) {
+    enum Outcome { signs, refusesSilently, rejectsThePay };
+    struct Case {
+        const char* length;
+        const char* morale;
+        int n, r;  // the final draw; none where n is 0
+        Outcome outcome;
+    } cases[] = {
+        {"2 Years", "5", 6, 1, signs},  // two years ask no minimum
+        {"3 Years", "39", 0, 0, rejectsThePay},
+        {"3 Years", "40", 6, 1, signs},
+        {"4 Years", "49", 0, 0, rejectsThePay},
+        {"4 Years", "50", 5, 1, signs},
+        {"5 Years", "59", 0, 0, rejectsThePay},
+        {"5 Years", "60", 4, 1, signs},
+        {"1 Year", "71", 0, 0, signs},  // above 70 no draw
+        {"1 Year", "70", 4, 1, refusesSilently},
+        {"1 Year", "70", 4, 2, signs},
+        {"1 Year", "61", 4, 1, refusesSilently},
+        {"1 Year", "60", 4, 1, signs},
+        {"1 Year", "60", 4, 2, refusesSilently},
+        {"1 Year", "51", 4, 2, refusesSilently},
+        {"1 Year", "50", 5, 1, signs},
+        {"1 Year", "41", 5, 1, signs},
+        {"1 Year", "40", 6, 2, refusesSilently},
+    };
+    game.profile.role.caption = "Upper Card Worker";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.length) + " at morale " + c.morale + (c.n ? " drawing " + std::to_string(c.r) : ""));
+        if (c.n) dice.then(c.n, c.r);
+        offerTo("Upper Card Worker", "100000", c.length, c.morale);
+        EXPECT_EQ(dice.remaining(), 0u);
+        const Lines told = c.outcome == signs ? Lines{"Own Man has signed a contract extension. He is now under "
+                                                      "contract until June " +
+                                                      std::to_string(2001 + (c.length[0] - '0')) + "."}
+                           : c.outcome == rejectsThePay
+                               ? Lines{"Own Man has rejected your contract offer due to a disagreement over pay."}
+                               : Lines{};
+        EXPECT_EQ(game.news.newslist, told);
+        EXPECT_EQ(n().wagesagree, c.outcome == signs ? "yes" : "no");
+    }
 }
 
 TEST_F(Resign, AnOwnWrestlerIsNeverJudgedByAnOutsidersAnswers) {

@@ -149,6 +149,27 @@ TEST_F(Camp, ATypedRingNameIsChecked) {
               "A product of the WWF Power Plant. Very talented wrestler who uses a high flying style in the ring.");
 }
 
+// The first character typed into the ring name or the finisher: a digit or a
+// blank is refused and cleared at once; anything else stays.
+TEST_F(Camp, TheFirstCharacterOfAnEntryIsNeitherADigitNorABlank) {
+    const std::pair<const char*, bool> cases[] = {{" ", true},  {"0", true},  {"9", true}, {"/", false},
+                                                  {":", false}, {"A", false}, {"-", false}};
+    prospect(5, 2, 4, 41, 41);
+    openForm();
+    click(n().ringNameUp);
+    for (ui::TextBox* entry : {&n().ringNameText, &n().finisherText})
+        for (const auto& [first, refused] : cases) {
+            const std::string typed = first;
+            SCOPED_TRACE(entry->name() + " '" + typed + "'");
+            const size_t boxes = dialogs.shown().size();
+            if (refused)
+                dialogs.expectMessage("The name given to your wrestler must not begin with a number or a space.");
+            ASSERT_TRUE(run([&] { entry->type(typed); }));
+            EXPECT_EQ(entry->text, refused ? "" : typed);
+            EXPECT_EQ(dialogs.shown().size() - boxes, refused ? 1u : 0u);
+        }
+}
+
 TEST_F(Camp, CancelKeepsTheProspectAndForgetsTheTypedName) {
     prospect(5, 2, 7, 31, 1);
     openForm();

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "saves/format.h"
 #include "support/file_text.h"
 #include "support/harness.h"
 
@@ -564,6 +565,39 @@ std::optional<std::pair<std::string, std::string>> qualified(const std::string& 
 
 constexpr const char* kGame = "game::Game";
 
+const char* layoutName(saves::SavedFile::Layout layout) {
+    switch (layout) {
+    case saves::SavedFile::Layout::Values: return "Values";
+    case saves::SavedFile::Layout::Records: return "Records";
+    case saves::SavedFile::Layout::Marked: return "Marked";
+    }
+    return "";
+}
+
+// The names of files in a text: "save1.qx1", "info.txt"; a full stop after one ends a sentence.
+std::vector<std::string> fileNames(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+        while (!w.empty() && (w.back() == '.' || w.back() == ',')) w.pop_back();
+        const std::size_t dot = w.find('.');
+        if (dot != std::string::npos && dot > 0 && dot + 1 < w.size() &&
+            std::all_of(w.begin(), w.end(), [](char c) { return isWordChar(c) || c == '.'; }))
+            out.push_back(w);
+    }
+    return out;
+}
+
+// The n of the first "<n> lines" of a text, -1 for none.
+int linesGiven(const std::string& text) {
+    for (std::size_t at = text.find(" lines"); at != std::string::npos; at = text.find(" lines", at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+        if (start < at) return std::stoi(text.substr(start, at - start));
+    }
+    return -1;
+}
+
 // A chain walked from the game (`game.` may be left out before a screen):
 // the class of each link. A link its class does not declare, or a link
 // before the last whose type is no class of the source, is a fault.
@@ -610,7 +644,10 @@ Walk walk(const std::vector<std::string>& names, const std::string& span) {
 //   of one);
 // - a screen's row: `Game` declares its member with its class, and the
 //   class's constructor names its window;
-// - a folder's row: the names it holds are declared in files under it.
+// - a folder's row: the names it holds are declared in files under it;
+// - in a table of the layouts of a save ("Layout", "Saved files"), each file
+//   named is a file of `saves::savedFiles()` of its row's layout and, where
+//   the row gives "<n> lines", of n lines a record; every layout has a row.
 struct Places {
     std::set<std::string> faults;
     int checked = 0;
@@ -634,6 +671,8 @@ Places misplaced(const std::string& page) {
         };
         const std::size_t place = std::min(column("Where"), column("Lives in"));
         const std::size_t member = column("Member of `Game`"), cls = column("Class");
+        const std::size_t layout = column("Layout"), saved = column("Saved files");
+        std::set<std::string> layoutsWithARow;
         for (const std::vector<std::string>& row : table.rows) {
             auto cell = [&](std::size_t k) { return k < row.size() ? row[k] : std::string(); };
             for (const std::string& c : row)
@@ -690,7 +729,32 @@ Places misplaced(const std::string& page) {
                 for (const std::string& name : namesIn(cell(1)))
                     check(src.declared(name, under), "`" + name + "`: not declared under " + cell(0));
             }
+            if (layout != std::string::npos && saved != std::string::npos) {
+                const std::string named = first(cell(layout));
+                layoutsWithARow.insert(named);
+                int lines = -1;
+                for (const std::string& c : row)
+                    if (lines < 0) lines = linesGiven(c);
+                for (const std::string& file : fileNames(cell(saved))) {
+                    const auto& format = saves::savedFiles();
+                    const auto f = std::find_if(format.begin(), format.end(),
+                                                [&](const saves::SavedFile& s) { return file == s.name; });
+                    if (f == format.end()) {
+                        check(false, "`" + file + "`: no file of a save");
+                        continue;
+                    }
+                    check(named == layoutName(f->layout),
+                          "`" + file + "`: a " + layoutName(f->layout) + " file, not " + named);
+                    if (lines >= 0)
+                        check(f->width() == lines, "`" + file + "`: " + std::to_string(f->width()) +
+                                                       " lines a record, not " + std::to_string(lines));
+                }
+            }
         }
+        if (layout != std::string::npos && saved != std::string::npos)
+            for (const saves::SavedFile& f : saves::savedFiles())
+                check(layoutsWithARow.contains(layoutName(f.layout)),
+                      std::string("no row for the ") + layoutName(f.layout) + " files");
     }
     return out;
 }
@@ -851,5 +915,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A qualified name in a namespace that lacks it.
         WrongPlace{"AppendnewsInTheShell", "a sentence enters only through `contracts::appendnews`",
                    "a sentence enters only through `shell::appendnews`",
-                   {"`shell::appendnews`: shell declares no appendnews"}}),
+                   {"`shell::appendnews`: shell declares no appendnews"}},
+        // A file of a save of another layout, one no save holds, a count of
+        // lines the format no longer has, and a layout left without a row.
+        WrongPlace{"TurnsAsMarked", "| `Marked` | news.qx1 |", "| `Marked` | turns.qx1 |",
+                   {"`turns.qx1`: a Records file, not Marked"}},
+        WrongPlace{"AFileNoSaveHolds", "| `Values` | save1.qx1 |", "| `Values` | save2.qx1 |",
+                   {"`save2.qx1`: no file of a save"}},
+        WrongPlace{"OneLineTooMany", "| `Values` | save1.qx1 | One value a line, 169 lines",
+                   "| `Values` | save1.qx1 | One value a line, 170 lines",
+                   {"`save1.qx1`: 169 lines a record, not 170"}},
+        WrongPlace{"NoRowForTheMarkedFile", "| `Marked` | news.qx1 |", "| `Records` | news.qx1 |",
+                   {"`news.qx1`: a Marked file, not Records", "no row for the Marked files"}}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -11,23 +11,16 @@
 #include "otherrosters/outside_profile_screen.h"
 #include "otherrosters/pages.h"
 #include "shell/settings.h"
-#include "support/harness.h"
+#include "support/rivals_game.h"
 
 namespace {
 
 namespace settings = shell::settings;
-using testing_support::TestGame;
+using testing_support::RivalsGame;
 
-struct OtherRosters : ::testing::Test, TestGame {
-    OtherRosters() {
-        game.world.info.assign(settings::kInfoLines, "");
-        game.world.info[settings::rivalCode] = "RIV";
-        game.world.info[settings::rivalObjectName] = "the Rivals";
-        game.world.info[settings::rivalDisplayName] = "Rival Wrestling";
-        game.world.info[settings::thirdCode] = "THR";
-        game.world.info[settings::thirdDisplayName] = "Third Wrestling";
-        game.world.info[settings::profile] = "1";
-        for (auto* r : {&game.world.wcw, &game.world.wwf, &game.world.ecw, &game.world.other}) fill(*r, "", 0);
+struct OtherRosters : ::testing::Test, RivalsGame {
+    OtherRosters() : RivalsGame({"RIV", "Rival Wrestling", "the Rivals"}, {"THR", "Third Wrestling"}) {
+        for (auto* r : rosters()) fill(*r, "", 0);
         game.main.show();
     }
 
@@ -316,6 +309,21 @@ TEST_F(Approach, StarsCostThirtyMoreOnEveryImprovedBid) {
     dice.then(63, 1);
     click(n().confirmOffer);
     EXPECT_EQ(n().leave.caption, "OK");
+}
+
+// Only a draw value above 90 makes a star: exactly 90 bids at the row's own odds.
+TEST_F(Approach, TheStarsLongerOddsStartAboveNinety) {
+    const std::pair<const char*, int> cases[] = {{"89", 5}, {"90", 5}, {"90.5", 35}, {"91", 35}};
+    for (auto [pop, sides] : cases) {
+        SCOPED_TRACE(pop);
+        fill(game.world.other, "O", 1);
+        game.world.other[1].pop = pop;
+        approach(&shell::MainScreen::openMoreRosters, 1);
+        dice.then(sides, 2);
+        click(n().confirmOffer);
+        EXPECT_EQ(n().message.caption, "Your offer of $150000 has been rejected.");
+        EXPECT_EQ(dice.remaining(), 0u);
+    }
 }
 
 // A difficulty past what the game counts, straight from a file: the longest

@@ -7,9 +7,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/play_folder.h"
@@ -145,6 +148,37 @@ TEST(FilesRename, NeverTakesThePlaceOfAnything) {
     EXPECT_FALSE(files.exists("index.sav:new"));
 }
 
+// What cannot be flushed (a folder on some file systems, a pipe) says so
+// with EINVAL: there is nothing to flush, and a write goes on. Any other
+// failure of a flush fails it.
+TEST(FilesFlush, WhatCannotBeFlushedIsNoFailure) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_NE(::fsync(ends[0]), 0);
+    ASSERT_EQ(errno, EINVAL);
+    EXPECT_FALSE(platform::flushToDisk(ends[0]));
+    platform::NewFile intoThePipe(ends[1]);
+    EXPECT_FALSE(intoThePipe.append("x"));
+    EXPECT_FALSE(intoThePipe.finish());
+    ::close(ends[0]);
+    EXPECT_EQ(platform::flushToDisk(-1), std::errc::bad_file_descriptor);
+}
+
+// Only `<name>:tmp`, `<name>:tmp2` and on are the game's working names: a
+// player's file merely holding ":tmp", or named only that, is kept by the
+// start that clears what stopped writes left.
+TEST(FilesClearLeftovers, TakesOnlyWorkingNames) {
+    const testing_support::TempFolder play, shipped;
+    fs::create_directory(shipped.path() / "pics");
+    const std::vector<std::string> working = {"Ann.sav:tmp", "wwf.qx1:tmp2", "Ann:tmp:tmp12", "pics/logo.png:tmp"};
+    const std::vector<std::string> theirs = {":tmp", ":tmp2", "pics/:tmp", "Ann.sav:tmpx", "Ann:tmp.txt", "Ann.sav.tmp"};
+    for (const std::string& name : working) play.write(name, "half");
+    for (const std::string& name : theirs) play.write(name, "mine");
+    EXPECT_EQ(platform::PlayFolderFiller().fill(shipped.path(), play.path()), "");
+    for (const std::string& name : working) EXPECT_FALSE(fs::exists(play.path() / name)) << name;
+    for (const std::string& name : theirs) EXPECT_EQ(platform::Files{play.path()}.read(name), "mine") << name;
+}
+
 // What stands beside a file the game writes whole, at its working names
 // (`<name>:tmp`, `<name>:tmp2`), or under it.
 struct Beside {
@@ -220,10 +254,19 @@ struct Stopped {};
 struct StoppingFiles : platform::Files {
     using platform::Files::Files;
     int stopAt = -1, failAt = -1, failFrom = -1;
+    // The looks a write takes at its own file that fail, counted from 0 alike.
+    int failIdentityAt = -1, failIdentityFrom = -1;
     mutable std::function<void()> onFlush;  // what happens on the disk while the write waits for it
     mutable int changes = 0;
+    mutable int identities = 0;
 
 protected:
+    std::error_code beforeIdentity(const std::string&) const override {
+        const int n = identities++;
+        if (n == failIdentityAt || (failIdentityFrom >= 0 && n >= failIdentityFrom))
+            return std::make_error_code(std::errc::io_error);
+        return {};
+    }
     std::error_code beforeChange(const std::string&) const override {
         const int n = changes++;
         if (n == stopAt) throw Stopped{};
@@ -281,6 +324,54 @@ TEST(FilesWrite, WhatAStoppedOrFailedWriteLeftGoesNextTime) {
             EXPECT_EQ(fs::read_symlink(b.folder.path() / "Mine.sav:tmp"), b.outside);
             EXPECT_EQ(b.leftovers(), std::vector<std::string>{});
         }
+}
+
+// A write looks at the file it made once open, before renaming it, and
+// before removing it after a failure. A look that fails is told with its own
+// reason, never as the file gone; the file goes unless no look can tell it
+// is the write's own, and then the next write removes it.
+TEST(FilesWrite, AFailedLookAtItsOwnFileSaysWhy) {
+    struct Case {
+        const char* what;
+        int failAt, failFrom;
+        bool leftover;
+    };
+    const Case cases[] = {
+        {"the look once it is open", 0, -1, false},
+        {"the look before the rename", 1, -1, false},
+        {"every look from the one before the rename", -1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Beside b;
+        b.link("Mine.sav:tmp", b.outside);
+        StoppingFiles files{b.folder.path()};
+        files.failIdentityAt = c.failAt;
+        files.failIdentityFrom = c.failFrom;
+        EXPECT_EQ(files.write("Mine.sav", "new index"), std::errc::io_error);
+        EXPECT_EQ(b.bytes(b.folder.path() / "Mine.sav"), "old index");
+        EXPECT_EQ(b.leftovers(), c.leftover ? std::vector<std::string>{"Mine.sav:tmp2"} : std::vector<std::string>{});
+        EXPECT_EQ(fs::read_symlink(b.folder.path() / "Mine.sav:tmp"), b.outside);
+
+        ASSERT_FALSE(platform::Files{b.folder.path()}.write("Mine.sav", "new index"));
+        b.expectWrittenAndTheirsKept();
+        EXPECT_EQ(b.leftovers(), std::vector<std::string>{});
+    }
+}
+
+// A look at its own file that the system fails, here because the folder
+// became a link to itself while the write waited on the disk, says why.
+TEST(FilesWrite, ALookTheSystemFailsIsNoFileGone) {
+    const testing_support::TempFolder root;
+    const fs::path play = root.path() / "play", away = root.path() / "away";
+    root.write("play/Mine.sav", "old index");
+    StoppingFiles files{play};
+    files.onFlush = [&] {
+        fs::rename(play, away);
+        fs::create_symlink(play, play);
+    };
+    EXPECT_EQ(files.write("Mine.sav", "new index"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(platform::Files{away}.read("Mine.sav"), "old index");
 }
 
 // Only the file the write made takes the name's place: a link put at its

@@ -172,6 +172,16 @@ const Case kCases[] = {
                 quoted(m.shipped);
      },
      [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.play)); }},
+    {"installed data that cannot be looked at says why",
+     [](Machine& m) {
+         fs::remove_all(m.shipped);
+         fs::create_symlink(m.shipped, m.shipped);
+     },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) + " cannot be filled: the shipped data in " + quoted(m.shipped) +
+                " cannot be read: Too many levels of symbolic links";
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.play)); }},
     {"a build folder whose link leads nowhere names its link",
      [](Machine& m) {
          m.program = m.root.path() / "src/build/brawlhaven";
@@ -200,6 +210,34 @@ const Case kCases[] = {
          return "the play folder " + quoted(m.play) + " cannot be made: it is a file, not a folder";
      },
      [](const Machine& m, const platform::PlayFolder&) { EXPECT_EQ(bytes(m.play), "a file"); }},
+    {"a play folder that is a link to itself",
+     [](Machine& m) {
+         fs::create_directories(m.play.parent_path());
+         fs::create_symlink(m.play, m.play);
+     },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) + " cannot be made: Too many levels of symbolic links";
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_EQ(fs::read_symlink(m.play), m.play); }},
+    {"a play folder that is a link leading nowhere",
+     [](Machine& m) {
+         fs::create_directories(m.play.parent_path());
+         fs::create_symlink(m.root.path() / "nowhere", m.play);
+     },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) + " cannot be made: No such file or directory";
+     },
+     [](const Machine& m, const platform::PlayFolder&) { EXPECT_FALSE(fs::exists(m.root.path() / "nowhere")); }},
+    {"a shipped folder blocked by a player's link to itself",
+     [](Machine& m) {
+         fs::create_directories(m.play);
+         fs::create_symlink(m.play / "pics", m.play / "pics");
+     },
+     [](const Machine& m) {
+         return "the play folder " + quoted(m.play) +
+                " cannot be filled: the folder \"pics\" cannot be made: Too many levels of symbolic links";
+     },
+     nullptr},
     {"a shipped folder blocked by a player's file", [](Machine& m) { m.put(m.play / "pics", "a file"); },
      [](const Machine& m) {
          return "the play folder " + quoted(m.play) +

@@ -2,7 +2,10 @@
 // would fail it, or on a disk that stays bad from a change on: the box tells
 // what the disk holds, every listed save loads what it previews, the next
 // save under the name succeeds, and the player's file is never lost.
+#include <sys/stat.h>
+
 #include <functional>
+#include <regex>
 
 #include "saves/save_game.h"
 #include "saves_fixture.h"
@@ -46,7 +49,9 @@ struct FailedSave : ::testing::Test, SavesGame {
     }
     void diskWorks() {
         files.failAt = files.failFlushAt = files.failFrom = files.failFlushesFrom = -1;
-        files.failLookAt = files.failReadAt = -1;
+        files.failLookAt = files.failReadAt = files.failLookAfterFlushAt = -1;
+        files.looksAfterFailedFlush = -1;
+        files.failing.clear();
         files.failingLooks.clear();
         beforeClick = [] {};
     }
@@ -104,6 +109,13 @@ struct FailedSave : ::testing::Test, SavesGame {
         EXPECT_GT(k, atLeast);
         return told;
     }
+    // Every folder the box says something lies in is on the disk.
+    void expectNamedFoldersThere(const std::string& box) const {
+        static const std::regex liesIn("lies in the folder \"([^\"]+)\"");
+        for (std::sregex_iterator it(box.begin(), box.end(), liesIn), end; it != end; ++it)
+            EXPECT_TRUE(fs::is_directory(folder.path() / (*it)[1].str())) << box;
+    }
+
     std::set<std::string> failChange(bool replacing) {
         return failEach(replacing, [&](int k) { files.failAt = k; }, [&](int k) { return files.changes > k; });
     }
@@ -214,6 +226,138 @@ TEST_F(FailedSave, EachLookFailedIsToldInTheSystemsWords) {
         EXPECT_EQ(box.find("Directory not empty"), std::string::npos) << box;
         EXPECT_EQ(box.find("File exists"), std::string::npos) << box;
     }
+}
+
+// A pipe or a device under the index file's name is the player's, as a folder
+// there is: the save refuses before it changes anything, names it, and leaves
+// it as it is.
+TEST_F(FailedSave, APipeOrADeviceUnderTheIndexFilesNameRefusesTheSave) {
+    saveAs("Whole");
+    fs::remove(folder.path() / "Whole.sav");
+    const auto saved = saveFolder("Whole");
+    const fs::path index = folder.path() / "Whole.sav";
+    const std::pair<fs::file_type, std::function<void()>> cases[] = {
+        {fs::file_type::fifo, [&] { ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0); }},
+        {fs::file_type::character, [&] { fs::create_symlink("/dev/null", index); }},
+    };
+    for (const auto& [type, make] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        make();
+        game.main.balance.caption = "1";
+        game.main.whichsave = "Whole";
+        dialogs.expectMessage("The game could not be saved.\n\"Whole.sav\" is in the way of a save under the name "
+                              "\"Whole\", and is left as it is: move or rename it, then save again.\nYour saved game "
+                              "\"Whole\" is as it was.");
+        EXPECT_FALSE(saves::savegame(game, "Whole.sav"));
+        EXPECT_EQ(fs::status(index).type(), type);
+        EXPECT_EQ(saveFolder("Whole"), saved);
+        fs::remove(index);
+    }
+}
+
+// A flush failing late in a save over "Whole" (once the new game is in place,
+// with step 5 clearing the old folder or unable to), then each later look
+// failing, alone or with every look after it: every folder a box says
+// something lies in is on the disk, and the name loads a whole game, the old
+// or the new, with the player's notes beside it or set aside.
+TEST_F(FailedSave, AFlushFailingLateThenAnyLookNamesOnlyFoldersOnTheDisk) {
+    const auto reset = [&] {
+        for (const char* name : {"Whole", "Whole.sav", "Whole (old)", "Whole:old", "Whole:new"})
+            fs::remove_all(folder.path() / name);
+        game.main.balance.caption = "100";
+        saveAs("Whole");
+        folder.write("Whole/notes.txt", "mine");
+    };
+    const auto notesSomewhere = [&] {
+        for (const char* where : {"Whole/notes.txt", "Whole (old)/notes.txt", "Whole:old/notes.txt"})
+            if (exists(where)) return read(where);
+        return std::string();
+    };
+    int runs = 0;
+    for (const bool notesStuck : {false, true}) {
+        // The flushes of a save that runs to its end: the late ones fail in turn.
+        reset();
+        files.flushes = 0;
+        beforeClick = [&] {
+            files.flushes = 0;
+            if (notesStuck) files.failing = "Whole/notes.txt";
+        };
+        save();
+        const int flushes = files.flushes;
+        diskWorks();
+        for (int f = flushes - 3; f < flushes; ++f)
+            for (const bool every : {false, true})
+                for (int k = 0;; ++k) {
+                    SCOPED_TRACE(std::string(notesStuck ? "notes stuck, " : "") + "flush " + std::to_string(f) +
+                                 " failed, then look " + std::to_string(k) + (every ? " on" : ""));
+                    reset();
+                    const Stores before = saves_test::allStores(game);
+                    game.main.balance.caption = "200";
+                    game.main.number = "7";
+                    const Stores after = saves_test::allStores(game);
+                    beforeClick = [&, f, k, every] {
+                        files.flushes = files.failures = 0;
+                        files.failFlushAt = f;
+                        files.looksAfterFailedFlush = -1;
+                        files.failLookAfterFlushAt = k;
+                        files.everyLookAfter = every;
+                        if (notesStuck) files.failing = "Whole/notes.txt";
+                    };
+                    const std::string box = save();
+                    const bool reached = files.looksAfterFailedFlush > k;
+                    diskWorks();
+                    ++runs;
+                    expectNamedFoldersThere(box);
+                    const auto now = nextStart("Whole");
+                    EXPECT_TRUE(now && (*now == before || *now == after)) << box;
+                    EXPECT_EQ(notesSomewhere(), "mine") << box;
+                    EXPECT_FALSE(exists("Whole:new")) << box;
+                    if (!reached || k > 100) break;
+                }
+    }
+    EXPECT_GT(runs, 30);
+}
+
+// A new save over a folder holding only the player's files, on a disk that
+// fails every change and flush from one on: where the undo cannot move his
+// folder back, the box says where it lies, and the next panel puts it back.
+TEST_F(FailedSave, TheUndoThatCannotMoveThePlayersFolderBackNamesWhereItLies) {
+    std::set<std::string> told;
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE("failing from change " + std::to_string(k));
+        for (const char* name : {"Whole", "Whole.sav", "Whole:old", "Whole:new"}) fs::remove_all(folder.path() / name);
+        folder.write("Whole/notes.txt", "mine");
+        beforeClick = [&, k] {
+            files.changes = files.failures = 0;
+            files.failFrom = files.failFlushesFrom = k;
+        };
+        const std::string box = save();
+        const bool failed = files.changes >= k;
+        diskWorks();
+        told.insert(box.substr(box.find('\n', box.find('\n') + 1) + 1));
+        expectNamedFoldersThere(box);
+        EXPECT_TRUE(exists("Whole/notes.txt") || exists("Whole:old/notes.txt")) << box;
+        nextStart("Whole");
+        EXPECT_EQ(read("Whole/notes.txt"), "mine") << box;
+        EXPECT_FALSE(exists("Whole:old") || exists("Whole:new")) << box;
+        if (!failed || k > 100) break;
+    }
+    EXPECT_TRUE(told.contains("Nothing has been saved under the name \"Whole\".\nYour folder \"Whole\" lies in the "
+                              "folder \"Whole:old\", where the save set it aside, and cannot be put back in its "
+                              "place: No space left on device."));
+
+    // Its rename back fails, and so does the look that would show where it stayed: no folder is named.
+    for (const char* name : {"Whole", "Whole.sav"}) fs::remove_all(folder.path() / name);
+    folder.write("Whole/notes.txt", "mine");
+    files.failing = files.thenFailing = "Whole";
+    files.thenFailingLooks = {"status Whole:old"};
+    const std::string box = save();
+    files.failingLooks.clear();
+    EXPECT_EQ(box, "The game could not be saved.\nNo space left on device.\nNothing has been saved under the name "
+                   "\"Whole\".\nYour folder \"Whole\" was being put back in its place, and where it lies cannot be "
+                   "looked at now: Input/output error.");
+    nextStart("Whole");
+    EXPECT_EQ(read("Whole/notes.txt"), "mine");
 }
 
 }  // namespace

@@ -239,10 +239,11 @@ TEST_F(SavePanel, AFailedSaveThatCannotBeUndoneSaysSo) {
     };
     const Case cases[] = {
         {"Whole.sav", "Whole:new", "", "The new game may have taken the place of the saved game \"Whole\".", true},
-        // Step 3 fails, then the rename of the old game back, and the look at where it stays.
+        // Step 3 fails, then the rename of the old game back, and the look at where it stays: the box
+        // names where it was going, never where it was not seen.
         {"Whole", "Whole", "status Whole:old",
-         "The saved game \"Whole\" lies in the folder \"Whole:old\", where a save that was stopped set it aside, and "
-         "cannot be put back in its place: No space left on device.",
+         "The saved game \"Whole\" was being put back in the folder \"Whole\", and where it lies cannot be looked at "
+         "now: Input/output error.",
          false},
     };
     for (const Case& c : cases) {
@@ -1012,11 +1013,15 @@ TEST_F(SavePanel, APanelListsEverySaveOrSaysItCannot) {
 }
 
 // What a panel's recovery sets aside is told where it lies, though the disk
-// fails every look once it has moved it, or failed to: the rename said where.
+// fails every look once it has moved it: the rename said where. Where the
+// rename failed, the box says where it was to go, and that it cannot look.
 TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
     saveAs("Whole");
     for (const std::string renameFailing : {"", "Whole (old)"}) {
         const std::string where = renameFailing.empty() ? "Whole (old)" : "Whole:old";
+        const std::string told = renameFailing.empty() ? "It lies in the folder \"Whole (old)\"."
+                                                       : "It was to be set aside in the folder \"Whole (old)\", and "
+                                                         "where it lies cannot be looked at now: Input/output error.";
         SCOPED_TRACE(where);
         std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
         folder.write("Whole:old/notes.txt", "mine");
@@ -1025,7 +1030,7 @@ TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
         files.log.clear();
         files.looksFailAfter = "Whole (old)";
         dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
-                              "device.\nIt lies in the folder \"" + where + "\".");
+                              "device.\n" + told);
         dialogs.expectMessage();  // and the folder that could not be listed after
         toggle();
         files.looksFailAfter.clear();

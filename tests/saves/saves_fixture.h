@@ -60,13 +60,25 @@ struct FailingFiles : platform::Files {
     std::error_code laterFailure;
     mutable int failures = 0;  // failures so far
     mutable std::set<std::string> thenFailingLooks;  // joining `failingLooks` once `failing` has failed
+    int failListingAt = -1;  // the listing that fails, counted from 0
+    mutable int listings = 0;  // listings asked for so far
+    // The look that fails, counted from 0 from the first failed flush on, and
+    // with `everyLookAfter` every look after it too, as on a disk gone bad then.
+    int failLookAfterFlushAt = -1;
+    bool everyLookAfter = false;
+    mutable int looksAfterFailedFlush = -1;  // looks since the first failed flush; -1 before one failed
 
 protected:
     std::error_code beforeLook(Look look, const std::string& name) const override {
         static constexpr const char* kLooks[] = {"status ", "read ", "listing "};
         const bool failingRead = look == Look::read && reads++ == failReadAt;
         const bool goneBad = !looksFailAfter.empty() && lastChange() == "change " + looksFailAfter;
-        if (looks++ == failLookAt || failingRead || goneBad ||
+        const bool failingListing = look == Look::listing && listings++ == failListingAt;
+        const int afterFlush = looksAfterFailedFlush < 0 ? -1 : looksAfterFailedFlush++;
+        const bool failingAfterFlush = failLookAfterFlushAt >= 0 && afterFlush >= 0 &&
+                                       (everyLookAfter ? afterFlush >= failLookAfterFlushAt
+                                                       : afterFlush == failLookAfterFlushAt);
+        if (looks++ == failLookAt || failingRead || goneBad || failingListing || failingAfterFlush ||
             failingLooks.contains(kLooks[static_cast<int>(look)] + name))
             return fail(std::make_error_code(std::errc::io_error));
         return {};
@@ -86,14 +98,18 @@ protected:
     }
     std::error_code flush(int fd, const std::string& name) const override {
         log.push_back("flush " + name);
-        if (flushes++ == failFlushAt || (failFlushesFrom >= 0 && changes >= failFlushesFrom)) return fail(failure);
+        if (flushes++ == failFlushAt || (failFlushesFrom >= 0 && changes >= failFlushesFrom)) return failFlush();
         if (flushFailingAfter.empty() || lastChange() != "change " + flushFailingAfter)
             return platform::Files::flush(fd, name);
         flushFailingAfter = std::exchange(thenFlushFailingAfter, "");
-        return fail(failure);
+        return failFlush();
     }
 
 private:
+    std::error_code failFlush() const {
+        if (looksAfterFailedFlush < 0) looksAfterFailedFlush = 0;
+        return fail(failure);
+    }
     std::error_code fail(std::error_code first) const {
         return failures++ == 0 || !laterFailure ? first : laterFailure;
     }

@@ -48,6 +48,18 @@ struct StoppedSave : ::testing::Test, SavesGame {
         for (const std::string& n : {name, name + ":new", name + ":old", name + ".sav"})
             fs::remove_all(folder.path() / n);
     }
+
+    // What a stop left of the save `name`, kept aside and put back before
+    // each fault tried on it.
+    testing_support::TempFolder aside;
+    void keepStopped(const std::string& name) { copySave(name, folder.path(), aside.path()); }
+    void putBackStopped(const std::string& name) { copySave(name, aside.path(), folder.path()); }
+    static void copySave(const std::string& name, const fs::path& from, const fs::path& to) {
+        for (const std::string& n : {name, name + ":new", name + ":old", name + ".sav"}) {
+            fs::remove_all(to / n);
+            if (fs::exists(from / n)) fs::copy(from / n, to / n, fs::copy_options::recursive);
+        }
+    }
 };
 
 TEST_F(StoppedSave, ReplacingASaveLeavesTheOldGameOrTheNewOneAndThePlayersFiles) {
@@ -235,14 +247,6 @@ TEST_F(StoppedSave, AStagedIndexFileCutShortBlocksNoLaterSave) {
 // previews the game its Load then loads, or says why it cannot and loads
 // nothing. A read that fails as the panel opens is made up for by the choice.
 TEST_F(StoppedSave, AnEntryPreviewsTheGameItsLoadLoadsWhicheverReadFails) {
-    testing_support::TempFolder kept;
-    const std::vector<std::string> names = {"Old", "Old:new", "Old:old", "Old.sav"};
-    const auto restore = [&](const fs::path& from, const fs::path& to) {
-        for (const std::string& n : names) {
-            fs::remove_all(to / n);
-            if (fs::exists(from / n)) fs::copy(from / n, to / n, fs::copy_options::recursive);
-        }
-    };
     int k = 0, refused = 0;
     for (;; ++k) {
         SCOPED_TRACE("stopped before change " + std::to_string(k));
@@ -251,10 +255,10 @@ TEST_F(StoppedSave, AnEntryPreviewsTheGameItsLoadLoadsWhicheverReadFails) {
         saveAs("Old");
         game.main.number = "27";
         const bool stopped = stoppedAt(k, "Old", true);
-        restore(folder.path(), kept.path());
+        keepStopped("Old");
         for (int j = 0;; ++j) {
             SCOPED_TRACE("read call " + std::to_string(j) + " failed");
-            restore(kept.path(), folder.path());
+            putBackStopped("Old");
             auto g = freshGame();
             auto& t = g->world;
             dialogs.clear();
@@ -285,6 +289,48 @@ TEST_F(StoppedSave, AnEntryPreviewsTheGameItsLoadLoadsWhicheverReadFails) {
     }
     EXPECT_GT(k, 40);
     EXPECT_GT(refused, 0);
+}
+
+// A new save "Delta" stopped before each change, beside a whole save "Old",
+// then each listing failing in turn as the load panel opens: every save on
+// the disk is listed, or named in a box, never missing untold.
+TEST_F(StoppedSave, EverySaveIsListedOrNamedWhicheverListingFailsAsThePanelOpens) {
+    saveAs("Old");
+    int k = 0, named = 0;
+    for (;; ++k) {
+        SCOPED_TRACE("stopped before change " + std::to_string(k));
+        clear("Delta");
+        const bool stopped = stoppedAt(k, "Delta", false);
+        keepStopped("Delta");
+        for (int j = 0;; ++j) {
+            SCOPED_TRACE("listing " + std::to_string(j) + " failed");
+            putBackStopped("Delta");
+            auto g = freshGame();
+            dialogs.clear();
+            for (int box = 0; box < 4; ++box) dialogs.expectMessage();
+            files.listings = 0;
+            files.failListingAt = j;
+            run([&] { g->world.openLoadPanel.click(); }, g.get());
+            const bool failed = files.listings > j;
+            files.failListingAt = -1;
+            dialogs.dropScript();
+            const auto& items = g->world.saveFiles.items;
+            for (const std::string save : {"Old", "Delta"}) {
+                if (!fs::is_directory(folder.path() / save)) continue;
+                const bool listed = std::find(items.begin(), items.end(), save + ".sav") != items.end();
+                const bool told = std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [&](const auto& b) {
+                    return b.text.find("\"" + save + "\"") != std::string::npos ||
+                           b.text.starts_with("The saved games cannot all be listed");
+                });
+                EXPECT_TRUE(listed || told) << save;
+                named += !listed && told;
+            }
+            if (!failed) break;
+        }
+        if (!stopped || k > 200) break;
+    }
+    EXPECT_GT(k, 20);
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace

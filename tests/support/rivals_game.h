@@ -13,6 +13,7 @@ namespace testing_support {
 
 struct Promotion {
     std::string code, displayName;
+    std::string objectName = {};  // in running text; read of the rival alone
 };
 
 struct RivalsGame : TestGame {
@@ -21,6 +22,7 @@ struct RivalsGame : TestGame {
         auto& info = game.world.info;
         settings::write(info, settings::rivalCode, rival.code);
         settings::write(info, settings::rivalDisplayName, rival.displayName);
+        settings::write(info, settings::rivalObjectName, rival.objectName);
         settings::write(info, settings::thirdCode, third.code);
         settings::write(info, settings::thirdDisplayName, third.displayName);
         settings::write(info, settings::profile, "1");
