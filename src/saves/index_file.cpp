@@ -219,14 +219,14 @@ Entry chooseEntry(game::Game& game, const std::string& file) {
         return Entry{lines, preview(*lines) + "\r\nThis saved game cannot be loaded.\r\n" + reason};
     };
     if (const auto refused = indexedRefusal(files, file, name)) return cannotLoad(*refused);
-    // A folder that cannot be listed may hold anything: recovery would do nothing on it, and Delete can still go.
-    std::error_code listed;
-    files.entries(name, &listed);
-    if (listed && listed != std::errc::no_such_file_or_directory)
-        return cannotLoad("Its folder " + inQuotes(name) + " cannot be looked at: " + listed.message() + ".");
     const Recovered recovered = recoverSave(files, name);
     if (!recovered.left.empty()) game.dialogs.inform(recovered.left);
-    if (auto told = unrecovered(files, name, recovered, Told::inPreview)) return {std::nullopt, *told};
+    if (auto told = unrecovered(files, name, recovered, Told::inPreview)) {
+        // Where no stopped save was seen, only a look failed, at a folder that
+        // may hold a whole game: Delete can still take it, and tells what stays.
+        const bool onlyALookFailed = !recovered.stoppedSave && !recovered.stoppedShort.empty();
+        return {onlyALookFailed ? lines : std::nullopt, *told};
+    }
     lines = readIndex(game, file, &why);  // recovery may have put a stopped save's index file in its place
     return {lines, previewOf(files, file, lines, why), complete(lines)};
 }

@@ -673,13 +673,17 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
     const std::string asFile =
         "\"Alpha\" cannot be the name of a saved game: the saved game \"Alpha.sav\" names it as its folder, and it "
         "is a file.";
+    const auto cannotLoad = [&](const std::string& why) {
+        return saves::summary(game) + "\r\nSaved on 2026-12-12 at 10:30:00.\r\nThis saved game cannot be loaded.\r\n" +
+               why;
+    };
     const std::string unseen = "The entry \"Alpha.sav\" is deleted, but its folder \"Alpha\" cannot be looked at: "
                                "Input/output error.\nWhatever is left of the saved game lies there.";
     struct Case {
         const char* what;
         std::function<void()> spoil;
         std::string failingLook;
-        std::string why;         // the preview's last line
+        std::string preview;
         std::string saveBox;     // what "Save" over the entry says
         std::string deleteBox;   // what "Delete" says
         std::string newSaveBox;  // what "New Save" under "Alpha" says, where it refuses
@@ -690,7 +694,7 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
              std::filesystem::remove_all(folder.path() / "Alpha");
              folder.write("Alpha", "mine");
          },
-         "", asFile, asFile,
+         "", cannotLoad(asFile), asFile,
          "The entry \"Alpha.sav\" is deleted. \"Alpha\", which it named as its folder, is a file of your own, and is "
          "left as it is.",
          "\"Alpha\" cannot be the name of a saved game: it is the name of a file of your own."},
@@ -699,18 +703,19 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
              std::filesystem::remove_all(folder.path() / "Alpha");
              ASSERT_EQ(::mkfifo((folder.path() / "Alpha").c_str(), 0600), 0);
          },
-         "", asFile, asFile,
+         "", cannotLoad(asFile), asFile,
          "The entry \"Alpha.sav\" is deleted. \"Alpha\", which it named as its folder, is a device or a pipe of your "
          "own, and is left as it is.",
          "\"Alpha\" cannot be the name of a saved game: it is the name of a device or a pipe of your own."},
-        // Its saved files go by name; the player's file keeps the folder.
+        // No stopped save is seen, so only the look failed. Its saved files go
+        // by name; the player's file keeps the folder.
         {"a folder that cannot be listed", [] {}, "listing Alpha",
-         "Its folder \"Alpha\" cannot be looked at: Input/output error.",
+         "This saved game cannot be loaded now: \"Alpha\" cannot be listed: Input/output error.",
          "The game could not be saved.\nInput/output error.\nNothing under the name \"Alpha\" has been changed.",
          unseen, ""},
         // Nothing is touched under a name nobody could see.
         {"a name that cannot be looked at", [] {}, "status Alpha",
-         "\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error.",
+         cannotLoad("\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error."),
          "\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error.", unseen,
          "\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error."},
     };
@@ -721,14 +726,13 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
         folder.write("Alpha/notes.txt", "mine");
         c.spoil();
         if (!c.failingLook.empty()) files.failingLooks = {c.failingLook};
-        const std::string preview = saves::summary(game) + "\r\nSaved on 2026-12-12 at 10:30:00.";
 
         auto g = freshGame();
         auto& t = g->world;
         run([&] { t.openLoadPanel.click(); }, g.get());
         ASSERT_EQ(t.saveFiles.items, std::vector<std::string>{"Alpha.sav"});
         run([&] { t.saveFiles.pick(0); }, g.get());
-        EXPECT_EQ(t.savePreview.caption, preview + "\r\nThis saved game cannot be loaded.\r\n" + c.why);
+        EXPECT_EQ(t.savePreview.caption, c.preview);
         EXPECT_FALSE(t.loadSelected.enabled);
 
         const auto before = workingFolder();
