@@ -31,6 +31,16 @@ struct SavePanel : ::testing::Test, SavesGame {
             out.insert(e.path().lexically_relative(folder.path()).string());
         return out;
     }
+    // A fresh game's load panel lists `file` alone, which previews `preview` and cannot be loaded.
+    void expectUnloadableEntry(const std::string& file, const std::string& preview) {
+        auto g = freshGame();
+        auto& t = g->world;
+        run([&] { t.openLoadPanel.click(); }, g.get());
+        ASSERT_EQ(t.saveFiles.items, std::vector<std::string>{file});
+        run([&] { t.saveFiles.pick(0); }, g.get());
+        EXPECT_EQ(t.savePreview.caption, preview);
+        EXPECT_FALSE(t.loadSelected.enabled);
+    }
     void expectClosed() {
         EXPECT_EQ(m.toggleSavePanel.caption, "Save Game");
         for (ui::Control* c : std::initializer_list<ui::Control*>{&m.saveFiles, &m.saveSelected, &m.newSave,
@@ -727,13 +737,7 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
         c.spoil();
         if (!c.failingLook.empty()) files.failingLooks = {c.failingLook};
 
-        auto g = freshGame();
-        auto& t = g->world;
-        run([&] { t.openLoadPanel.click(); }, g.get());
-        ASSERT_EQ(t.saveFiles.items, std::vector<std::string>{"Alpha.sav"});
-        run([&] { t.saveFiles.pick(0); }, g.get());
-        EXPECT_EQ(t.savePreview.caption, c.preview);
-        EXPECT_FALSE(t.loadSelected.enabled);
+        expectUnloadableEntry("Alpha.sav", c.preview);
 
         const auto before = workingFolder();
         toggle();
@@ -1073,13 +1077,7 @@ TEST_F(SavePanel, AnIndexFilesNameTakenByAnotherKindIsListedAndRefused) {
         std::filesystem::remove(entry);
         c.make();
         const auto before = workingFolder();
-        auto g = freshGame();
-        auto& t = g->world;
-        run([&] { t.openLoadPanel.click(); }, g.get());
-        ASSERT_EQ(t.saveFiles.items, std::vector<std::string>{"Sun2.sav"});
-        run([&] { t.saveFiles.pick(0); }, g.get());
-        EXPECT_EQ(t.savePreview.caption, c.preview);
-        EXPECT_FALSE(t.loadSelected.enabled);
+        expectUnloadableEntry("Sun2.sav", c.preview);
 
         toggle();
         pick("Sun2.sav");
