@@ -37,7 +37,7 @@ void chooseload(game::Game& game) {
     const std::string file = t.saveFiles.item(t.saveFiles.index);
     const Entry entry = chooseEntry(game, file);
     t.savePreview.caption = entry.preview;
-    t.loadSelected.enabled = complete(entry.lines);
+    t.loadSelected.enabled = entry.loadable;
 }
 
 void loadselected(game::Game& game) {
@@ -46,7 +46,8 @@ void loadselected(game::Game& game) {
     auto lines = readIndexTelling(game, file);
     if (!complete(lines) || !acceptIndexed(game, file, lines->front())) return;
     const std::string& name = lines->front();
-    const Recovered recovered = recoverSave(game.files, name);  // a save stopped since the entry was chosen
+    // A save may have been stopped since the entry was chosen.
+    const Recovered recovered = recoverSave(game.files, name);
     if (!recovered.left.empty()) game.dialogs.inform(recovered.left);
     if (const auto told = unrecovered(game.files, name, recovered)) {
         game.dialogs.inform(*told);

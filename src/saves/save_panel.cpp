@@ -24,15 +24,30 @@ void closePanel(game::Game& game) {
 
 std::string selectedFile(game::Game& game) { return game.main.saveFiles.item(game.main.saveFiles.index); }
 
+constexpr const char* kNothingRemoved = "Nothing has been removed.";
+
+// What a Delete says once the entry `indexFile` went, where the folder `name`
+// it names cannot be looked at, for `why`: nothing in it is told as gone.
+std::string folderNotSeenText(const std::string& indexFile, const std::string& name, std::error_code why) {
+    return "The entry " + inQuotes(indexFile) + " is deleted, but its folder " + inQuotes(name) +
+           " cannot be looked at: " + why.message() + ".\nWhatever is left of the saved game lies there.";
+}
+
+// Removes the index file `indexFile`, the first step of every Delete; false,
+// and a box says why, where it stays.
+bool removeEntry(game::Game& game, const std::string& indexFile) {
+    const std::error_code e = game.files.remove(indexFile);
+    if (e)
+        game.dialogs.inform("The saved game " + inQuotes(indexFile) + " could not be deleted: " + e.message() +
+                            ".\nNothing has been removed: the saved game is kept as it was, and still listed.");
+    return !e;
+}
+
 // Deletes the saved game `name` listed by `indexFile`, the index file first,
 // so that a save whose entry stays is whole, and tells only what went.
 void erase(game::Game& game, const std::string& indexFile, const std::string& name) {
     const platform::Files& files = game.files;
-    if (const std::error_code e = files.remove(indexFile)) {
-        game.dialogs.inform("The saved game " + inQuotes(indexFile) + " could not be deleted: " + e.message() +
-                            ".\nNothing has been removed: the saved game is kept as it was, and still listed.");
-        return;
-    }
+    if (!removeEntry(game, indexFile)) return;
     const std::error_code removed = removeOwnFiles(files, name, name);
     if (!removed) {
         game.dialogs.inform(kErased);
@@ -40,9 +55,7 @@ void erase(game::Game& game, const std::string& indexFile, const std::string& na
     }
     const Standing left = whatStands(files, name, name);
     if (left.failed) {
-        game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted, but its folder " + inQuotes(name) +
-                            " cannot be looked at: " + left.failed.message() +
-                            ".\nWhatever is left of the saved game lies there.");
+        game.dialogs.inform(folderNotSeenText(indexFile, name, left.failed));
         return;
     }
     if (!left.own.empty()) {
@@ -58,6 +71,35 @@ void erase(game::Game& game, const std::string& indexFile, const std::string& na
         game.dialogs.inform("The folder " + inQuotes(name) + " holds other files and has been kept.");
     else
         game.dialogs.inform("The folder " + inQuotes(name) + " could not be removed: " + removed.message() + ".");
+}
+
+// Deletes the entry `indexFile`, whose line 1 names as its folder what is no
+// save's (`refused` says what): only the entry goes, and the box says what is
+// left as it is.
+void eraseEntryOnly(game::Game& game, const std::string& indexFile, const std::string& name, const Refusal& refused) {
+    if (!removeEntry(game, indexFile)) return;
+    if (refused.why == Refusal::Why::cannotBeLookedAt)
+        game.dialogs.inform(folderNotSeenText(indexFile, name, refused.looked));
+    else
+        game.dialogs.inform("The entry " + inQuotes(indexFile) + " is deleted. " + inQuotes(name) +
+                            ", which it named as its folder, is " + refused.what() + ", and is left as it is.");
+}
+
+// Deletes the entry `indexFile` once "Delete" is confirmed. Where it is
+// refused before anything goes, the box says that nothing was removed.
+void deleteEntry(game::Game& game, const std::string& indexFile) {
+    const auto lines = readIndexTelling(game, indexFile, kNothingRemoved);
+    if (!complete(lines)) return;
+    const std::string& name = lines->front();
+    const auto refused = refusal(game.files, name);
+    if (!refused) {
+        game.main.whichsave = name;
+        erase(game, indexFile, name);
+    } else if (refused->standsInTheWay()) {
+        eraseEntryOnly(game, indexFile, name, *refused);
+    } else {
+        game.dialogs.inform(refusalText(name, *refused) + "\n" + kNothingRemoved);
+    }
 }
 
 }  // namespace
@@ -94,7 +136,7 @@ void saveselected(game::Game& game) {
 
 void newsave(game::Game& game) {
     const std::string name = game.dialogs.input("Please enter a name for this save.", platform::kTitle, "");
-    if (name.empty() || !acceptName(game, name)) return;
+    if (name.empty() || !acceptNewName(game, name)) return;
     const platform::Files& files = game.files;
     if ((files.exists(name + kIndexExtension) || files.exists(name)) &&
         !game.dialogs.confirm("A saved game with this name already exists. Replace it?"))
@@ -108,16 +150,10 @@ void newsave(game::Game& game) {
 void deletesave(game::Game& game) {
     auto& m = game.main;
     m.toggleSavePanel.caption = kClosed;
-    const std::string file = selectedFile(game);
-    if (m.saveFiles.index < 0 || m.whichsave.empty() ||
-        !game.dialogs.confirm("Are you sure you want to delete the saved game '" + file + "'?")) {
-        closePanel(game);
-        return;
-    }
-    auto lines = readIndexTelling(game, file);
-    if (complete(lines) && acceptIndexed(game, file, lines->front())) {
-        m.whichsave = lines->front();
-        erase(game, file, m.whichsave);
+    if (m.saveFiles.index >= 0 && !m.whichsave.empty()) {
+        const std::string file = selectedFile(game);
+        if (game.dialogs.confirm("Are you sure you want to delete the saved game '" + file + "'?"))
+            deleteEntry(game, file);
     }
     closePanel(game);
 }

@@ -3,9 +3,10 @@
 
 namespace saves {
 
-// The main screen's "Save Game" / "Cancel Save": opens or closes the save panel.
+// The main screen's "Save Game" opens the save panel, and "Cancel Save" closes it.
 void togglesavepanel(game::Game& game);
-// The save panel: picking a save, "Save", "New Save" and "Delete".
+// The save panel's controls: picking a save previews it, "Save" saves over it,
+// "New Save" saves under a new name, and "Delete" deletes it.
 void choosesave(game::Game& game);
 void saveselected(game::Game& game);
 void newsave(game::Game& game);

@@ -80,6 +80,10 @@ std::vector<std::string> caseAndHints(const platform::Files& files) {
     using state::Kind;
     auto found = [&](const char* name) { return files.findIgnoringCase(name).value_or("(none)"); };
     auto flag = [](bool b) { return std::string(b ? "yes" : "no"); };
+    auto refused = [&](const char* name) {
+        const auto why = saves::refusal(files, name);
+        return why ? why->text() : "(taken)";
+    };
     auto holds = [](const char* text, Kind kind) {
         return state::holds(state::Field{text, text}, kind, " in column style", true);
     };
@@ -87,8 +91,8 @@ std::vector<std::string> caseAndHints(const platform::Files& files) {
         found("WWFINFO.TXT"),
         found("Windvale_Logo.PNG"),
         found("wwfinfo.txt "),
-        saves::refusal(files, "WINDVALE_LOGO.PNG").value_or("(taken)"),
-        saves::refusal(files, "INFO").value_or("(taken)"),
+        refused("WINDVALE_LOGO.PNG"),
+        refused("INFO"),
         flag(saves::isIndexFile("MINE.SAV")),
         flag(state::misspelt(Kind::weekday, "FRIDAY")),
         flag(state::misspelt(Kind::month, "APRIL")),

@@ -55,11 +55,9 @@ struct DeleteSave : ::testing::Test, SavesGame {
                       std::string::npos);
             EXPECT_EQ(ownLeft().size(), saves::savedFiles().size());
             EXPECT_TRUE(nextStart("Old")) << "kept, listed and loading";
-        } else if (first.find("cannot be the name of a saved game: it cannot be looked at") != std::string::npos) {
-            EXPECT_TRUE(nextStart("Old")) << "refused, and nothing removed";
         } else if (first.find(" cannot be read") != std::string::npos) {
-            EXPECT_EQ(first, "The file \"Old.sav\" cannot be read: Input/output error.");
-            EXPECT_TRUE(nextStart("Old"));
+            EXPECT_EQ(first, "The file \"Old.sav\" cannot be read: Input/output error.\nNothing has been removed.");
+            EXPECT_TRUE(nextStart("Old")) << "refused, and nothing removed";
         } else if (first.find("These of its files stay in the folder \"Old\": ") != std::string::npos) {
             EXPECT_FALSE(exists("Old.sav"));
             std::string names;
@@ -67,6 +65,7 @@ struct DeleteSave : ::testing::Test, SavesGame {
             EXPECT_TRUE(first.ends_with(": " + names + ".")) << names;
             EXPECT_FALSE(names.empty());
         } else if (first.find("cannot be looked at") != std::string::npos) {
+            // Only the entry went where the folder's name could not be looked at at all.
             EXPECT_FALSE(exists("Old.sav"));
             EXPECT_NE(first.find("Whatever is left of the saved game lies there."), std::string::npos);
         } else {
@@ -116,6 +115,7 @@ TEST_F(DeleteSave, EachChangeOrLookFailedIsToldAsItLeavesTheDisk) {
     EXPECT_TRUE(told.contains("The saved game \"Old.sav\" could not be deleted"));
     EXPECT_TRUE(told.contains("The entry \"Old.sav\" is deleted, but not all of its saved game could be erased"));
     EXPECT_TRUE(told.contains("The file \"Old.sav\" cannot be read"));
+    EXPECT_TRUE(told.contains("The entry \"Old.sav\" is deleted, but its folder \"Old\" cannot be looked at"));
 }
 
 // A folder whose last removal fails with its files gone says so, not that

@@ -31,6 +31,16 @@ struct SavePanel : ::testing::Test, SavesGame {
             out.insert(e.path().lexically_relative(folder.path()).string());
         return out;
     }
+    // A fresh game's load panel lists `file` alone, which previews `preview` and cannot be loaded.
+    void expectUnloadableEntry(const std::string& file, const std::string& preview) {
+        auto g = freshGame();
+        auto& t = g->world;
+        run([&] { t.openLoadPanel.click(); }, g.get());
+        ASSERT_EQ(t.saveFiles.items, std::vector<std::string>{file});
+        run([&] { t.saveFiles.pick(0); }, g.get());
+        EXPECT_EQ(t.savePreview.caption, preview);
+        EXPECT_FALSE(t.loadSelected.enabled);
+    }
     void expectClosed() {
         EXPECT_EQ(m.toggleSavePanel.caption, "Save Game");
         for (ui::Control* c : std::initializer_list<ui::Control*>{&m.saveFiles, &m.saveSelected, &m.newSave,
@@ -110,7 +120,10 @@ TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
         EXPECT_EQ(workingFolder(), before) << name;
     }
 
-    // The same names as line 1 of an index file: "Save" and "Delete" refuse them too.
+    // The same names as line 1 of an index file: "Save" refuses them too, and
+    // so does "Delete", saying that nothing was removed, but for the game's
+    // own files: their entry goes, and they stay.
+    const std::set<std::string> gameFiles = {"wwfinfo.txt", "WWF.QX1", "first.png"};
     for (const auto& name : refused) {
         folder.write("odd.sav", name + "\r\nsummary\r\ndate\r\ntime\r\n");
         const auto withIndex = workingFolder();
@@ -125,8 +138,17 @@ TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
         dialogs.expectQuestion(true);
         dialogs.expectMessage();
         run([&] { m.deleteSave.click(); });
-        EXPECT_EQ(workingFolder(), withIndex) << name;
-        EXPECT_NE(dialogs.shown().back().text.find("cannot be the name of a saved game"), std::string::npos) << name;
+        const std::string& box = dialogs.shown().back().text;
+        if (gameFiles.contains(name)) {
+            EXPECT_EQ(box, "The entry \"odd.sav\" is deleted. \"" + name +
+                               "\", which it named as its folder, is one of the game's own files, and is left as it "
+                               "is.");
+            EXPECT_EQ(workingFolder(), before) << name;
+        } else {
+            EXPECT_EQ(workingFolder(), withIndex) << name;
+            EXPECT_NE(box.find("cannot be the name of a saved game"), std::string::npos) << name;
+            EXPECT_TRUE(box.ends_with(".\nNothing has been removed.")) << box;
+        }
     }
 }
 
@@ -351,7 +373,9 @@ TEST_F(SavePanel, TheLoadPanelRefusesANameReadFromAnIndexFile) {
     run([&] { t.openLoadPanel.click(); }, g.get());
     ASSERT_EQ(t.saveFiles.items, (std::vector<std::string>{"Good.sav", "evil.sav"}));
     run([&] { t.saveFiles.pick(1); }, g.get());
-    dialogs.expectMessage();
+    EXPECT_EQ(t.savePreview.caption, "summary\r\nSaved on date at time.\r\nThis saved game cannot be loaded.\r\n\"..\" "
+                                     "cannot be the name of a saved game: it names a folder, not a saved game.");
+    EXPECT_FALSE(t.loadSelected.enabled);
     run([&] { t.loadSelected.click(); }, g.get());
     EXPECT_TRUE(t.visible());
     EXPECT_EQ(g->main.whichsave, "which save?");
@@ -650,30 +674,117 @@ TEST_F(SavePanel, AStrayIndexLikeFileOfThePlayersIsLeftAlone) {
     EXPECT_EQ(saveFolder("Kept").size(), 2u);
 }
 
-// An index file naming a file where its folder should be is refused, saying
-// so, whether it is loaded, saved over or deleted.
-TEST_F(SavePanel, AnIndexFileNamingAFileSaysSo) {
-    folder.write("notes", "mine");
-    folder.write("odd.sav", "notes\r\nsummary\r\ndate\r\ntime\r\n");
-    const std::string box =
-        "\"notes\" cannot be the name of a saved game: the saved game \"odd.sav\" names it as its folder, and it is a "
-        "file.";
-    auto g = freshGame();
-    run([&] { g->world.openLoadPanel.click(); }, g.get());
-    run([&] { g->world.saveFiles.pick(0); }, g.get());
-    dialogs.expectMessage(box);
-    run([&] { g->world.loadSelected.click(); }, g.get());
-    toggle();
-    pick("odd.sav");
-    dialogs.expectMessage(box);
-    run([&] { m.saveSelected.click(); });
-    toggle();
-    pick("odd.sav");
-    dialogs.expectQuestion(true);
-    dialogs.expectMessage(box);
-    run([&] { m.deleteSave.click(); });
-    EXPECT_EQ(read("notes"), "mine");
-    EXPECT_TRUE(exists("odd.sav"));
+// An entry whose save folder is no longer a save's (a file or a pipe of the
+// player's, a folder that cannot be listed, a name that cannot be looked at)
+// says in its preview that it cannot be loaded, and why; "Save" over it is
+// refused, and "Delete" takes its entry, leaving what is the player's and
+// saying so. "New Save" under its name refuses before asking to replace.
+TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
+    const std::string asFile =
+        "\"Alpha\" cannot be the name of a saved game: the saved game \"Alpha.sav\" names it as its folder, and it "
+        "is a file.";
+    const auto cannotLoad = [&](const std::string& why) {
+        return saves::summary(game) + "\r\nSaved on 2026-12-12 at 10:30:00.\r\nThis saved game cannot be loaded.\r\n" +
+               why;
+    };
+    const std::string unseen = "The entry \"Alpha.sav\" is deleted, but its folder \"Alpha\" cannot be looked at: "
+                               "Input/output error.\nWhatever is left of the saved game lies there.";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string failingLook;
+        std::string preview;
+        std::string saveBox;     // what "Save" over the entry says
+        std::string deleteBox;   // what "Delete" says
+        std::string newSaveBox;  // what "New Save" under "Alpha" says, where it refuses
+    };
+    const std::vector<Case> cases = {
+        {"a file of the player's",
+         [&] {
+             std::filesystem::remove_all(folder.path() / "Alpha");
+             folder.write("Alpha", "mine");
+         },
+         "", cannotLoad(asFile), asFile,
+         "The entry \"Alpha.sav\" is deleted. \"Alpha\", which it named as its folder, is a file of your own, and is "
+         "left as it is.",
+         "\"Alpha\" cannot be the name of a saved game: it is the name of a file of your own."},
+        {"a pipe of the player's",
+         [&] {
+             std::filesystem::remove_all(folder.path() / "Alpha");
+             ASSERT_EQ(::mkfifo((folder.path() / "Alpha").c_str(), 0600), 0);
+         },
+         "", cannotLoad(asFile), asFile,
+         "The entry \"Alpha.sav\" is deleted. \"Alpha\", which it named as its folder, is a device or a pipe of your "
+         "own, and is left as it is.",
+         "\"Alpha\" cannot be the name of a saved game: it is the name of a device or a pipe of your own."},
+        // No stopped save is seen, so only the look failed. Its saved files go
+        // by name; the player's file keeps the folder.
+        {"a folder that cannot be listed", [] {}, "listing Alpha",
+         "This saved game cannot be loaded now: \"Alpha\" cannot be listed: Input/output error.",
+         "The game could not be saved.\nInput/output error.\nNothing under the name \"Alpha\" has been changed.",
+         unseen, ""},
+        // Nothing is touched under a name nobody could see.
+        {"a name that cannot be looked at", [] {}, "status Alpha",
+         cannotLoad("\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error."),
+         "\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error.", unseen,
+         "\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"Alpha", "Alpha.sav"}) std::filesystem::remove_all(folder.path() / name);
+        saveAs("Alpha");
+        folder.write("Alpha/notes.txt", "mine");
+        c.spoil();
+        if (!c.failingLook.empty()) files.failingLooks = {c.failingLook};
+
+        expectUnloadableEntry("Alpha.sav", c.preview);
+
+        const auto before = workingFolder();
+        toggle();
+        pick("Alpha.sav");
+        dialogs.expectMessage(c.saveBox);
+        run([&] { m.saveSelected.click(); });
+        EXPECT_EQ(workingFolder(), before);
+
+        if (!c.newSaveBox.empty()) {
+            toggle();
+            dialogs.expectInput("Alpha");
+            dialogs.expectMessage(c.newSaveBox);
+            run([&] { m.newSave.click(); });
+            EXPECT_EQ(workingFolder(), before);
+            toggle();
+        }
+
+        // The entry that cannot go keeps everything as it was.
+        toggle();
+        pick("Alpha.sav");
+        ASSERT_TRUE(m.deleteSave.enabled);
+        files.failing = "Alpha.sav";
+        dialogs.expectQuestion(true);
+        dialogs.expectMessage("The saved game \"Alpha.sav\" could not be deleted: No space left on device.\nNothing "
+                              "has been removed: the saved game is kept as it was, and still listed.");
+        run([&] { m.deleteSave.click(); });
+        EXPECT_EQ(workingFolder(), before);
+
+        toggle();
+        pick("Alpha.sav");
+        dialogs.expectQuestion(true);
+        dialogs.expectMessage(c.deleteBox);
+        run([&] { m.deleteSave.click(); });
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        files.failingLooks.clear();
+        EXPECT_FALSE(exists("Alpha.sav"));
+        const auto left = std::filesystem::status(folder.path() / "Alpha").type();
+        if (left != std::filesystem::file_type::fifo) {
+            EXPECT_EQ(read(left == std::filesystem::file_type::directory ? "Alpha/notes.txt" : "Alpha"), "mine");
+        }
+        if (c.failingLook == "status Alpha") {
+            EXPECT_EQ(saveFolder("Alpha").size(), saves::savedFiles().size() + 1) << "nothing under it touched";
+        }
+        toggle();
+        EXPECT_TRUE(m.saveFiles.items.empty());
+        toggle();
+    }
 }
 
 // A name that cannot be looked at (a link to itself, a status the disk fails
@@ -697,9 +808,10 @@ TEST_F(SavePanel, ANameThatCannotBeLookedAtIsToldWhy) {
     const auto& items = g->world.saveFiles.items;
     run([&] { g->world.saveFiles.pick(static_cast<int>(std::find(items.begin(), items.end(), "odd.sav") - items.begin())); },
         g.get());
-    dialogs.expectMessage(
-        "\"Loop\" cannot be the name of a saved game: it cannot be looked at: Too many levels of symbolic links.");
-    run([&] { g->world.loadSelected.click(); }, g.get());
+    EXPECT_EQ(g->world.savePreview.caption,
+              "summary\r\nSaved on date at time.\r\nThis saved game cannot be loaded.\r\n\"Loop\" cannot be the name "
+              "of a saved game: it cannot be looked at: Too many levels of symbolic links.");
+    EXPECT_FALSE(g->world.loadSelected.enabled);
     std::filesystem::remove(folder.path() / "odd.sav");
 
     struct Case {
@@ -781,9 +893,14 @@ TEST_F(SavePanel, ANameThatIsNoFolderIsRefusedForWhatItIs) {
     std::filesystem::create_symlink("/dev/zero", folder.path() / "Zero");
     std::filesystem::create_symlink("nowhere", folder.path() / "Dang");
     folder.write("Plain", "mine");
-    const std::string own = "it is the name of one of the game's own files";
-    const std::pair<const char*, std::string> cases[] = {
-        {"Pipe", own}, {"Zero", own}, {"Plain", own}, {"Dang", "it is a link that points nowhere"}};
+    folder.write("Notes.TXT", "mine");
+    const std::string device = "it is the name of a device or a pipe of your own";
+    // A file of the kinds the game ships (data, settings, pictures) is taken for the game's.
+    const std::pair<const char*, std::string> cases[] = {{"Pipe", device},
+                                                         {"Zero", device},
+                                                         {"Plain", "it is the name of a file of your own"},
+                                                         {"notes.txt", "it is the name of one of the game's own files"},
+                                                         {"Dang", "it is a link that points nowhere"}};
     toggle();
     const auto before = workingFolder();
     for (const auto& [name, why] : cases) {
@@ -931,22 +1048,50 @@ TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
     }
 }
 
-// An index file's name taken by a folder of the player's is named: the entry
-// says what it is, and a save under its name is refused before it changes
-// anything.
-TEST_F(SavePanel, AFolderUnderAnIndexFilesNameIsNamed) {
+// An index file's name taken by a folder, a pipe or a link of the player's
+// is listed in both panels, and its entry says what it is; "New Save" under
+// its name refuses before asking to replace the game, and changes nothing.
+TEST_F(SavePanel, AnIndexFilesNameTakenByAnotherKindIsListedAndRefused) {
+    const std::filesystem::path entry = folder.path() / "Sun2.sav";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string preview;
+        std::string newSaveBox;  // empty where "New Save" may save over it
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&] { std::filesystem::create_directory(entry); },
+         "\"Sun2.sav\" is a folder of your own, not a saved game: it cannot be loaded.",
+         "\"Sun2\" cannot be the name of a saved game: \"Sun2.sav\", the name of its entry, is taken by a folder of "
+         "your own."},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); },
+         "\"Sun2.sav\" is a device or a pipe of your own, not a saved game: it cannot be loaded.",
+         "\"Sun2\" cannot be the name of a saved game: \"Sun2.sav\", the name of its entry, is taken by a device or "
+         "a pipe of your own."},
+        {"a link that points nowhere", [&] { std::filesystem::create_symlink("nowhere", entry); },
+         "\"Sun2.sav\" is a link that points nowhere: it cannot be loaded.", ""},
+    };
     saveAs("Sun2");
-    std::filesystem::remove(folder.path() / "Sun2.sav");
-    std::filesystem::create_directory(folder.path() / "Sun2.sav");
-    const auto before = workingFolder();
-    toggle();
-    dialogs.expectInput("Sun2");
-    dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
-    dialogs.expectMessage("The game could not be saved.\n\"Sun2.sav\" is in the way of a save under the name "
-                          "\"Sun2\", and is left as it is: move or rename it, then save again.\nYour saved game "
-                          "\"Sun2\" is as it was.");
-    run([&] { m.newSave.click(); });
-    EXPECT_EQ(workingFolder(), before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(entry);
+        c.make();
+        const auto before = workingFolder();
+        expectUnloadableEntry("Sun2.sav", c.preview);
+
+        toggle();
+        pick("Sun2.sav");
+        EXPECT_EQ(m.savePreview.caption, c.preview);
+        EXPECT_FALSE(m.saveSelected.enabled || m.deleteSave.enabled);
+        if (!c.newSaveBox.empty()) {
+            dialogs.expectInput("Sun2");
+            dialogs.expectMessage(c.newSaveBox);
+            run([&] { m.newSave.click(); });
+            EXPECT_EQ(dialogs.remaining(), 0u);
+        }
+        toggle();
+        EXPECT_EQ(workingFolder(), before);
+    }
 }
 
 // A stopped save whose staged index file cannot be read as an entry is

@@ -16,6 +16,14 @@ struct ReadmeNames : ::testing::Test, SavesGame {
         run([&] { game.main.toggleSavePanel.click(); });
         run([&] { game.main.toggleSavePanel.click(); });
     }
+    // "New Save" under `name`, where a folder has the name: it asks first, and saves on Yes.
+    void saveAsReplacing(const std::string& name) {
+        run([&] { game.main.toggleSavePanel.click(); });
+        dialogs.expectInput(name, "Please enter a name for this save.");
+        dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
+        dialogs.expectMessage("Save successful.");
+        run([&] { game.main.newSave.click(); });
+    }
     // "Save" over the entry "Kept.sav": the box it showed.
     std::string saveOver() {
         auto& m = game.main;
@@ -147,15 +155,31 @@ TEST_F(ReadmeNames, EachSentenceAsTheGameDoesIt) {
              EXPECT_EQ(saveFolder("Kept (old)"), left);
 
              game.main.balance.caption = "4321";
-             run([&] { game.main.toggleSavePanel.click(); });
-             dialogs.expectInput("Kept (old)");
-             dialogs.expectQuestion(true, "A saved game with this name already exists. Replace it?");
-             dialogs.expectMessage("Save successful.");
-             run([&] { game.main.newSave.click(); });
+             saveAsReplacing("Kept (old)");
              EXPECT_EQ(read("Kept (old)/notes.txt"), "mine");
              EXPECT_EQ(saveFolder("Kept (old)").size(), saves::savedFiles().size() + 1);
              EXPECT_TRUE(nextStart("Kept (old)") == saves_test::allStores(game));
              for (const char* name : {"Kept (old)", "Kept (old).sav"}) fs::remove_all(folder.path() / name);
+         }},
+        {"A Delete cut short once the `.sav` is gone, by a crash or a file the disk will not let go, leaves the "
+         "rest of the game in its folder `<name>`, which no panel lists: delete the folder yourself, or save under "
+         "its name, which asks to replace it.",
+         [&] {
+             auto& m = game.main;
+             run([&] { m.toggleSavePanel.click(); });
+             run([&] { m.saveFiles.pick(0); });
+             files.failing = "Kept/info.txt";
+             dialogs.expectQuestion(true);
+             dialogs.expectMessage("The entry \"Kept.sav\" is deleted, but not all of its saved game could be erased: "
+                                   "No space left on device.\nThese of its files stay in the folder \"Kept\": "
+                                   "info.txt.");
+             run([&] { m.deleteSave.click(); });
+             run([&] { m.toggleSavePanel.click(); });
+             EXPECT_TRUE(m.saveFiles.items.empty());
+             EXPECT_EQ(saveFolder("Kept").size(), 1u);
+             run([&] { m.toggleSavePanel.click(); });
+             saveAsReplacing("Kept");
+             EXPECT_TRUE(nextStart("Kept") == saves_test::allStores(game));
          }},
         {"Files of your own in a save's folder are always kept.",
          [&] {
