@@ -120,8 +120,8 @@ std::vector<std::string> listSaves(game::Game& game);
 // the preview. An entry whose save cannot be loaded says why in its preview:
 // its index file cannot be read, the save cannot be put right (and then it
 // has no lines), or its folder is not a save's or cannot be looked at.
-// Every entry whose index file is a file of the game's can be deleted, but a
-// stopped save that cannot be put right: what it left may be the only copy.
+// Every entry whose index file is a file can be deleted, but for a stopped
+// save that cannot be put right: what it left may be the game's only copy.
 struct Entry {
     std::optional<std::vector<std::string>> lines;
     std::string preview;

@@ -86,8 +86,8 @@ void eraseEntryOnly(game::Game& game, const std::string& indexFile, const std::s
 }
 
 // Deletes the entry `indexFile`, which names no folder the game can trust
-// (`why` says why not): only the entry goes, for a name read from it could
-// lead anywhere, even out of the working folder.
+// (`why` says why not): only the entry goes, for a name read from a spoiled
+// entry could lead anywhere, even out of the working folder.
 void eraseUntrusted(game::Game& game, const std::string& indexFile, const std::string& why) {
     if (!removeEntry(game, indexFile)) return;
     game.dialogs.inform("The entry " + inQuotes(indexFile) +
