@@ -39,17 +39,6 @@ bool isGameFile(const std::string& name) {
     return false;
 }
 
-// Why the index file `file` could not be read, as a box or a preview tells
-// it; nothing where it is gone. A folder, a device or a pipe under its name
-// is the player's.
-std::string unreadableIndex(const std::string& file, std::error_code why) {
-    if (!why || why == std::errc::no_such_file_or_directory) return "";
-    if (why == std::errc::is_a_directory || why == platform::notAPlainFile())
-        return inQuotes(file) + " is " + yours(why == std::errc::is_a_directory ? FileKind::folder : FileKind::other) +
-               ", not a saved game: it cannot be loaded.";
-    return "The file " + inQuotes(file) + " " + platform::unreadable(why);
-}
-
 // What a panel shows of the index file `file` it read: its preview, nothing
 // where it is gone, or why it cannot be read. A link under its name that
 // points nowhere reads as gone, and is told.
@@ -75,6 +64,19 @@ std::optional<std::string> indexedRefusal(const platform::Files& files, const st
 }
 
 }  // namespace
+
+std::string unreadableIndex(const std::string& file, std::error_code why) {
+    if (!why || why == std::errc::no_such_file_or_directory) return "";
+    if (why == std::errc::is_a_directory || why == platform::notAPlainFile())
+        return inQuotes(file) + " is " + yours(why == std::errc::is_a_directory ? FileKind::folder : FileKind::other) +
+               ", not a saved game: it cannot be loaded.";
+    return "The file " + inQuotes(file) + " " + platform::unreadable(why);
+}
+
+bool cannotBeRead(std::error_code why) {
+    return why && why != std::errc::no_such_file_or_directory && why != std::errc::is_a_directory &&
+           why != platform::notAPlainFile();
+}
 
 std::string Refusal::what() const {
     switch (why) {
@@ -173,17 +175,21 @@ std::string preview(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::optional<std::vector<std::string>> readIndexTelling(game::Game& game, const std::string& file,
-                                                         const std::string& more) {
+std::optional<std::vector<std::string>> readIndexTelling(game::Game& game, const std::string& file) {
     std::error_code why;
     auto lines = readIndex(game, file, &why);
-    if (const std::string told = unreadableIndex(file, why); !told.empty())
-        game.dialogs.inform(more.empty() ? told : told + "\n" + more);
+    if (const std::string told = unreadableIndex(file, why); !told.empty()) game.dialogs.inform(told);
     return lines;
 }
 
 bool complete(const std::optional<std::vector<std::string>>& lines) {
     return lines && lines->size() >= kIndexLines;
+}
+
+std::string shortIndexText(const std::string& file, const std::vector<std::string>& lines) {
+    if (lines.empty()) return inQuotes(file) + " is empty.";
+    return inQuotes(file) + " holds only " + state::text(static_cast<int>(lines.size())) + " of the " +
+           state::text(kIndexLines) + " lines of an entry.";
 }
 
 bool isIndexFile(const std::string& name) {
@@ -213,10 +219,13 @@ Entry chooseEntry(game::Game& game, const std::string& file) {
     const platform::Files& files = game.files;
     std::error_code why;
     auto lines = readIndex(game, file, &why);
-    if (!complete(lines)) return {lines, previewOf(files, file, lines, why)};
+    if (!complete(lines))
+        return {.lines = lines, .preview = previewOf(files, file, lines, why), .deletable = lines || cannotBeRead(why)};
     const std::string name = lines->front();
     const auto cannotLoad = [&](const std::string& reason) {
-        return Entry{lines, preview(*lines) + "\r\nThis saved game cannot be loaded.\r\n" + reason};
+        return Entry{.lines = lines,
+                     .preview = preview(*lines) + "\r\nThis saved game cannot be loaded.\r\n" + reason,
+                     .deletable = true};
     };
     if (const auto refused = indexedRefusal(files, file, name)) return cannotLoad(*refused);
     const Recovered recovered = recoverSave(files, name);
@@ -225,10 +234,13 @@ Entry chooseEntry(game::Game& game, const std::string& file) {
         // Where no stopped save was seen, only a look failed, at a folder that
         // may hold a whole game: Delete can still take it, and tells what stays.
         const bool onlyALookFailed = !recovered.stoppedSave && !recovered.stoppedShort.empty();
-        return {onlyALookFailed ? lines : std::nullopt, *told};
+        return {.lines = onlyALookFailed ? lines : std::nullopt, .preview = *told, .deletable = onlyALookFailed};
     }
     lines = readIndex(game, file, &why);  // recovery may have put a stopped save's index file in its place
-    return {lines, previewOf(files, file, lines, why), complete(lines)};
+    return {.lines = lines,
+            .preview = previewOf(files, file, lines, why),
+            .loadable = complete(lines),
+            .deletable = lines || cannotBeRead(why)};
 }
 
 }  // namespace saves

@@ -88,14 +88,23 @@ std::optional<std::vector<std::string>> readIndex(game::Game& game, const std::s
 // the date and time of the save. A short file shows what it has.
 std::string preview(const std::vector<std::string>& lines);
 // Reads the lines of the index file `file` a panel acts on. Where it cannot
-// be read, a box says why (nothing where it is gone), with `more` on a line
-// of its own after it when given.
-std::optional<std::vector<std::string>> readIndexTelling(game::Game& game, const std::string& file,
-                                                         const std::string& more = "");
+// be read, a box says why (nothing where it is gone).
+std::optional<std::vector<std::string>> readIndexTelling(game::Game& game, const std::string& file);
+
+// Why the index file `file` could not be read, for `why`, as a box or a
+// preview tells it; nothing where it is gone. A folder, a device or a pipe
+// under its name is the player's.
+std::string unreadableIndex(const std::string& file, std::error_code why);
+// True where a read failed for `why` on a file that is there as a file, as
+// far as the read could tell: neither gone nor the player's folder, device or
+// pipe. Such an entry can still be deleted.
+bool cannotBeRead(std::error_code why);
 
 // True for the lines of an index file that names a save and previews it
 // whole, which may then be loaded, saved over or deleted.
 bool complete(const std::optional<std::vector<std::string>>& lines);
+// What a box says of the index file `file` whose `lines` are not complete.
+std::string shortIndexText(const std::string& file, const std::vector<std::string>& lines);
 
 // True for a name ending in "sav", letter case ignored, as the panels' index files do.
 bool isIndexFile(const std::string& name);
@@ -111,10 +120,13 @@ std::vector<std::string> listSaves(game::Game& game);
 // the preview. An entry whose save cannot be loaded says why in its preview:
 // its index file cannot be read, the save cannot be put right (and then it
 // has no lines), or its folder is not a save's or cannot be looked at.
+// Every entry whose index file is a file can be deleted, but for a stopped
+// save that cannot be put right: what it left may be the game's only copy.
 struct Entry {
     std::optional<std::vector<std::string>> lines;
     std::string preview;
     bool loadable = false;
+    bool deletable = false;
 };
 Entry chooseEntry(game::Game& game, const std::string& file);
 

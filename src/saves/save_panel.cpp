@@ -85,11 +85,34 @@ void eraseEntryOnly(game::Game& game, const std::string& indexFile, const std::s
                             ", which it named as its folder, is " + refused.what() + ", and is left as it is.");
 }
 
+// Deletes the entry `indexFile`, which names no folder the game can trust
+// (`why` says why not): only the entry goes, for a name read from a spoiled
+// entry could lead anywhere, even out of the working folder.
+void eraseUntrusted(game::Game& game, const std::string& indexFile, const std::string& why) {
+    if (!removeEntry(game, indexFile)) return;
+    game.dialogs.inform("The entry " + inQuotes(indexFile) +
+                        " is deleted. No saved game folder has been touched, as it names none the game can trust:\n" +
+                        why);
+}
+
 // Deletes the entry `indexFile` once "Delete" is confirmed. Where it is
 // refused before anything goes, the box says that nothing was removed.
 void deleteEntry(game::Game& game, const std::string& indexFile) {
-    const auto lines = readIndexTelling(game, indexFile, kNothingRemoved);
-    if (!complete(lines)) return;
+    std::error_code why;
+    const auto lines = readIndex(game, indexFile, &why);
+    if (!lines) {
+        // Only a file goes: what else stands under the name is the player's,
+        // and an empty folder of his would go too.
+        if (cannotBeRead(why) && game.files.kind(indexFile) == platform::Files::Kind::file)
+            eraseUntrusted(game, indexFile, unreadableIndex(indexFile, why));
+        else if (const std::string told = unreadableIndex(indexFile, why); !told.empty())
+            game.dialogs.inform(told + "\n" + kNothingRemoved);
+        return;
+    }
+    if (!complete(lines)) {
+        eraseUntrusted(game, indexFile, shortIndexText(indexFile, *lines));
+        return;
+    }
     const std::string& name = lines->front();
     const auto refused = refusal(game.files, name);
     if (!refused) {
@@ -98,7 +121,7 @@ void deleteEntry(game::Game& game, const std::string& indexFile) {
     } else if (refused->standsInTheWay()) {
         eraseEntryOnly(game, indexFile, name, *refused);
     } else {
-        game.dialogs.inform(refusalText(name, *refused) + "\n" + kNothingRemoved);
+        eraseUntrusted(game, indexFile, refusalText(name, *refused));
     }
 }
 
@@ -125,7 +148,8 @@ void choosesave(game::Game& game) {
     const Entry entry = chooseEntry(game, file);
     if (entry.lines && !entry.lines->empty()) m.whichsave = entry.lines->front();
     m.savePreview.caption = entry.preview;
-    m.saveSelected.enabled = m.deleteSave.enabled = complete(entry.lines);
+    m.saveSelected.enabled = complete(entry.lines);
+    m.deleteSave.enabled = entry.deletable;
 }
 
 void saveselected(game::Game& game) {
@@ -150,7 +174,8 @@ void newsave(game::Game& game) {
 void deletesave(game::Game& game) {
     auto& m = game.main;
     m.toggleSavePanel.caption = kClosed;
-    if (m.saveFiles.index >= 0 && !m.whichsave.empty()) {
+    // An entry whose line 1 is empty can be deleted too: the entry is read again, not the name.
+    if (m.saveFiles.index >= 0) {
         const std::string file = selectedFile(game);
         if (game.dialogs.confirm("Are you sure you want to delete the saved game '" + file + "'?"))
             deleteEntry(game, file);

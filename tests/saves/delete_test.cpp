@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kErased = "All data in this save slot has now been erased.";
+constexpr const char* kUntrusted =
+    "The entry \"Old.sav\" is deleted. No saved game folder has been touched, as it names none the game can trust:\n";
 
 struct DeleteSave : ::testing::Test, SavesGame {
     shell::MainScreen& m = game.main;
@@ -56,8 +58,10 @@ struct DeleteSave : ::testing::Test, SavesGame {
             EXPECT_EQ(ownLeft().size(), saves::savedFiles().size());
             EXPECT_TRUE(nextStart("Old")) << "kept, listed and loading";
         } else if (first.find(" cannot be read") != std::string::npos) {
-            EXPECT_EQ(first, "The file \"Old.sav\" cannot be read: Input/output error.\nNothing has been removed.");
-            EXPECT_TRUE(nextStart("Old")) << "refused, and nothing removed";
+            // A read that failed names nothing to trust: only the entry went, the game's folder stays whole.
+            EXPECT_EQ(first, std::string(kUntrusted) + "The file \"Old.sav\" cannot be read: Input/output error.");
+            EXPECT_FALSE(exists("Old.sav"));
+            EXPECT_EQ(ownLeft().size(), saves::savedFiles().size());
         } else if (first.find("These of its files stay in the folder \"Old\": ") != std::string::npos) {
             EXPECT_FALSE(exists("Old.sav"));
             std::string names;
@@ -114,7 +118,7 @@ TEST_F(DeleteSave, EachChangeOrLookFailedIsToldAsItLeavesTheDisk) {
     EXPECT_TRUE(told.contains(kErased));
     EXPECT_TRUE(told.contains("The saved game \"Old.sav\" could not be deleted"));
     EXPECT_TRUE(told.contains("The entry \"Old.sav\" is deleted, but not all of its saved game could be erased"));
-    EXPECT_TRUE(told.contains("The file \"Old.sav\" cannot be read"));
+    EXPECT_TRUE(told.contains(std::string(kUntrusted).substr(0, std::string_view(kUntrusted).find(':'))));
     EXPECT_TRUE(told.contains("The entry \"Old.sav\" is deleted, but its folder \"Old\" cannot be looked at"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "saves/index_file.h"
@@ -90,7 +91,7 @@ TEST_F(SavePanel, ShortOrVanishedIndexFilesPreviewWhatTheyHave) {
     pick("two.sav");
     EXPECT_EQ(m.savePreview.caption, "Someone (X) 1 May 2000");
     EXPECT_FALSE(m.saveSelected.enabled);
-    EXPECT_FALSE(m.deleteSave.enabled);
+    EXPECT_TRUE(m.deleteSave.enabled);  // its entry alone can go
     std::filesystem::remove(folder.path() / "gone.sav");
     pick("gone.sav");
     EXPECT_EQ(m.savePreview.caption, "");
@@ -121,8 +122,8 @@ TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
     }
 
     // The same names as line 1 of an index file: "Save" refuses them too, and
-    // so does "Delete", saying that nothing was removed, but for the game's
-    // own files: their entry goes, and they stay.
+    // "Delete" takes the entry alone, never what the name might lead to, and
+    // says so: for the game's own files, that they stay.
     const std::set<std::string> gameFiles = {"wwfinfo.txt", "WWF.QX1", "first.png"};
     for (const auto& name : refused) {
         folder.write("odd.sav", name + "\r\nsummary\r\ndate\r\ntime\r\n");
@@ -143,12 +144,108 @@ TEST_F(SavePanel, RefusedNamesTypedOrReadFromAnIndexFileWriteNothing) {
             EXPECT_EQ(box, "The entry \"odd.sav\" is deleted. \"" + name +
                                "\", which it named as its folder, is one of the game's own files, and is left as it "
                                "is.");
-            EXPECT_EQ(workingFolder(), before) << name;
         } else {
-            EXPECT_EQ(workingFolder(), withIndex) << name;
-            EXPECT_NE(box.find("cannot be the name of a saved game"), std::string::npos) << name;
-            EXPECT_TRUE(box.ends_with(".\nNothing has been removed.")) << box;
+            EXPECT_TRUE(box.starts_with("The entry \"odd.sav\" is deleted. No saved game folder has been touched, as "
+                                        "it names none the game can trust:\n\"" +
+                                        name + "\" cannot be the name of a saved game: "))
+                << box;
         }
+        EXPECT_EQ(workingFolder(), before) << name;
+    }
+}
+
+// An index file that names no folder the game can trust (it reads short,
+// its line 1 is refused, or it cannot be read) is listed, and "Delete" takes
+// it alone: never a folder or a file its line 1 might name, in the working
+// folder or out of it. Where it cannot go, nothing goes.
+TEST_F(SavePanel, AnIndexFileNamingNoTrustedFolderIsDeletedAlone) {
+    const std::string lines2to4 = "\r\nsummary\r\n2026-12-12\r\n10:30:00\r\n";
+    const std::string prefix = "The entry \"Spoiled.sav\" is deleted. No saved game folder has been touched, as it "
+                               "names none the game can trust:\n";
+    const std::string unreadable = "The file \"Spoiled.sav\" cannot be read: Input/output error.";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string failingLook;  // a look that fails all along
+        std::string box;          // what "Delete" says
+        bool goes = true;         // the index file goes
+        bool saves = false;       // "Save" is enabled, and refuses
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "", prefix + "\"Spoiled.sav\" is empty."},
+        // Line 1 names a whole saved game, which stays whole and listed.
+        {"one line", "Alpha\r\n", "", prefix + "\"Spoiled.sav\" holds only 1 of the 4 lines of an entry."},
+        {"three lines", "Alpha\r\nsummary\r\n2026-12-12\r\n", "",
+         prefix + "\"Spoiled.sav\" holds only 3 of the 4 lines of an entry."},
+        {"line 1 ..", ".." + lines2to4, "",
+         prefix + "\"..\" cannot be the name of a saved game: it names a folder, not a saved game.", true, true},
+        {"line 1 /x", "/x" + lines2to4, "",
+         prefix + "\"/x\" cannot be the name of a saved game: it holds the character \"/\".", true, true},
+        {"line 1 a:b", "a:b" + lines2to4, "",
+         prefix + "\"a:b\" cannot be the name of a saved game: it holds the character \":\".", true, true},
+        {"an empty line 1", lines2to4, "", prefix + "\"\" cannot be the name of a saved game: it is empty.", true,
+         true},
+        {"a read that fails", "Alpha" + lines2to4, "read Spoiled.sav", prefix + unreadable},
+        // Nothing can tell whether a name that cannot be looked at is a file.
+        {"a name that cannot be looked at", "Alpha" + lines2to4, "status Spoiled.sav",
+         unreadable + "\nNothing has been removed.", false},
+    };
+    // Every file and folder under the working folder, with the bytes of each file.
+    const auto disk = [&] {
+        std::map<std::string, std::string> out;
+        for (auto& e : std::filesystem::recursive_directory_iterator(folder.path())) {
+            const std::string name = e.path().lexically_relative(folder.path()).string();
+            out[name] = e.is_directory() ? "folder" : read(name);
+        }
+        return out;
+    };
+    const auto changes = [&] {
+        std::vector<std::string> out;
+        for (const std::string& entry : files.log)
+            if (entry.starts_with("change ")) out.push_back(entry);
+        return out;
+    };
+    saveAs("Alpha");
+    folder.write("Alpha/notes.txt", "mine");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("Spoiled.sav", c.content);
+        if (!c.failingLook.empty()) files.failingLooks = {c.failingLook};
+        const auto before = disk();
+
+        auto g = freshGame();
+        run([&] { g->world.openLoadPanel.click(); }, g.get());
+        ASSERT_EQ(g->world.saveFiles.items, (std::vector<std::string>{"Alpha.sav", "Spoiled.sav"}));
+        run([&] { g->world.saveFiles.pick(1); }, g.get());
+        EXPECT_FALSE(g->world.loadSelected.enabled);
+
+        toggle();
+        pick("Spoiled.sav");
+        EXPECT_TRUE(m.deleteSave.enabled);
+        EXPECT_EQ(m.saveSelected.enabled, c.saves);
+        if (c.goes) {
+            files.failing = "Spoiled.sav";
+            dialogs.expectQuestion(true, "Are you sure you want to delete the saved game 'Spoiled.sav'?");
+            dialogs.expectMessage("The saved game \"Spoiled.sav\" could not be deleted: No space left on device.\n"
+                                  "Nothing has been removed: the saved game is kept as it was, and still listed.");
+            run([&] { m.deleteSave.click(); });
+            EXPECT_EQ(disk(), before);
+            toggle();
+            pick("Spoiled.sav");
+        }
+        files.log.clear();
+        dialogs.expectQuestion(true, "Are you sure you want to delete the saved game 'Spoiled.sav'?");
+        dialogs.expectMessage(c.box);
+        run([&] { m.deleteSave.click(); });
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        expectClosed();
+        files.failingLooks.clear();
+        EXPECT_EQ(changes(), c.goes ? std::vector<std::string>{"change Spoiled.sav"} : std::vector<std::string>{});
+        auto after = before;
+        if (c.goes) after.erase("Spoiled.sav");
+        EXPECT_EQ(disk(), after);
+        EXPECT_TRUE(nextStart("Alpha"));
+        std::filesystem::remove(folder.path() / "Spoiled.sav");
     }
 }
 
