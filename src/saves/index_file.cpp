@@ -60,7 +60,16 @@ std::optional<std::string> indexedRefusal(const platform::Files& files, const st
     const bool aFile = refused->why == Refusal::Why::gameFile || refused->why == Refusal::Why::playersFile;
     if (!aFile || !files.exists(name) || files.isFolder(name)) return refusalText(name, *refused);
     return inQuotes(name) + " cannot be the name of a saved game: the saved game " + inQuotes(file) +
-           " names it as its folder, and it is a file.";
+           " names it as its folder, and it is " + refused->what() + ".";
+}
+
+// Why the saved game `name` cannot be loaded, as a preview tells it on the one
+// line it has left under the summary: the box of "Load" or "Save" tells it whole.
+std::string inBrief(const std::string& name, const Refusal& refused) {
+    if (const std::string what = refused.what(); !what.empty()) return inQuotes(name) + " is " + what + ".";
+    if (refused.why == Refusal::Why::cannotBeLookedAt)
+        return inQuotes(name) + " cannot be looked at: " + refused.looked.message() + ".";
+    return inQuotes(name) + " cannot be the name of a saved game.";
 }
 
 }  // namespace
@@ -227,7 +236,7 @@ Entry chooseEntry(game::Game& game, const std::string& file) {
                      .preview = preview(*lines) + "\r\nThis saved game cannot be loaded.\r\n" + reason,
                      .deletable = true};
     };
-    if (const auto refused = indexedRefusal(files, file, name)) return cannotLoad(*refused);
+    if (const auto refused = refusal(files, name)) return cannotLoad(inBrief(name, *refused));
     const Recovered recovered = recoverSave(files, name);
     if (!recovered.left.empty()) game.dialogs.inform(recovered.left);
     if (auto told = unrecovered(files, name, recovered, Told::inPreview)) {

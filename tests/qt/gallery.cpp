@@ -273,6 +273,18 @@ std::vector<State> table() {
              click(g, g.game.world.openLoadPanel);
              g.run([&] { g.game.world.saveFiles.pick(0); });
          }},
+        {"title_load_index_folder",
+         [](TestGame& g) {
+             // A folder of the player's under an index file's name, listed before the save.
+             savedGame(g);
+             std::filesystem::create_directory(g.files.path("Album.sav"));
+             g.run([&] {
+                 g.game.world.show();
+                 g.game.main.hide();
+             });
+             click(g, g.game.world.openLoadPanel);
+             g.run([&] { g.game.world.saveFiles.pick(0); });
+         }},
         {"promotion_choice",
          [](TestGame& g) {
              title(g);
@@ -284,6 +296,15 @@ std::vector<State> table() {
         {"main_save",
          [](TestGame& g) {
              savedGame(g);
+             click(g, g.game.main.toggleSavePanel);
+             g.run([&] { g.game.main.saveFiles.pick(0); });
+         }},
+        {"main_save_folder_a_file",
+         [](TestGame& g) {
+             // The save's folder replaced by a file of the player's: the entry says why it cannot load.
+             savedGame(g);
+             std::filesystem::remove_all(g.files.path("Gallery"));
+             g.files.write("Gallery", "notes");
              click(g, g.game.main.toggleSavePanel);
              g.run([&] { g.game.main.saveFiles.pick(0); });
          }},

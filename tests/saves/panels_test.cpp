@@ -471,7 +471,7 @@ TEST_F(SavePanel, TheLoadPanelRefusesANameReadFromAnIndexFile) {
     ASSERT_EQ(t.saveFiles.items, (std::vector<std::string>{"Good.sav", "evil.sav"}));
     run([&] { t.saveFiles.pick(1); }, g.get());
     EXPECT_EQ(t.savePreview.caption, "summary\r\nSaved on date at time.\r\nThis saved game cannot be loaded.\r\n\"..\" "
-                                     "cannot be the name of a saved game: it names a folder, not a saved game.");
+                                     "cannot be the name of a saved game.");
     EXPECT_FALSE(t.loadSelected.enabled);
     run([&] { t.loadSelected.click(); }, g.get());
     EXPECT_TRUE(t.visible());
@@ -779,7 +779,10 @@ TEST_F(SavePanel, AStrayIndexLikeFileOfThePlayersIsLeftAlone) {
 TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
     const std::string asFile =
         "\"Alpha\" cannot be the name of a saved game: the saved game \"Alpha.sav\" names it as its folder, and it "
-        "is a file.";
+        "is a file of your own.";
+    const std::string asPipe =
+        "\"Alpha\" cannot be the name of a saved game: the saved game \"Alpha.sav\" names it as its folder, and it "
+        "is a device or a pipe of your own.";
     const auto cannotLoad = [&](const std::string& why) {
         return saves::summary(game) + "\r\nSaved on 2026-12-12 at 10:30:00.\r\nThis saved game cannot be loaded.\r\n" +
                why;
@@ -801,7 +804,7 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
              std::filesystem::remove_all(folder.path() / "Alpha");
              folder.write("Alpha", "mine");
          },
-         "", cannotLoad(asFile), asFile,
+         "", cannotLoad("\"Alpha\" is a file of your own."), asFile,
          "The entry \"Alpha.sav\" is deleted. \"Alpha\", which it named as its folder, is a file of your own, and is "
          "left as it is.",
          "\"Alpha\" cannot be the name of a saved game: it is the name of a file of your own."},
@@ -810,7 +813,7 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
              std::filesystem::remove_all(folder.path() / "Alpha");
              ASSERT_EQ(::mkfifo((folder.path() / "Alpha").c_str(), 0600), 0);
          },
-         "", cannotLoad(asFile), asFile,
+         "", cannotLoad("\"Alpha\" is a device or a pipe of your own."), asPipe,
          "The entry \"Alpha.sav\" is deleted. \"Alpha\", which it named as its folder, is a device or a pipe of your "
          "own, and is left as it is.",
          "\"Alpha\" cannot be the name of a saved game: it is the name of a device or a pipe of your own."},
@@ -822,7 +825,7 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
          unseen, ""},
         // Nothing is touched under a name nobody could see.
         {"a name that cannot be looked at", [] {}, "status Alpha",
-         cannotLoad("\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error."),
+         cannotLoad("\"Alpha\" cannot be looked at: Input/output error."),
          "\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error.", unseen,
          "\"Alpha\" cannot be the name of a saved game: it cannot be looked at: Input/output error."},
     };
@@ -906,8 +909,8 @@ TEST_F(SavePanel, ANameThatCannotBeLookedAtIsToldWhy) {
     run([&] { g->world.saveFiles.pick(static_cast<int>(std::find(items.begin(), items.end(), "odd.sav") - items.begin())); },
         g.get());
     EXPECT_EQ(g->world.savePreview.caption,
-              "summary\r\nSaved on date at time.\r\nThis saved game cannot be loaded.\r\n\"Loop\" cannot be the name "
-              "of a saved game: it cannot be looked at: Too many levels of symbolic links.");
+              "summary\r\nSaved on date at time.\r\nThis saved game cannot be loaded.\r\n\"Loop\" cannot be looked at: "
+              "Too many levels of symbolic links.");
     EXPECT_FALSE(g->world.loadSelected.enabled);
     std::filesystem::remove(folder.path() / "odd.sav");
 
