@@ -143,15 +143,23 @@ bool acceptName(game::Game& game, const std::string& name) {
     return !why;
 }
 
-bool acceptNewName(game::Game& game, const std::string& name) {
+bool acceptNewName(game::Game& game, const std::string& name, bool& taken) {
     if (!acceptName(game, name)) return false;
     // A save would refuse it as in its way only after asking to replace the game under the name.
+    const platform::Files& files = game.files;
     const std::string indexFile = name + kIndexExtension;
-    const FileKind kind = game.files.kind(indexFile);
-    if (kind != FileKind::folder && kind != FileKind::other) return true;
-    game.dialogs.inform(inQuotes(name) + " cannot be the name of a saved game: " + inQuotes(indexFile) +
-                        ", the name of its entry, is taken by " + yours(kind) + ".");
-    return false;
+    std::error_code looked;
+    const FileKind kind = files.kind(indexFile, &looked);
+    if (looked || kind == FileKind::folder || kind == FileKind::other) {
+        game.dialogs.inform(inQuotes(name) + " cannot be the name of a saved game: " + inQuotes(indexFile) +
+                            ", the name of its entry, " +
+                            (looked ? "cannot be looked at: " + looked.message() : "is taken by " + yours(kind)) + ".");
+        return false;
+    }
+    // A name that cannot be looked at may hide a saved game, which is never replaced unasked.
+    taken = files.kind(name, &looked) != FileKind::none || kind != FileKind::none;
+    if (looked) game.dialogs.inform(refusalText(name, Refusal{.why = Refusal::Why::cannotBeLookedAt, .looked = looked}));
+    return !looked;
 }
 
 bool acceptIndexed(game::Game& game, const std::string& file, const std::string& name) {

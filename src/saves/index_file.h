@@ -67,8 +67,10 @@ std::string refusalText(const std::string& name, const Refusal& why);
 // True when `name` may name a saved game; otherwise tells the player why not.
 bool acceptName(game::Game& game, const std::string& name);
 // The same for the name of a new save, whose index file "<name>.sav" must not
-// be a folder, a device or a pipe of the player's either.
-bool acceptNewName(game::Game& game, const std::string& name);
+// be a folder, a device or a pipe of the player's either, and neither it nor
+// the name may fail to be looked at. Where it is accepted, `taken` says
+// whether its entry or its folder stands already, which the save would replace.
+bool acceptNewName(game::Game& game, const std::string& name, bool& taken);
 // The same for `name` read from the index file `file`, which may name a file
 // where its folder should be.
 bool acceptIndexed(game::Game& game, const std::string& file, const std::string& name);

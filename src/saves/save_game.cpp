@@ -462,8 +462,10 @@ std::optional<Written> refusalToSave(Save& s) {
 
     // An index file's name taken by a folder or a device is the player's.
     if (!s.indexFile) return std::nullopt;
-    if (const Kind k = files.kind(*s.indexFile); k == Kind::folder || k == Kind::other)
-        return refused(*s.indexFile, s.unchanged());
+    std::error_code lookedAgain;  // recovery may have placed the index file since the first look
+    const Kind k = files.kind(*s.indexFile, &lookedAgain);
+    if (lookedAgain) return failed(lookedAgain, Outcome::untouched);
+    if (k == Kind::folder || k == Kind::other) return refused(*s.indexFile, s.unchanged());
     std::error_code why;
     s.indexBefore = files.read(*s.indexFile, &why);
     s.indexWasThere = s.indexBefore || why != std::errc::no_such_file_or_directory;

@@ -160,11 +160,9 @@ void saveselected(game::Game& game) {
 
 void newsave(game::Game& game) {
     const std::string name = game.dialogs.input("Please enter a name for this save.", platform::kTitle, "");
-    if (name.empty() || !acceptNewName(game, name)) return;
-    const platform::Files& files = game.files;
-    if ((files.exists(name + kIndexExtension) || files.exists(name)) &&
-        !game.dialogs.confirm("A saved game with this name already exists. Replace it?"))
-        return;
+    bool taken = false;
+    if (name.empty() || !acceptNewName(game, name, taken)) return;
+    if (taken && !game.dialogs.confirm("A saved game with this name already exists. Replace it?")) return;
     game.main.whichsave = name;
     game.main.toggleSavePanel.caption = kClosed;
     savegame(game, name + kIndexExtension);

@@ -250,6 +250,16 @@ TEST_F(FailedSave, APipeOrADeviceUnderTheIndexFilesNameRefusesTheSave) {
                               "\"Whole\" is as it was.");
         EXPECT_FALSE(saves::savegame(game, "Whole.sav"));
         EXPECT_EQ(fs::status(index).type(), type);
+        // Each look failing in turn: the save never goes on without seeing what stands there.
+        for (int k = 0;; ++k) {
+            files.looks = 0;
+            files.failLookAt = k;
+            dialogs.expectMessage();
+            EXPECT_FALSE(saves::savegame(game, "Whole.sav")) << "look " << k << " failed";
+            files.failLookAt = -1;
+            EXPECT_EQ(fs::status(index).type(), type) << "look " << k << " failed";
+            if (files.looks <= k) break;
+        }
         EXPECT_EQ(saveFolder("Whole"), saved);
         fs::remove(index);
     }

@@ -281,6 +281,31 @@ TEST_F(SavePanel, NewSaveOverAnExistingNameAsksFirst) {
     EXPECT_EQ(read("Same/notes.txt"), "mine");  // a stranger file survives a save
     EXPECT_EQ(saveFolder("Same").size(), 22u);
     expectClosed();
+
+    // A folder of the player's under the name, and no entry: each look before
+    // the question failing in turn refuses the name, never saving over it unasked.
+    folder.write("Mine/notes.txt", "mine");
+    toggle();
+    const auto asItWas = workingFolder();
+    files.looks = 0;
+    dialogs.expectInput("Mine");
+    dialogs.expectQuestion(false, "A saved game with this name already exists. Replace it?");
+    run([&] { m.newSave.click(); });
+    const int looksBeforeTheQuestion = files.looks;
+    for (int k = 0; k < looksBeforeTheQuestion; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " failed");
+        files.looks = 0;
+        files.failLookAt = k;
+        dialogs.clear();
+        dialogs.expectInput("Mine");
+        dialogs.expectMessage();
+        run([&] { m.newSave.click(); });
+        files.failLookAt = -1;
+        ASSERT_EQ(dialogs.texts().size(), 2u);
+        EXPECT_NE(dialogs.texts().back().find("cannot be looked at: Input/output error."), std::string::npos)
+            << dialogs.texts().back();
+        EXPECT_EQ(workingFolder(), asItWas);
+    }
 }
 
 TEST_F(SavePanel, SaveOverAChosenEntryWritesTheFolderItsFirstLineNames) {
