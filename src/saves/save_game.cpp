@@ -265,12 +265,16 @@ Whereabouts setAsideWhatIsLeft(const platform::Files& files, const std::string& 
     return {kept, view.failed};
 }
 
+// Returns what a box adds after a folder it names, where it cannot look there now for `why`.
+std::string cannotLookNow(std::error_code why) {
+    return ", and where it lies cannot be looked at now: " + why.message() + ".";
+}
+
 // Returns what step 5 left of the old folder of the save `name`, and where it lies, as a box tells it.
 std::string whatIsLeft(const Uncleared& left, const Whereabouts& where, const std::string& name) {
     const std::string why = left.why.message();
     const std::string liesThere =
-        where.unseen ? " was to be set aside in the folder " + inQuotes(where.folder) +
-                           ", and where it lies cannot be looked at now: " + where.unseen.message() + "."
+        where.unseen ? " was to be set aside in the folder " + inQuotes(where.folder) + cannotLookNow(where.unseen)
                      : " lies in the folder " + inQuotes(where.folder) + ".";
     if (!left.file.empty())
         return "Your file " + inQuotes(left.file) + " could not be moved into the folder " + inQuotes(name) + ": " +
@@ -569,7 +573,6 @@ Written writeSave(game::Game& game, const std::string& folder, const std::option
 
 std::string lastLine(const Written& w, const std::string& name) {
     const std::string nothingSaved = "Nothing has been saved under the name " + inQuotes(name) + ".";
-    const std::string unseen = ", and where it lies cannot be looked at now: " + w.cannotPutBack.message() + ".";
     switch (w.outcome) {
     case Outcome::saved: return "";
     case Outcome::asItWas: return "Your saved game " + inQuotes(name) + " is as it was.";
@@ -581,9 +584,9 @@ std::string lastLine(const Written& w, const std::string& name) {
                ", where the save set it aside, and cannot be put back in its place: " + w.cannotPutBack.message() +
                ".";
     case Outcome::oldGameUnseen:
-        return "The saved game " + inQuotes(name) + " was being put back in the folder " + inQuotes(name) + unseen;
+        return "The saved game " + inQuotes(name) + " was being put back in the folder " + inQuotes(name) + cannotLookNow(w.cannotPutBack);
     case Outcome::folderUnseen:
-        return nothingSaved + "\nYour folder " + inQuotes(name) + " was being put back in its place" + unseen;
+        return nothingSaved + "\nYour folder " + inQuotes(name) + " was being put back in its place" + cannotLookNow(w.cannotPutBack);
     case Outcome::mayHaveReplaced:
         return "The new game may have taken the place of the saved game " + inQuotes(name) + ".";
     case Outcome::mayHaveSaved: return "The game may have been saved under the name " + inQuotes(name) + ".";

@@ -42,6 +42,14 @@ struct SavePanel : ::testing::Test, SavesGame {
         EXPECT_EQ(t.savePreview.caption, preview);
         EXPECT_FALSE(t.loadSelected.enabled);
     }
+    // "Delete" on the chosen entry `file`, whose removal fails: the box says that nothing went.
+    void deleteWhoseEntryCannotGo(const std::string& file) {
+        files.failing = file;
+        dialogs.expectQuestion(true, "Are you sure you want to delete the saved game '" + file + "'?");
+        dialogs.expectMessage("The saved game \"" + file + "\" could not be deleted: No space left on device.\n"
+                              "Nothing has been removed: the saved game is kept as it was, and still listed.");
+        run([&] { m.deleteSave.click(); });
+    }
     void expectClosed() {
         EXPECT_EQ(m.toggleSavePanel.caption, "Save Game");
         for (ui::Control* c : std::initializer_list<ui::Control*>{&m.saveFiles, &m.saveSelected, &m.newSave,
@@ -224,11 +232,7 @@ TEST_F(SavePanel, AnIndexFileNamingNoTrustedFolderIsDeletedAlone) {
         EXPECT_TRUE(m.deleteSave.enabled);
         EXPECT_EQ(m.saveSelected.enabled, c.saves);
         if (c.goes) {
-            files.failing = "Spoiled.sav";
-            dialogs.expectQuestion(true, "Are you sure you want to delete the saved game 'Spoiled.sav'?");
-            dialogs.expectMessage("The saved game \"Spoiled.sav\" could not be deleted: No space left on device.\n"
-                                  "Nothing has been removed: the saved game is kept as it was, and still listed.");
-            run([&] { m.deleteSave.click(); });
+            deleteWhoseEntryCannotGo("Spoiled.sav");
             EXPECT_EQ(disk(), before);
             toggle();
             pick("Spoiled.sav");
@@ -884,11 +888,7 @@ TEST_F(SavePanel, AnEntryWhoseFolderIsNoSavesSaysSoAndDeletes) {
         toggle();
         pick("Alpha.sav");
         ASSERT_TRUE(m.deleteSave.enabled);
-        files.failing = "Alpha.sav";
-        dialogs.expectQuestion(true);
-        dialogs.expectMessage("The saved game \"Alpha.sav\" could not be deleted: No space left on device.\nNothing "
-                              "has been removed: the saved game is kept as it was, and still listed.");
-        run([&] { m.deleteSave.click(); });
+        deleteWhoseEntryCannotGo("Alpha.sav");
         EXPECT_EQ(workingFolder(), before);
 
         toggle();
