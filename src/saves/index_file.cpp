@@ -158,7 +158,8 @@ bool acceptNewName(game::Game& game, const std::string& name, bool& taken) {
     }
     // A name that cannot be looked at may hide a saved game, which is never replaced unasked.
     taken = files.kind(name, &looked) != FileKind::none || kind != FileKind::none;
-    if (looked) game.dialogs.inform(refusalText(name, Refusal{.why = Refusal::Why::cannotBeLookedAt, .looked = looked}));
+    if (looked)
+        game.dialogs.inform(refusalText(name, Refusal{.why = Refusal::Why::cannotBeLookedAt, .looked = looked}));
     return !looked;
 }
 

@@ -581,12 +581,13 @@ std::string lastLine(const Written& w, const std::string& name) {
     case Outcome::setAside: return setAsideText(name, w.cannotPutBack);
     case Outcome::folderSetAside:
         return nothingSaved + "\nYour folder " + inQuotes(name) + " lies in the folder " + inQuotes(oldFolder(name)) +
-               ", where the save set it aside, and cannot be put back in its place: " + w.cannotPutBack.message() +
-               ".";
+               ", where the save set it aside, and cannot be put back in its place: " + w.cannotPutBack.message() + ".";
     case Outcome::oldGameUnseen:
-        return "The saved game " + inQuotes(name) + " was being put back in the folder " + inQuotes(name) + cannotLookNow(w.cannotPutBack);
+        return "The saved game " + inQuotes(name) + " was being put back in the folder " + inQuotes(name) +
+               cannotLookNow(w.cannotPutBack);
     case Outcome::folderUnseen:
-        return nothingSaved + "\nYour folder " + inQuotes(name) + " was being put back in its place" + cannotLookNow(w.cannotPutBack);
+        return nothingSaved + "\nYour folder " + inQuotes(name) + " was being put back in its place" +
+               cannotLookNow(w.cannotPutBack);
     case Outcome::mayHaveReplaced:
         return "The new game may have taken the place of the saved game " + inQuotes(name) + ".";
     case Outcome::mayHaveSaved: return "The game may have been saved under the name " + inQuotes(name) + ".";
