@@ -111,6 +111,7 @@ TEST_F(DamagedLoad, AReadThatFailsAnywhereIsNeverTakenForTheEndOfAFile) {
         run([&] { t.saveFiles.pick(entry); }, g.get());
         run([&] { t.loadSelected.click(); }, g.get());
         files.failReadAt = -1;
+        dialogs.dropScript();  // the box a load that worked never shows
         const bool failed = files.reads > k;
         if (g->main.visible()) {
             EXPECT_TRUE(allStores(*g) == saved);

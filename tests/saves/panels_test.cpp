@@ -286,29 +286,34 @@ TEST_F(SavePanel, NewSaveOverAnExistingNameAsksFirst) {
     EXPECT_EQ(saveFolder("Same").size(), 22u);
     expectClosed();
 
-    // A folder of the player's under the name, and no entry: each look before
-    // the question failing in turn refuses the name, never saving over it unasked.
+    // A folder of the player's and no entry, or an entry whose folder is gone:
+    // the question is asked, and each look before it failing in turn refuses
+    // the name, never saving over either unasked.
     folder.write("Mine/notes.txt", "mine");
+    folder.write("Lone.sav", "Lone\r\nsummary\r\ndate\r\ntime\r\n");
     toggle();
     const auto asItWas = workingFolder();
-    files.looks = 0;
-    dialogs.expectInput("Mine");
-    dialogs.expectQuestion(false, "A saved game with this name already exists. Replace it?");
-    run([&] { m.newSave.click(); });
-    const int looksBeforeTheQuestion = files.looks;
-    for (int k = 0; k < looksBeforeTheQuestion; ++k) {
-        SCOPED_TRACE("look " + std::to_string(k) + " failed");
+    for (const std::string name : {"Mine", "Lone"}) {
         files.looks = 0;
-        files.failLookAt = k;
-        dialogs.clear();
-        dialogs.expectInput("Mine");
-        dialogs.expectMessage();
+        dialogs.expectInput(name);
+        dialogs.expectQuestion(false, "A saved game with this name already exists. Replace it?");
         run([&] { m.newSave.click(); });
-        files.failLookAt = -1;
-        ASSERT_EQ(dialogs.texts().size(), 2u);
-        EXPECT_NE(dialogs.texts().back().find("cannot be looked at: Input/output error."), std::string::npos)
-            << dialogs.texts().back();
-        EXPECT_EQ(workingFolder(), asItWas);
+        EXPECT_EQ(dialogs.remaining(), 0u) << name;
+        const int looksBeforeTheQuestion = files.looks;
+        for (int k = 0; k < looksBeforeTheQuestion; ++k) {
+            SCOPED_TRACE(name + ", look " + std::to_string(k) + " failed");
+            files.looks = 0;
+            files.failLookAt = k;
+            dialogs.clear();
+            dialogs.expectInput(name);
+            dialogs.expectMessage();
+            run([&] { m.newSave.click(); });
+            files.failLookAt = -1;
+            ASSERT_EQ(dialogs.texts().size(), 2u);
+            EXPECT_NE(dialogs.texts().back().find("cannot be looked at: Input/output error."), std::string::npos)
+                << dialogs.texts().back();
+            EXPECT_EQ(workingFolder(), asItWas);
+        }
     }
 }
 
@@ -970,22 +975,45 @@ TEST_F(SavePanel, ANameThatCannotBeLookedAtIsToldWhy) {
 TEST_F(SavePanel, ASaveWhoseRecoveryFailsSaysWhatTheLoadPanelSays) {
     saveAs("Whole");
     const auto before = saves_test::allStores(game);
-    toggle();
-    std::filesystem::rename(folder.path() / "Whole", folder.path() / "Whole:old");
-    files.failing = "Whole";
     const std::string told =
         "The saved game \"Whole\" lies in the folder \"Whole:old\", where a save that was stopped set it aside, and "
         "cannot be put back in its place: No space left on device.";
+    // Stopped once the entry is chosen, as choosing it puts right what it can.
+    toggle();
     pick("Whole.sav");
+    std::filesystem::rename(folder.path() / "Whole", folder.path() / "Whole:old");
+    files.failing = "Whole";
     dialogs.expectMessage("The game could not be saved.\n" + told);
     run([&] { m.saveSelected.click(); });
+    EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_TRUE(exists("Whole:old"));
 
+    // The load panel puts it back as it opens; stopped again once the entry is
+    // chosen, "Load" says the same.
     auto g = freshGame();
+    auto& t = g->world;
+    run([&] { t.openLoadPanel.click(); }, g.get());
+    ASSERT_EQ(t.saveFiles.items, std::vector<std::string>{"Whole.sav"});
+    run([&] { t.saveFiles.pick(0); }, g.get());
+    std::filesystem::rename(folder.path() / "Whole", folder.path() / "Whole:old");
     files.failing = "Whole";
     dialogs.expectMessage(told);
-    loadThroughPanel(*g, "Whole");
+    run([&] { t.loadSelected.click(); }, g.get());
+    EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_TRUE(nextStart("Whole") == before);
+
+    // An old folder beside the game in place that recovery can neither clear
+    // nor set aside: the box names where it lies, and the game as it was.
+    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+    folder.write("Whole:old/notes.txt", "mine");
+    files.failing = "Whole/notes.txt";
+    files.thenFailing = "Whole (old)";
+    game.main.whichsave = "Whole";
+    dialogs.expectMessage("The game could not be saved.\nNo space left on device.\nYour file \"notes.txt\" could not "
+                          "be moved into the folder \"Whole\": No space left on device.\nIt lies in the folder "
+                          "\"Whole:old\".\nYour saved game \"Whole\" is as it was.");
+    EXPECT_FALSE(saves::savegame(game, "Whole.sav"));
+    EXPECT_EQ(read("Whole:old/notes.txt"), "mine");
 }
 
 // A save no panel lists says whether it saved anything.
@@ -1171,6 +1199,19 @@ TEST_F(SavePanel, WhatIsSetAsideIsToldWhereTheRenamePutIt) {
         std::filesystem::remove_all(folder.path() / where);
         toggle();
     }
+    // The rename took place, its flush failing, and a look at the old name
+    // then fails: a look at the new one shows where it lies.
+    std::filesystem::copy(folder.path() / "Whole", folder.path() / "Whole:old");
+    folder.write("Whole:old/notes.txt", "mine");
+    files.failing = "Whole/notes.txt";
+    files.thenFailingLooks = {"status Whole:old"};
+    files.flushFailingAfter = "Whole (old)";
+    dialogs.expectMessage("Your file \"notes.txt\" could not be moved into the folder \"Whole\": No space left on "
+                          "device.\nIt lies in the folder \"Whole (old)\".");
+    toggle();
+    files.failingLooks.clear();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(read("Whole (old)/notes.txt"), "mine");
 }
 
 // An index file's name taken by a folder, a pipe or a link of the player's

@@ -140,6 +140,9 @@ struct SavesGame {
         playedFor();
     }
 
+    // A box scripted and never shown is a step the test did not reach.
+    ~SavesGame() { EXPECT_EQ(dialogs.remaining(), 0u) << "boxes scripted and never shown"; }
+
     template <class F>
     bool run(F&& f, game::Game* g = nullptr) {
         return (g ? *g : game).dispatch(std::forward<F>(f));
