@@ -36,13 +36,25 @@ for variant in plain sanitize; do
     (cd "$dir" && ctest --output-on-failure -j"$jobs")
     # One game year on each promotion, so the benchmark cannot rot; no time is asserted.
     if [ "$variant" = plain ]; then echo "== bench smoke"; "$dir/bench_days" 1; fi
-    # The game installed, started from elsewhere and packaged as a player gets it.
-    if [ "$variant" = plain ]; then echo "== install and package"; scripts/install_test.sh "$dir"; fi
+    # The game installed, started from elsewhere and packaged as a player gets
+    # it. Most of that keeps one core busy, so it runs beside the sanitized
+    # build, and tells its result after that build's tests.
+    if [ "$variant" = plain ]; then
+        scripts/install_test.sh "$dir" >build/install_test.log 2>&1 &
+        installing=$!
+        trap 'kill "$installing" 2>/dev/null || true' EXIT
+    fi
 done
+echo "== install and package"
+installed=0
+wait "$installing" || installed=$?
+trap - EXIT
+cat build/install_test.log
+[ "$installed" = 0 ]
 # Parsed by clang, which reads a file faster than GCC.
 echo "== each file of a batch alone"
 jobs="$jobs" scripts/alone.sh build/test-sanitize
 # The data-file and saved-game readers, fuzzed briefly; a fuzzer that leaves
 # its working folder in the temporary folder fails.
 FUZZ_BUILD=build/test-sanitize jobs="$jobs" scripts/fuzz.sh 10
-echo "All tests passed."
+echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."
