@@ -23,7 +23,7 @@ for variant in plain sanitize; do
     dir="build/test-$variant"
     # The plain tests run optimised but without debug information, which
     # would cost a third of the build. The sanitized ones go without it too,
-    # which would cost two fifths of theirs: a fault's report still names the
+    # which would cost a third of theirs: a fault's report still names the
     # function of each frame, and UndefinedBehaviorSanitizer's its line.
     flags=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DBRAWLHAVEN_WERROR=ON)
     [ "$variant" = sanitize ] && flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0
