@@ -18,20 +18,21 @@ launcher="$(sed -n 's/^CCACHE_PROGRAM:[A-Z]*=//p' "$build/CMakeCache.txt" | grep
 # escapes only backslashes and quotes) and its generated file, which includes
 # the batch's sources one by one.
 parsed=()
-while IFS= read -r line; do
-    value="$(sed 's/^ *"[a-z]*": "\(.*\)",\{0,1\}$/\1/; s/\\\(.\)/\1/g' <<<"$line")"
-    case "$line" in
-        '  "directory": '*) directory="$value" ;;
-        '  "command": '*) command="$value" ;;
-        '  "file": '*)
+while IFS=' ' read -r key value; do
+    case "$key" in
+        directory) directory="$value" ;;
+        command) command="$value" ;;
+        file)
             [[ "$value" =~ /Unity/unity_[0-9]+_cxx\.cxx$ ]] || continue
             # The command ends "-o <object> -c <batch>".
             command="${command% -o *}"
             while IFS= read -r source; do
-                parsed+=("$directory" "$launcher $command -fsyntax-only -c $(printf %q "$source")")
+                printf -v source %q "$source"
+                parsed+=("$directory" "$launcher $command -fsyntax-only -c $source")
             done < <(sed -n 's/^#include "\(.*\)"$/\1/p' "$value" | tail -n +2) ;;
     esac
-done <"$build/compile_commands.json"
+done < <(sed -n 's/^  "\(directory\|command\|file\)": "\(.*\)",\{0,1\}$/\1 \2/; T; s/\\\(.\)/\1/g; p' \
+             "$build/compile_commands.json")
 [ ${#parsed[@]} -gt 0 ] || { echo "no batches in $build/compile_commands.json" >&2; exit 1; }
 
 # Each file's errors are printed together; every file is parsed, whatever fails.
