@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang and runs each for the given
-# number of seconds (default 10), starting from seeds made from the shipped
-# data and what earlier runs found, with the boundary numbers of
-# fuzz/numbers.dict as their dictionary. An input that crashes, hangs or trips
+# number of seconds (default 10), as many side by side as there are cores,
+# starting from seeds made from the shipped data and what earlier runs found,
+# with the boundary numbers of fuzz/numbers.dict as their dictionary. An input that crashes, hangs or trips
 # a sanitizer is kept in <build>/found/ and fails the run, as does a target
 # that leaves its working folder behind.
 #   scripts/fuzz.sh [seconds [target]]
@@ -37,9 +37,14 @@ leftBehind() {
     echo "fuzz $name left its working folder behind"
     exit 1
 }
-for target in "$dir"/fuzz/*_fuzz; do
+# Writes the seeds of the target $1, then fuzzes it, in a shell of its own;
+# what it prints comes out in one piece when it ends.
+fuzzOne() {
+    set -euo pipefail
+    target="$1"
     name="$(basename "$target" _fuzz)"
-    [ -n "$only" ] && [ "$only" != "$name" ] && continue
+    exec 3>&1 >"$dir/$name.out" 2>&1
+    trap 'cat "$dir/$name.out" >&3' EXIT
     mkdir -p "$dir/corpus/$name"
     "$target" --write-seeds="$dir/seeds/$name" >/dev/null &
     pid=$!
@@ -59,4 +64,10 @@ for target in "$dir"/fuzz/*_fuzz; do
     fi
     leftBehind "$pid"
     grep -E "^stat::number_of_executed_units|^Done" "$dir/$name.log" | tail -1
-done
+}
+export -f workfolder leftBehind fuzzOne
+export dir seconds root
+# The targets run side by side, as many at once as there are cores.
+for target in "$dir"/fuzz/*_fuzz; do
+    if [ -z "$only" ] || [ "$only" = "$(basename "$target" _fuzz)" ]; then printf '%s\0' "$target"; fi
+done | xargs -0 -n 1 -P "$jobs" bash -c 'fuzzOne "$1"' _
